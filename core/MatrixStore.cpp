@@ -1,0 +1,34 @@
+#include "MatrixStore.h"
+
+#include <cstdint>
+#include <stdexcept>
+
+std::int32_t MatrixSize = 0;
+Table AdjMatrix = {};
+Table AdjSquare = {};
+Table AdjCube = {};
+
+namespace {
+
+// 32-bit products with two's-complement wrap-around, done in unsigned arithmetic so that even
+// a table nobody checked cannot cause signed overflow. On the tables the cycle counts pass in
+// (entries 0 or 1) no sum comes near the limit: at most n^2 = 10,000.
+std::int32_t RowDot(const std::int32_t* left, const std::int32_t* right, int n) {
+    std::uint32_t sum = 0;
+    for (int k = 1; k <= n; ++k) {
+        sum += static_cast<std::uint32_t>(left[k]) * static_cast<std::uint32_t>(right[k]);
+    }
+    return static_cast<std::int32_t>(sum);
+}
+
+}  // namespace
+
+void BuildProducts(int n) {
+    if (n > MaxOrder) throw std::out_of_range("BuildProducts: order above the tables' capacity");
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j) AdjSquare[i][j] = RowDot(AdjMatrix[i], AdjMatrix[j], n);
+    }
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j) AdjCube[i][j] = RowDot(AdjSquare[i], AdjMatrix[j], n);
+    }
+}
