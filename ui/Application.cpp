@@ -1,0 +1,41 @@
+#include "Application.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+
+QString ApplicationTitle(const QString& executablePath) {
+    QString name = QFileInfo(executablePath).fileName();
+    name.truncate(name.indexOf(u'.') < 0 ? name.size() : name.indexOf(u'.'));
+    return name.left(1) + name.mid(1).toLower();
+}
+
+QString ErrorBoxText(const QString& message) {
+    if (!message.isEmpty() && message.back().unicode() > u'.') return message + u'.';
+    return message;
+}
+
+void ShowErrorBox(const QString& message) {
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    const QPointer<QWidget> active = QApplication::activeWindow();
+
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(QApplication::applicationFilePath()),
+                    ErrorBoxText(message), QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("ErrorBox"));
+    box.setWindowModality(Qt::ApplicationModal);
+    // The main window stays on top of everything; the box has to stand above it.
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
+
+    if (active) active->activateWindow();
+    if (focus) focus->setFocus(Qt::OtherFocusReason);
+}
+
+void ShowException(const std::exception& error) noexcept {
+    try {
+        ShowErrorBox(QString::fromUtf8(error.what()));
+    } catch (...) {
+        // Nothing is left to report with; the window goes on.
+    }
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+class QLineEdit;
+class TStringGrid;
+
+// "Вычислить": reads the matrix of order MatrixSize from the grid, shows the asymptotic
+// constants in "С=" and "D=", reads them back with p and shows the estimate in "Р=" when it is
+// below 1. A diagonal that does not sum to zero ends it silently; every other failure is thrown,
+// and what was already written stays.
+void ComputeCommand(const TStringGrid& grid, QLineEdit& constantField, QLineEdit& lengthField,
+                    const QLineEdit& probabilityField, QLineEdit& estimateField);

@@ -1,0 +1,335 @@
+#include "StringGrid.h"
+
+#include <qdrawutil.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "StringGridDelegate.h"
+
+FixedCellsHeader::FixedCellsHeader(Qt::Orientation orientation, QWidget* parent)
+    : QHeaderView(orientation, parent) {
+    setSectionResizeMode(QHeaderView::Fixed);
+    setSectionsClickable(false);
+    setSectionsMovable(false);
+    setHighlightSections(false);
+    setMinimumSectionSize(1);
+}
+
+void FixedCellsHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
+    painter->save();
+    painter->setClipRect(rect);
+    qDrawShadePanel(painter, rect, palette(), false, 1, &palette().brush(QPalette::Button));
+    painter->setPen(palette().color(QPalette::ButtonText));
+    painter->drawText(rect.adjusted(TStringGrid::TextIndent, TStringGrid::TextIndent, 0, 0),
+                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                      model()->headerData(logicalIndex, orientation()).toString());
+    painter->restore();
+}
+
+TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), model_(new StringGridModel(this)) {
+    setHorizontalHeader(new FixedCellsHeader(Qt::Horizontal, this));
+    setVerticalHeader(new FixedCellsHeader(Qt::Vertical, this));
+    setModel(model_);
+    setItemDelegate(new StringGridDelegate(this));
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);  // the grid opens its editor itself
+    setTabKeyNavigation(true);
+    setCornerButtonEnabled(false);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+    setShowGrid(true);
+    setGridStyle(Qt::SolidLine);
+    setDefaultColWidth(defaultColWidth_);
+    setDefaultRowHeight(defaultRowHeight_);
+    SetCurrentCell(1, 1);
+}
+
+void TStringGrid::setDefaultColWidth(int width) {
+    defaultColWidth_ = std::max(width, 1);
+    const int pitch = defaultColWidth_ + GridLineWidth;
+    horizontalHeader()->setDefaultSectionSize(pitch);
+    verticalHeader()->setFixedWidth(FixedCols() ? pitch : 0);
+}
+
+void TStringGrid::setDefaultRowHeight(int height) {
+    defaultRowHeight_ = std::max(height, 1);
+    const int pitch = defaultRowHeight_ + GridLineWidth;
+    verticalHeader()->setDefaultSectionSize(pitch);
+    horizontalHeader()->setFixedHeight(FixedRows() ? pitch : 0);
+}
+
+void TStringGrid::setRowCount(int count) {
+    SetCount(count, true);
+}
+void TStringGrid::setColCount(int count) {
+    SetCount(count, false);
+}
+
+void TStringGrid::SetCount(int count, bool rows) {
+    if (count == (rows ? RowCount() : ColCount())) return;
+    count = std::max(count, 1);
+    int fixedRows = FixedRows(), fixedCols = FixedCols();
+    int& fixed = rows ? fixedRows : fixedCols;
+    const bool fixedChanged = count <= fixed;
+    if (fixedChanged) fixed = count - 1;
+
+    int col = Col(), row = Row();
+    model_->SetShape(rows ? count : RowCount(), rows ? ColCount() : count, fixedRows, fixedCols);
+    horizontalHeader()->setVisible(fixedRows > 0);
+    verticalHeader()->setVisible(fixedCols > 0);
+    setDefaultColWidth(defaultColWidth_);
+    setDefaultRowHeight(defaultRowHeight_);
+
+    if (fixedChanged) {
+        // Back to the first data cell, scrolled to the start.
+        col = fixedCols, row = fixedRows;
+        horizontalScrollBar()->setValue(0);
+        verticalScrollBar()->setValue(0);
+    }
+    SetCurrentCell(std::clamp(col, fixedCols, ColCount() - 1),
+                   std::clamp(row, fixedRows, RowCount() - 1));
+}
+
+int TStringGrid::Col() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? model_->GridCol(current) : FixedCols();
+}
+
+int TStringGrid::Row() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? model_->GridRow(current) : FixedRows();
+}
+
+QRect TStringGrid::Selection() const {
+    const QItemSelection selection = selectionModel()->selection();
+    if (selection.isEmpty()) return QRect(QPoint(Col(), Row()), QPoint(Col(), Row()));
+    const QItemSelectionRange& range = selection.first();
+    return QRect(
+        QPoint(model_->GridCol(range.topLeft()), model_->GridRow(range.topLeft())),
+        QPoint(model_->GridCol(range.bottomRight()), model_->GridRow(range.bottomRight())));
+}
+
+void TStringGrid::SetCurrentCell(int col, int row) {
+    const QModelIndex target = model_->IndexOf(col, row);
+    if (target.isValid()) MoveTo(target, false);
+}
+
+void TStringGrid::MoveTo(const QModelIndex& target, bool extend) {
+    if (!extend || !anchor_.isValid()) anchor_ = target;
+    selectionModel()->setCurrentIndex(target, QItemSelectionModel::NoUpdate);
+    selectionModel()->select(QItemSelection(anchor_, target), QItemSelectionModel::ClearAndSelect);
+    scrollTo(target);
+}
+
+int TStringGrid::VisibleRows() const {
+    return std::max(1, viewport()->height() / (defaultRowHeight_ + GridLineWidth));
+}
+
+int TStringGrid::VisibleCols() const {
+    return std::max(1, viewport()->width() / (defaultColWidth_ + GridLineWidth));
+}
+
+bool TStringGrid::Navigate(Move move, bool extend) {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid()) return false;
+    const int lastRow = model_->rowCount() - 1, lastCol = model_->columnCount() - 1;
+    int row = current.row(), col = current.column();
+    switch (move) {
+        case Move::None:
+            return false;
+        case Move::Up:
+            row -= 1;
+            break;
+        case Move::Down:
+            row += 1;
+            break;
+        case Move::PageUp:
+            row -= VisibleRows();
+            break;
+        case Move::PageDown:
+            row += VisibleRows();
+            break;
+        case Move::Left:
+            col -= 1;
+            break;
+        case Move::Right:
+            col += 1;
+            break;
+        case Move::PageLeft:
+            col -= VisibleCols();
+            break;
+        case Move::PageRight:
+            col += VisibleCols();
+            break;
+        case Move::FirstCol:
+            col = 0;
+            break;
+        case Move::LastCol:
+            col = lastCol;
+            break;
+        case Move::FirstCell:
+            row = 0, col = 0;
+            break;
+        case Move::LastCell:
+            row = lastRow, col = lastCol;
+            break;
+    }
+    MoveTo(model_->index(std::clamp(row, 0, lastRow), std::clamp(col, 0, lastCol)), extend);
+    return true;
+}
+
+void TStringGrid::Tab(bool forward) {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid()) return;
+    // Reading order, wrapping from the last data cell to the first and back.
+    const int cols = model_->columnCount(), cells = model_->rowCount() * cols;
+    const int at = current.row() * cols + current.column();
+    const int next = (at + (forward ? 1 : cells - 1)) % cells;
+    MoveTo(model_->index(next / cols, next % cols), false);
+}
+
+bool TStringGrid::EditorKey(QLineEdit* editor, QKeyEvent* event) {
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    const QString text = editor->text();
+    const bool allSelected =
+        editor->hasSelectedText() && editor->selectedText().size() == text.size();
+    // Left, Right, Home and End leave the cell only from the edge of its text, with nothing or
+    // everything selected; otherwise they move the caret.
+    const bool atStart =
+        allSelected || (!editor->hasSelectedText() && editor->cursorPosition() == 0);
+    const bool atEnd =
+        allSelected || (!editor->hasSelectedText() && editor->cursorPosition() == text.size());
+
+    switch (event->key()) {
+        case Qt::Key_Tab:
+            Tab(true);
+            return true;
+        case Qt::Key_Backtab:
+            Tab(false);
+            return true;
+        case Qt::Key_Escape:
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (allSelected)
+                editor->deselect();
+            else
+                editor->selectAll();
+            return true;
+        case Qt::Key_Up:
+            return Navigate(Move::Up, shift);
+        case Qt::Key_Down:
+            return Navigate(Move::Down, shift);
+        case Qt::Key_PageUp:
+            return Navigate(Move::PageUp, shift);
+        case Qt::Key_PageDown:
+            return Navigate(Move::PageDown, shift);
+        case Qt::Key_Left:
+            return atStart && Navigate(ctrl ? Move::PageLeft : Move::Left, shift);
+        case Qt::Key_Right:
+            return atEnd && Navigate(ctrl ? Move::PageRight : Move::Right, shift);
+        case Qt::Key_Home:
+            return atStart && Navigate(ctrl ? Move::FirstCell : Move::FirstCol, shift);
+        case Qt::Key_End:
+            return atEnd && Navigate(ctrl ? Move::LastCell : Move::LastCol, shift);
+        default:
+            return false;
+    }
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent* event) {
+    // Without an editor (e.g. the grid just got the focus) the keys move as they would from one.
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    Move move = Move::None;
+    switch (event->key()) {
+        case Qt::Key_Up:
+            move = Move::Up;
+            break;
+        case Qt::Key_Down:
+            move = Move::Down;
+            break;
+        case Qt::Key_PageUp:
+            move = Move::PageUp;
+            break;
+        case Qt::Key_PageDown:
+            move = Move::PageDown;
+            break;
+        case Qt::Key_Left:
+            move = ctrl ? Move::PageLeft : Move::Left;
+            break;
+        case Qt::Key_Right:
+            move = ctrl ? Move::PageRight : Move::Right;
+            break;
+        case Qt::Key_Home:
+            move = ctrl ? Move::FirstCell : Move::FirstCol;
+            break;
+        case Qt::Key_End:
+            move = ctrl ? Move::LastCell : Move::LastCol;
+            break;
+        case Qt::Key_Escape:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            event->accept();
+            return;
+        default:
+            break;
+    }
+    if (move != Move::None) {
+        Navigate(move, shift);
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+bool TStringGrid::focusNextPrevChild(bool next) {
+    // Once inside, Tab stays in the grid.
+    if (HasFocusWithin() && currentIndex().isValid()) {
+        Tab(next);
+        return true;
+    }
+    return QTableView::focusNextPrevChild(next);
+}
+
+bool TStringGrid::HasFocusWithin() const {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == this || isAncestorOf(focus));
+}
+
+void TStringGrid::OpenEditor() {
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && state() != QAbstractItemView::EditingState)
+        edit(current, AllEditTriggers, nullptr);
+}
+
+void TStringGrid::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    OpenEditor();
+}
+
+void TStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    const bool focused = HasFocusWithin();
+    QTableView::currentChanged(current, previous);
+    if (focused) OpenEditor();
+}
+
+void TStringGrid::mousePressEvent(QMouseEvent* event) {
+    const QModelIndex target = indexAt(event->position().toPoint());
+    if (!target.isValid()) return;
+    setFocus(Qt::MouseFocusReason);
+    MoveTo(target, false);
+    OpenEditor();
+    event->accept();
+}
+
+void TStringGrid::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();  // a drag selects nothing
+}

@@ -1,0 +1,75 @@
+#include "StringGridDelegate.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+
+#include "StringGrid.h"
+
+StringGridDelegate::StringGridDelegate(TStringGrid* grid)
+    : QStyledItemDelegate(grid), grid_(grid) {}
+
+void StringGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const {
+    const bool highlighted =
+        (option.state & QStyle::State_Selected) && index != grid_->currentIndex();
+    const QPalette& palette = option.palette;
+    painter->save();
+    painter->setClipRect(option.rect);
+    painter->fillRect(option.rect,
+                      palette.color(highlighted ? QPalette::Highlight : QPalette::Base));
+    painter->setPen(palette.color(highlighted ? QPalette::HighlightedText : QPalette::Text));
+    painter->setFont(option.font);
+    painter->drawText(option.rect.adjusted(TStringGrid::TextIndent, TStringGrid::TextIndent, 0, 0),
+                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                      index.data(Qt::DisplayRole).toString());
+    painter->restore();
+}
+
+QWidget* StringGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                          const QModelIndex& index) const {
+    auto* editor = new QLineEdit(parent);
+    editor->setFrame(false);
+    editor->setFont(grid_->font());
+    editor->setTextMargins(0, 0, 0, 0);
+    editor->setAccessibleName(QStringLiteral("Cell editor"));
+    const QPersistentModelIndex cell(index);
+    // Every change is the cell's text at once: a command run right after typing sees it.
+    connect(editor, &QLineEdit::textEdited, editor, [this, editor, cell](const QString& text) {
+        if (cell.isValid()) grid_->model()->setData(cell, text, Qt::EditRole);
+        Q_UNUSED(editor);
+    });
+    return editor;
+}
+
+void StringGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    auto* line = static_cast<QLineEdit*>(editor);
+    const QString text = index.data(Qt::EditRole).toString();
+    if (line->text() != text) line->setText(text);  // keep the caret while the user types
+}
+
+void StringGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                      const QModelIndex& index) const {
+    model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
+}
+
+void StringGridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                              const QModelIndex&) const {
+    editor->setGeometry(option.rect);
+}
+
+bool StringGridDelegate::eventFilter(QObject* object, QEvent* event) {
+    auto* editor = qobject_cast<QLineEdit*>(object);
+    if (editor && event->type() == QEvent::KeyPress) {
+        if (grid_->EditorKey(editor, static_cast<QKeyEvent*>(event))) return true;
+    }
+    if (editor && event->type() == QEvent::ShortcutOverride) {
+        // Tab, Enter and Esc belong to the grid, not to any shortcut of the window.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            event->accept();
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+class TStringGrid;
+
+// Draws the data cells as the grid wants them (text at +2,+2, cut at the edge, never elided)
+// and runs the in-place editor: every keystroke is stored in the cell at once, and the keys
+// that move between cells go to the grid.
+class StringGridDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+  public:
+    explicit StringGridDelegate(TStringGrid* grid);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override;
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override;
+
+  protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+  private:
+    TStringGrid* grid_;
+};

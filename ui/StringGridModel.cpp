@@ -1,0 +1,107 @@
+#include "StringGridModel.h"
+
+StringGridModel::StringGridModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+QString StringGridModel::Cells(int col, int row) const {
+    const auto line = cells_.find(row);
+    if (line == cells_.end()) return {};
+    const auto cell = line->second.find(col);
+    return cell == line->second.end() ? QString() : cell->second;
+}
+
+void StringGridModel::SetCells(int col, int row, const QString& text) {
+    if (Cells(col, row) == text) return;
+    if (text.isEmpty()) {
+        // An emptied cell reads the same as one never written, and takes no memory.
+        auto line = cells_.find(row);
+        line->second.erase(col);
+        if (line->second.empty()) cells_.erase(line);
+    } else {
+        cells_[row][col] = text;
+    }
+
+    if (col < 0 || row < 0 || col >= colCount_ || row >= rowCount_) return;  // unseen
+    if (row < fixedRows_ && col < fixedCols_) return;                        // the corner
+    if (row < fixedRows_) {
+        emit headerDataChanged(Qt::Horizontal, col - fixedCols_, col - fixedCols_);
+    } else if (col < fixedCols_) {
+        emit headerDataChanged(Qt::Vertical, row - fixedRows_, row - fixedRows_);
+    } else {
+        const QModelIndex changed = IndexOf(col, row);
+        emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
+    }
+}
+
+void StringGridModel::SetShape(int rowCount, int colCount, int fixedRows, int fixedCols) {
+    if (fixedRows != fixedRows_ || fixedCols != fixedCols_) {
+        beginResetModel();
+        rowCount_ = rowCount, colCount_ = colCount, fixedRows_ = fixedRows, fixedCols_ = fixedCols;
+        endResetModel();
+        return;
+    }
+    const int rowsBefore = rowCount_ - fixedRows_, rowsAfter = rowCount - fixedRows_;
+    if (rowsAfter > rowsBefore) {
+        beginInsertRows({}, rowsBefore, rowsAfter - 1);
+        rowCount_ = rowCount;
+        endInsertRows();
+    } else if (rowsAfter < rowsBefore) {
+        beginRemoveRows({}, rowsAfter, rowsBefore - 1);
+        rowCount_ = rowCount;
+        endRemoveRows();
+    }
+    const int colsBefore = colCount_ - fixedCols_, colsAfter = colCount - fixedCols_;
+    if (colsAfter > colsBefore) {
+        beginInsertColumns({}, colsBefore, colsAfter - 1);
+        colCount_ = colCount;
+        endInsertColumns();
+    } else if (colsAfter < colsBefore) {
+        beginRemoveColumns({}, colsAfter, colsBefore - 1);
+        colCount_ = colCount;
+        endRemoveColumns();
+    }
+}
+
+QModelIndex StringGridModel::IndexOf(int col, int row) const {
+    return index(row - fixedRows_, col - fixedCols_);
+}
+
+std::size_t StringGridModel::StoredCells() const {
+    std::size_t count = 0;
+    for (const auto& [row, line] : cells_) count += line.size();
+    return count;
+}
+
+int StringGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rowCount_ - fixedRows_;
+}
+
+int StringGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : colCount_ - fixedCols_;
+}
+
+QVariant StringGridModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+    return Cells(GridCol(index), GridRow(index));
+}
+
+bool StringGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::EditRole) return false;
+    SetCells(GridCol(index), GridRow(index), value.toString());
+    return true;
+}
+
+Qt::ItemFlags StringGridModel::flags(const QModelIndex& index) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemNeverHasChildren;
+}
+
+QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || section < 0) return {};
+    if (orientation == Qt::Horizontal) {
+        if (fixedRows_ == 0 || section >= colCount_ - fixedCols_) return {};
+        return Cells(section + fixedCols_, 0);
+    }
+    if (fixedCols_ == 0 || section >= rowCount_ - fixedRows_) return {};
+    return Cells(0, section + fixedRows_);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <map>
+
+// The texts of a string grid, in grid coordinates (column, row) counted from 0 with the fixed
+// header row and column included. Texts live in a sparse store of their own, apart from the
+// grid's size: a cell outside the current size keeps its text, unseen, and only written cells
+// take memory. Nothing here reads a text as a number.
+//
+// To the view the model shows the data cells only; the fixed row and column (0 or 1 of each)
+// are its header data, and the corner cell is never shown while both are fixed.
+class StringGridModel : public QAbstractTableModel {
+    Q_OBJECT
+  public:
+    explicit StringGridModel(QObject* parent = nullptr);
+
+    QString Cells(int col, int row) const;
+    void SetCells(int col, int row, const QString& text);
+
+    int RowCount() const { return rowCount_; }
+    int ColCount() const { return colCount_; }
+    int FixedRows() const { return fixedRows_; }
+    int FixedCols() const { return fixedCols_; }
+    // New counts; the caller keeps 0 <= fixed < count. No text is touched.
+    void SetShape(int rowCount, int colCount, int fixedRows, int fixedCols);
+
+    // Model index of the data cell at grid coordinates, invalid for fixed or absent cells.
+    QModelIndex IndexOf(int col, int row) const;
+    int GridCol(const QModelIndex& index) const { return index.column() + fixedCols_; }
+    int GridRow(const QModelIndex& index) const { return index.row() + fixedRows_; }
+
+    std::size_t StoredCells() const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+  private:
+    std::map<int, std::map<int, QString>> cells_;  // row, then column
+    int rowCount_ = 2;
+    int colCount_ = 2;
+    int fixedRows_ = 1;
+    int fixedCols_ = 1;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QWidget>
+
+#include "ui_Unit1.h"
+
+// The one window. Every control, with its settings, comes from the form Unit1.ui; the class adds
+// only the two click handlers.
+class TForm1 : public QWidget, public Ui::TForm1 {
+    Q_OBJECT
+  public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+  public slots:
+    void BitBtn1Click();  // "ОК": the matrix size command
+    void BitBtn2Click();  // "Вычислить": the compute command
+};
+
+extern TForm1* Form1;
