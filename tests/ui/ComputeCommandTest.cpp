@@ -1,0 +1,208 @@
+// "Вычислить" driven as a user would: N and p typed, "ОК" clicked, the matrix typed into the grid
+// cell by cell with Tab, "Вычислить" clicked, the fields read. Run once under each regional
+// decimal separator; the expected numbers are written with "," and trade it for "." where needed.
+#include <QtTest>
+
+#include "MatrixStore.h"
+#include "NumberText.h"
+#include "RegionalSettings.h"
+#include "WindowDriver.h"
+
+namespace {
+
+QString Local(QString text) {
+    if (DecimalSeparator() == ',') return text;
+    for (QChar& c : text) {
+        if (c == ',') c = '.';
+        else if (c == '.') c = ',';
+    }
+    return text;
+}
+
+// "0 1 / 1 0" style rows; "_" stands for a cell left empty.
+QList<QStringList> Rows(const QString& rows) {
+    QList<QStringList> table;
+    for (const QString& row : rows.split('/')) table << row.split(' ', Qt::SkipEmptyParts);
+    return table;
+}
+
+QString FromEdges(int order, const QString& edges) {
+    QList<QStringList> table(order, QStringList(order, "0"));
+    for (const QString& edge : edges.split(' ', Qt::SkipEmptyParts)) {
+        const int i = edge.section('-', 0, 0).toInt() - 1, j = edge.section('-', 1, 1).toInt() - 1;
+        table[i][j] = table[j][i] = "1";
+    }
+    QStringList rows;
+    for (const QStringList& row : table) rows << row.join(' ');
+    return rows.join(" / ");
+}
+
+const char* const Dodecahedron =
+    "1-2 1-10 1-11 2-3 2-12 3-4 3-13 4-5 4-14 5-6 5-15 6-7 6-16 7-8 7-17 8-9 8-18 9-10 9-19 "
+    "10-20 11-13 11-19 12-14 12-20 13-15 14-16 15-17 16-18 17-19 18-20";
+const char* const Triangle = "0 1 1 / 1 0 1 / 1 1 0";
+
+}  // namespace
+
+class ComputeCommandTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        // The start-up's own reading of the regional settings.
+        new RegionalSettings(qApp);
+        qInfo("decimal separator: '%c'", DecimalSeparator());
+    }
+    void init() {
+        MatrixSize = 0;
+        form_ = OpenWindow();
+    }
+    void cleanup() { form_.reset(); }
+
+    void results_data() {
+        QTest::addColumn<QString>("matrix");
+        QTest::addColumn<QString>("p");
+        QTest::addColumn<QString>("c");
+        QTest::addColumn<QString>("d");
+        QTest::addColumn<QString>("estimate");
+        QTest::addColumn<QString>("error");
+
+        QTest::newRow("0 2 / 2 0, p 0,1") << "0 2 / 2 0" << "0,1" << "1" << "2" << "0,01" << "";
+        QTest::newRow("triangle, p 0,5") << Triangle << "0,5" << "1" << "3" << "0,125" << "";
+        QTest::newRow("triangle, p 0,1") << Triangle << "0,1" << "1" << "3" << "0,001" << "";
+        QTest::newRow("triangle, p 0,01") << Triangle << "0,01" << "1" << "3" << "1E-6" << "";
+        QTest::newRow("triangle, p 2: no estimate") << Triangle << "2" << "1" << "3" << "" << "";
+        QTest::newRow("triangle, p 1: no estimate") << Triangle << "1" << "1" << "3" << "" << "";
+        QTest::newRow("triangle, p 1E-300") << Triangle << "1E-300" << "1" << "3" << "0" << "";
+        QTest::newRow("5-cycle, p 0,1") << FromEdges(5, "1-2 2-3 3-4 4-5 5-1") << "0,1" << "1" << "5" << "1E-5"
+                                        << "";
+        QTest::newRow("dodecahedron, p 0,1") << FromEdges(20, Dodecahedron) << "0,1" << "12" << "5" << "0,00012"
+                                             << "";
+        QTest::newRow("asymmetric 0 1 1 / 0 0 1 / 0 0 0") << "0 1 1 / 0 0 1 / 0 0 0" << "0,5"
+                                                           << "0,166666666666667" << "3" << "0,0208333333333334"
+                                                           << "";
+        QTest::newRow("an empty off-diagonal cell") << "0 1 1 / 1 0 _ / 1 1 0" << "0,5" << "" << "" << ""
+                                                    << "'' is not a valid integer value.";
+        QTest::newRow("a bad diagonal cell") << "0 1 1 / 1 x 1 / 1 1 0" << "0,5" << "" << "" << ""
+                                             << "'x' is not a valid integer value.";
+        QTest::newRow("p with the other separator") << Triangle << "0.5" << "1" << "3" << ""
+                                                    << "'%1' is not a valid floating point value.";
+        QTest::newRow("p zero") << Triangle << "0" << "1" << "3" << "" << "Floating point division by zero.";
+        QTest::newRow("p negative") << Triangle << "-0,1" << "1" << "3" << ""
+                                    << "Invalid floating point operation.";
+        QTest::newRow("p beyond the double range") << Triangle << "1E150" << "1" << "3" << ""
+                                                   << "Floating point overflow.";
+        QTest::newRow("diagonal not summing to zero") << "1 0 / 0 0" << "0,5" << "" << "" << "" << "";
+        QTest::newRow("diagonal 1 and -1") << "1 0 / 0 -1" << "0,1" << "0,5" << "2" << "0,005" << "";
+        QTest::newRow("no short cycle on the first click") << FromEdges(6, "1-2 2-3 3-4 4-5 5-6 6-1") << "0,5"
+                                                           << "" << "" << ""
+                                                           << "'' is not a valid floating point value.";
+    }
+
+    void results() {
+        QFETCH(QString, matrix);
+        QFETCH(QString, p);
+        QFETCH(QString, c);
+        QFETCH(QString, d);
+        QFETCH(QString, estimate);
+        QFETCH(QString, error);
+
+        ErrorBoxWatcher watcher;
+        EnterMatrix(Rows(matrix), Local(p));
+        Click(form_->BitBtn2);
+        QCOMPARE(form_->Edit5->text(), Local(c));
+        QCOMPARE(form_->Edit2->text(), d);
+        QCOMPARE(form_->Edit3->text(), Local(estimate));
+        QCOMPARE(form_->Edit4->text(), Local(p));
+        if (error.isEmpty()) {
+            QCOMPARE(watcher.seen.size(), std::size_t{0});
+        } else {
+            QCOMPARE(watcher.seen.size(), std::size_t{1});
+            // Only the text quoted from the field takes the local separator.
+            QCOMPARE(watcher.seen[0].text, error.contains("%1") ? error.arg(Local(p)) : error);
+        }
+    }
+
+    void aSixCycleAfterTheTriangleUsesTheConstantsStillShown() {
+        EnterMatrix(Rows(Triangle), Local("0,1"));
+        Click(form_->BitBtn2);
+        QCOMPARE(form_->Edit3->text(), Local("0,001"));
+        EnterMatrix(Rows(FromEdges(6, "1-2 2-3 3-4 4-5 5-6 6-1")), Local("0,5"));
+        Click(form_->BitBtn2);
+        QCOMPARE(form_->Edit5->text(), QString("1"));
+        QCOMPARE(form_->Edit2->text(), QString("3"));
+        QCOMPARE(form_->Edit3->text(), Local("0,125"));
+    }
+
+    void anEstimateOfOneOrMoreLeavesTheOldOne() {
+        EnterMatrix(Rows(Triangle), Local("0,5"));
+        Click(form_->BitBtn2);
+        QCOMPARE(form_->Edit3->text(), Local("0,125"));
+        TypeInto(form_->Edit4, "2");
+        Click(form_->BitBtn2);
+        QCOMPARE(form_->Edit3->text(), Local("0,125"));
+    }
+
+    void whatTheUserTypedIntoTheResultFieldsIsUsed() {
+        EnterMatrix(Rows(FromEdges(6, "1-2 2-3 3-4 4-5 5-6 6-1")), Local("0,5"));
+        TypeInto(form_->Edit5, "4");
+        TypeInto(form_->Edit2, Local("2,5"));
+        Click(form_->BitBtn2);
+        QCOMPARE(form_->Edit3->text(), Local("0,707106781186548"));
+    }
+
+    void orderZeroOnAFreshStart() {
+        ErrorBoxWatcher watcher;
+        TypeInto(form_->Edit4, Local("0,5"));
+        Click(form_->BitBtn1);
+        Click(form_->BitBtn2);
+        QCOMPARE(watcher.seen.size(), std::size_t{1});
+        QCOMPARE(watcher.seen[0].text, QString("'' is not a valid floating point value."));
+    }
+
+    void ordersAboveTheTablesAreRefusedBeforeAnythingChanges() {
+        ErrorBoxWatcher watcher;
+        TypeInto(form_->Edit1, "101");
+        TypeInto(form_->Edit4, Local("0,5"));
+        Click(form_->BitBtn1);
+        TypeInto(form_->Edit5, "9");
+        Click(form_->BitBtn2);
+        QCOMPARE(watcher.seen.size(), std::size_t{1});
+        QCOMPARE(watcher.seen[0].text, QString("Вычислить можно только для матрицы размера не больше 100."));
+        QCOMPARE(form_->Edit5->text(), QString("9"));
+        QVERIFY(form_->Edit2->text().isEmpty());
+        QVERIFY(form_->Edit3->text().isEmpty());
+    }
+
+    void theWholeRoadOfTheDodecahedron() {
+        // Also the picture for the README.
+        EnterMatrix(Rows(FromEdges(20, Dodecahedron)), Local("0,1"));
+        Click(form_->BitBtn2);
+        QCOMPARE(form_->Edit5->text(), QString("12"));
+        QVERIFY(form_->grab().save("computed.png"));
+    }
+
+private:
+    // Types N and p, clicks "ОК", then types the rows into the grid from cell (1, 1) with Tab.
+    void EnterMatrix(const QList<QStringList>& rows, const QString& p) {
+        TypeInto(form_->Edit1, QString::number(rows.size()));
+        TypeInto(form_->Edit4, p);
+        Click(form_->BitBtn1);
+        TStringGrid* grid = form_->SG1;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->gridModel()->IndexOf(1, 1)).center());
+        for (const QStringList& row : rows) {
+            for (const QString& cell : row) {
+                if (cell == "_") {
+                    Key(Qt::Key_Delete);
+                } else {
+                    Keys(cell);
+                }
+                Key(Qt::Key_Tab);
+            }
+        }
+    }
+
+    std::unique_ptr<TForm1> form_;
+};
+
+QTEST_MAIN(ComputeCommandTest)
+#include "ComputeCommandTest.moc"
