@@ -1,17 +1,11 @@
 #include <QApplication>
-#include <QIcon>
 
-#include "RegionalSettings.h"
+#include "Startup.h"
 #include "Unit1.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    application.setWindowIcon(QIcon(QStringLiteral(":/MAINICON.ico")));
-    RegionalSettings regionalSettings(&application);
-
-    TForm1 form;
-    Form1 = &form;
-    form.show();
+    const auto form = StartUp(application);
     QApplication::exec();
-    return 0;
+    return 0;  // nothing is saved
 }

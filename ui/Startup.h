@@ -1,0 +1,11 @@
+#pragma once
+
+#include <memory>
+
+class QApplication;
+class TForm1;
+
+// What start-up does between creating the application object and running its loop: the icon,
+// the regional decimal separator (kept up to date while the program runs) and the main window,
+// created from its form, shown, and set as Form1.
+std::unique_ptr<TForm1> StartUp(QApplication& application);
