@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "Exception.h"
@@ -20,6 +21,25 @@ namespace {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
+}
+
+// The x87 format has bit patterns that ordinary arithmetic does not produce, and the hardware and
+// the C library do not agree on their values: a non-zero exponent without the explicit integer
+// bit (unnormals, pseudo-infinities, pseudo-NaNs, which the hardware treats as NaN; merely
+// comparing one raises the invalid-operation flag), and a zero exponent with it (pseudo-denormals).
+// They are told by their bits.
+enum class Encoding { Usual, BelowNormalRange, Invalid };
+
+Encoding Classify(long double value) {
+    std::uint64_t significand = 0;
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&significand, &value, sizeof significand);
+    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&value) + sizeof significand,
+                sizeof signAndExponent);
+    const bool integerBit = (significand >> 63) != 0;
+    if ((signAndExponent & 0x7FFF) == 0)
+        return significand != 0 ? Encoding::BelowNormalRange : Encoding::Usual;
+    return integerBit ? Encoding::Usual : Encoding::Invalid;
 }
 
 // Correctly rounded decimal-to-extended conversion of a plain "digits" or "digitsE-12" text,
@@ -96,6 +116,15 @@ long double StrToFloat(std::string_view text) {
 }
 
 std::string FloatToStr(long double value) {
+    switch (Classify(value)) {
+        case Encoding::Invalid:
+            return "NAN";
+        case Encoding::BelowNormalRange:
+            return "0";
+        case Encoding::Usual:
+            break;
+    }
+    FloatEnvironmentGuard guard;
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
     const long double magnitude = std::fabs(value);
@@ -103,22 +132,22 @@ std::string FloatToStr(long double value) {
 
     // 18 significant digits, correctly rounded: "d.ddddddddddddddddde+K".
     char buffer[64];
-    std::to_chars_result written;
-    {
-        FloatEnvironmentGuard guard;
-        written = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                std::chars_format::scientific, 17);
-    }
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 17);
     const std::string_view scientific(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    const std::size_t e = scientific.find('e');
+    if (written.ec != std::errc() || e == std::string_view::npos || e + 2 >= scientific.size())
+        return "NAN";
     std::string digits;
-    std::size_t at = 0;
-    for (; scientific[at] != 'e'; ++at) {
-        if (IsDigit(scientific[at])) digits += scientific[at];
+    for (char c : scientific.substr(0, e)) {
+        if (IsDigit(c)) digits += c;
     }
     int exponent = 0;  // the K of 0.d1d2... x 10^K
-    std::from_chars(scientific.data() + at + (scientific[at + 1] == '+' ? 2 : 1),
-                    scientific.data() + scientific.size(), exponent);
+    const std::size_t exponentStart = e + (scientific[e + 1] == '+' ? 2 : 1);
+    std::from_chars(scientific.data() + exponentStart, scientific.data() + scientific.size(),
+                    exponent);
     exponent += 1;
+    if (digits.size() != 18) return "NAN";
 
     // Then to 15 digits by the 16th alone.
     const bool roundUp = digits[15] >= '5';

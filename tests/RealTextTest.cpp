@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -122,6 +124,26 @@ TEST_P(RealText, MantissaTooLargeForTheFormatIsRefusedEvenWhenScaledDown) {
 
 INSTANTIATE_TEST_SUITE_P(Separators, RealText, ::testing::Values(',', '.'),
                          [](const auto& info) { return info.param == ',' ? "comma" : "point"; });
+
+long double FromBits(std::uint64_t significand, std::uint16_t signAndExponent) {
+    long double value = 0;
+    std::memcpy(&value, &significand, sizeof significand);
+    std::memcpy(reinterpret_cast<char*>(&value) + sizeof significand, &signAndExponent,
+                sizeof signAndExponent);
+    return value;
+}
+
+// Bit patterns arithmetic never makes (found by fuzzing: they once sent the output past its
+// buffer, or wrote digits that read back as another value).
+TEST(RealText, OutputOfInvalidEncodingsIsNan) {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    EXPECT_EQ(FloatToStr(FromBits(0x1234, 0x3FFF)), "NAN");              // unnormal
+    EXPECT_EQ(FloatToStr(FromBits(0, 0x7FFF)), "NAN");                   // pseudo-infinity
+    EXPECT_EQ(FloatToStr(FromBits(0x4000000000000000, 0xFFFF)), "NAN");  // pseudo-NaN
+    EXPECT_EQ(FloatToStr(FromBits(0x8000000000000000, 0x0000)), "0");    // pseudo-denormals
+    EXPECT_EQ(FloatToStr(FromBits(0xFFFFFFFFFF004001, 0x0000)), "0");
+    EXPECT_TRUE(NoPendingFloatFlag());
+}
 
 // An implausible separator: nothing may pass by the machine's own locale.
 TEST(DecimalSeparator, IsTheOnlyOneAcceptedAndWritten) {
