@@ -13,7 +13,8 @@
 namespace {
 
 std::int32_t CellInteger(const TStringGrid& grid, int col, int row) {
-    return StrToInt(grid.Cells(col, row).toStdString());
+    const QByteArray text = grid.Cells(col, row).toUtf8();
+    return StrToInt(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
 }
 
 long double FieldReal(const QLineEdit& field) {
