@@ -40,18 +40,20 @@ void BM_ComputeCommandOrder100(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputeCommandOrder100)->Unit(benchmark::kMicrosecond);
 
-// From a 1 x 1 grid to the largest order the grid accepts.
+// A fresh window's grid grown to the largest order the grid accepts: every header and diagonal
+// cell is new.
 void BM_MatrixSizeCommandLargest(benchmark::State& state) {
-    const auto form = OpenWindow();
     for (auto _ : state) {
         state.PauseTiming();
-        form->Edit1->setText("1");
-        form->BitBtn1Click();
+        auto form = OpenWindow();
         form->Edit1->setText(QString::number(MaxGridOrder));
         state.ResumeTiming();
         form->BitBtn1Click();
+        state.PauseTiming();
+        if (form->SG1->RowCount() != MaxGridOrder + 1) state.SkipWithError("the grid did not grow");
+        form.reset();
+        state.ResumeTiming();
     }
-    if (form->SG1->RowCount() != MaxGridOrder + 1) state.SkipWithError("the grid did not grow");
 }
 BENCHMARK(BM_MatrixSizeCommandLargest)->Unit(benchmark::kMillisecond);
 

@@ -5,5 +5,7 @@ build=${1:-build/bench}
 export QT_QPA_PLATFORM=offscreen
 for bench in core_bench numtext_bench window_bench startup_bench; do
   echo "== $bench"
-  "$build/bench/$bench" --benchmark_min_time=0.2 2>/dev/null
+  # The median of five runs: the machines this runs on are shared and noisy.
+  "$build/bench/$bench" --benchmark_min_time=0.2 --benchmark_repetitions=5 \
+    --benchmark_report_aggregates_only=true 2>/dev/null | grep -E "^(Benchmark|-+$|.*_median)"
 done
