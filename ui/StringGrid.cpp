@@ -194,19 +194,33 @@ void TStringGrid::Tab(bool forward) {
     MoveTo(model_->index(next / cols, next % cols), false);
 }
 
+TStringGrid::Move TStringGrid::MoveForKey(int key, bool ctrl) {
+    switch (key) {
+        case Qt::Key_Up:
+            return Move::Up;
+        case Qt::Key_Down:
+            return Move::Down;
+        case Qt::Key_PageUp:
+            return Move::PageUp;
+        case Qt::Key_PageDown:
+            return Move::PageDown;
+        case Qt::Key_Left:
+            return ctrl ? Move::PageLeft : Move::Left;
+        case Qt::Key_Right:
+            return ctrl ? Move::PageRight : Move::Right;
+        case Qt::Key_Home:
+            return ctrl ? Move::FirstCell : Move::FirstCol;
+        case Qt::Key_End:
+            return ctrl ? Move::LastCell : Move::LastCol;
+        default:
+            return Move::None;
+    }
+}
+
 bool TStringGrid::EditorKey(QLineEdit* editor, QKeyEvent* event) {
-    const bool shift = event->modifiers() & Qt::ShiftModifier;
-    const bool ctrl = event->modifiers() & Qt::ControlModifier;
     const QString text = editor->text();
     const bool allSelected =
         editor->hasSelectedText() && editor->selectedText().size() == text.size();
-    // Left, Right, Home and End leave the cell only from the edge of its text, with nothing or
-    // everything selected; otherwise they move the caret.
-    const bool atStart =
-        allSelected || (!editor->hasSelectedText() && editor->cursorPosition() == 0);
-    const bool atEnd =
-        allSelected || (!editor->hasSelectedText() && editor->cursorPosition() == text.size());
-
     switch (event->key()) {
         case Qt::Key_Tab:
             Tab(true);
@@ -223,67 +237,28 @@ bool TStringGrid::EditorKey(QLineEdit* editor, QKeyEvent* event) {
             else
                 editor->selectAll();
             return true;
-        case Qt::Key_Up:
-            return Navigate(Move::Up, shift);
-        case Qt::Key_Down:
-            return Navigate(Move::Down, shift);
-        case Qt::Key_PageUp:
-            return Navigate(Move::PageUp, shift);
-        case Qt::Key_PageDown:
-            return Navigate(Move::PageDown, shift);
-        case Qt::Key_Left:
-            return atStart && Navigate(ctrl ? Move::PageLeft : Move::Left, shift);
-        case Qt::Key_Right:
-            return atEnd && Navigate(ctrl ? Move::PageRight : Move::Right, shift);
-        case Qt::Key_Home:
-            return atStart && Navigate(ctrl ? Move::FirstCell : Move::FirstCol, shift);
-        case Qt::Key_End:
-            return atEnd && Navigate(ctrl ? Move::LastCell : Move::LastCol, shift);
         default:
-            return false;
+            break;
     }
+    // Left, Right, Home and End leave the cell only from the edge of its text, with nothing or
+    // everything selected; otherwise they move the caret.
+    const bool atStart =
+        allSelected || (!editor->hasSelectedText() && editor->cursorPosition() == 0);
+    const bool atEnd =
+        allSelected || (!editor->hasSelectedText() && editor->cursorPosition() == text.size());
+    const int key = event->key();
+    if ((key == Qt::Key_Left || key == Qt::Key_Home) && !atStart) return false;
+    if ((key == Qt::Key_Right || key == Qt::Key_End) && !atEnd) return false;
+    return Navigate(MoveForKey(key, event->modifiers() & Qt::ControlModifier),
+                    event->modifiers() & Qt::ShiftModifier);
 }
 
 void TStringGrid::keyPressEvent(QKeyEvent* event) {
     // Without an editor (e.g. the grid just got the focus) the keys move as they would from one.
-    const bool shift = event->modifiers() & Qt::ShiftModifier;
-    const bool ctrl = event->modifiers() & Qt::ControlModifier;
-    Move move = Move::None;
-    switch (event->key()) {
-        case Qt::Key_Up:
-            move = Move::Up;
-            break;
-        case Qt::Key_Down:
-            move = Move::Down;
-            break;
-        case Qt::Key_PageUp:
-            move = Move::PageUp;
-            break;
-        case Qt::Key_PageDown:
-            move = Move::PageDown;
-            break;
-        case Qt::Key_Left:
-            move = ctrl ? Move::PageLeft : Move::Left;
-            break;
-        case Qt::Key_Right:
-            move = ctrl ? Move::PageRight : Move::Right;
-            break;
-        case Qt::Key_Home:
-            move = ctrl ? Move::FirstCell : Move::FirstCol;
-            break;
-        case Qt::Key_End:
-            move = ctrl ? Move::LastCell : Move::LastCol;
-            break;
-        case Qt::Key_Escape:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            event->accept();
-            return;
-        default:
-            break;
-    }
-    if (move != Move::None) {
-        Navigate(move, shift);
+    const int key = event->key();
+    if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter ||
+        Navigate(MoveForKey(key, event->modifiers() & Qt::ControlModifier),
+                 event->modifiers() & Qt::ShiftModifier)) {
         event->accept();
         return;
     }

@@ -78,6 +78,7 @@ class TStringGrid : public QTableView {
         LastCell
     };
 
+    static Move MoveForKey(int key, bool ctrl);
     void SetCount(int count, bool rows);
     bool Navigate(Move move, bool extend);
     void MoveTo(const QModelIndex& target, bool extend);
