@@ -13,8 +13,10 @@ namespace {
 QString Local(QString text) {
     if (DecimalSeparator() == ',') return text;
     for (QChar& c : text) {
-        if (c == ',') c = '.';
-        else if (c == '.') c = ',';
+        if (c == ',')
+            c = '.';
+        else if (c == '.')
+            c = ',';
     }
     return text;
 }
@@ -46,7 +48,7 @@ const char* const Triangle = "0 1 1 / 1 0 1 / 1 1 0";
 
 class ComputeCommandTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() {
         // The start-up's own reading of the regional settings.
         new RegionalSettings(qApp);
@@ -66,36 +68,108 @@ private slots:
         QTest::addColumn<QString>("estimate");
         QTest::addColumn<QString>("error");
 
-        QTest::newRow("0 2 / 2 0, p 0,1") << "0 2 / 2 0" << "0,1" << "1" << "2" << "0,01" << "";
-        QTest::newRow("triangle, p 0,5") << Triangle << "0,5" << "1" << "3" << "0,125" << "";
-        QTest::newRow("triangle, p 0,1") << Triangle << "0,1" << "1" << "3" << "0,001" << "";
-        QTest::newRow("triangle, p 0,01") << Triangle << "0,01" << "1" << "3" << "1E-6" << "";
-        QTest::newRow("triangle, p 2: no estimate") << Triangle << "2" << "1" << "3" << "" << "";
-        QTest::newRow("triangle, p 1: no estimate") << Triangle << "1" << "1" << "3" << "" << "";
-        QTest::newRow("triangle, p 1E-300") << Triangle << "1E-300" << "1" << "3" << "0" << "";
-        QTest::newRow("5-cycle, p 0,1") << FromEdges(5, "1-2 2-3 3-4 4-5 5-1") << "0,1" << "1" << "5" << "1E-5"
+        QTest::newRow("0 2 / 2 0, p 0,1") << "0 2 / 2 0"
+                                          << "0,1"
+                                          << "1"
+                                          << "2"
+                                          << "0,01"
+                                          << "";
+        QTest::newRow("triangle, p 0,5") << Triangle << "0,5"
+                                         << "1"
+                                         << "3"
+                                         << "0,125"
+                                         << "";
+        QTest::newRow("triangle, p 0,1") << Triangle << "0,1"
+                                         << "1"
+                                         << "3"
+                                         << "0,001"
+                                         << "";
+        QTest::newRow("triangle, p 0,01") << Triangle << "0,01"
+                                          << "1"
+                                          << "3"
+                                          << "1E-6"
+                                          << "";
+        QTest::newRow("triangle, p 2: no estimate") << Triangle << "2"
+                                                    << "1"
+                                                    << "3"
+                                                    << ""
+                                                    << "";
+        QTest::newRow("triangle, p 1: no estimate") << Triangle << "1"
+                                                    << "1"
+                                                    << "3"
+                                                    << ""
+                                                    << "";
+        QTest::newRow("triangle, p 1E-300") << Triangle << "1E-300"
+                                            << "1"
+                                            << "3"
+                                            << "0"
+                                            << "";
+        QTest::newRow("5-cycle, p 0,1") << FromEdges(5, "1-2 2-3 3-4 4-5 5-1") << "0,1"
+                                        << "1"
+                                        << "5"
+                                        << "1E-5"
                                         << "";
-        QTest::newRow("dodecahedron, p 0,1") << FromEdges(20, Dodecahedron) << "0,1" << "12" << "5" << "0,00012"
+        QTest::newRow("dodecahedron, p 0,1") << FromEdges(20, Dodecahedron) << "0,1"
+                                             << "12"
+                                             << "5"
+                                             << "0,00012"
                                              << "";
-        QTest::newRow("asymmetric 0 1 1 / 0 0 1 / 0 0 0") << "0 1 1 / 0 0 1 / 0 0 0" << "0,5"
-                                                           << "0,166666666666667" << "3" << "0,0208333333333334"
-                                                           << "";
-        QTest::newRow("an empty off-diagonal cell") << "0 1 1 / 1 0 _ / 1 1 0" << "0,5" << "" << "" << ""
+        QTest::newRow("asymmetric 0 1 1 / 0 0 1 / 0 0 0") << "0 1 1 / 0 0 1 / 0 0 0"
+                                                          << "0,5"
+                                                          << "0,166666666666667"
+                                                          << "3"
+                                                          << "0,0208333333333334"
+                                                          << "";
+        QTest::newRow("an empty off-diagonal cell") << "0 1 1 / 1 0 _ / 1 1 0"
+                                                    << "0,5"
+                                                    << ""
+                                                    << ""
+                                                    << ""
                                                     << "'' is not a valid integer value.";
-        QTest::newRow("a bad diagonal cell") << "0 1 1 / 1 x 1 / 1 1 0" << "0,5" << "" << "" << ""
+        QTest::newRow("a bad diagonal cell") << "0 1 1 / 1 x 1 / 1 1 0"
+                                             << "0,5"
+                                             << ""
+                                             << ""
+                                             << ""
                                              << "'x' is not a valid integer value.";
-        QTest::newRow("p with the other separator") << Triangle << "0.5" << "1" << "3" << ""
+        QTest::newRow("p with the other separator") << Triangle << "0.5"
+                                                    << "1"
+                                                    << "3"
+                                                    << ""
                                                     << "'%1' is not a valid floating point value.";
-        QTest::newRow("p zero") << Triangle << "0" << "1" << "3" << "" << "Floating point division by zero.";
-        QTest::newRow("p negative") << Triangle << "-0,1" << "1" << "3" << ""
+        QTest::newRow("p zero") << Triangle << "0"
+                                << "1"
+                                << "3"
+                                << ""
+                                << "Floating point division by zero.";
+        QTest::newRow("p negative") << Triangle << "-0,1"
+                                    << "1"
+                                    << "3"
+                                    << ""
                                     << "Invalid floating point operation.";
-        QTest::newRow("p beyond the double range") << Triangle << "1E150" << "1" << "3" << ""
+        QTest::newRow("p beyond the double range") << Triangle << "1E150"
+                                                   << "1"
+                                                   << "3"
+                                                   << ""
                                                    << "Floating point overflow.";
-        QTest::newRow("diagonal not summing to zero") << "1 0 / 0 0" << "0,5" << "" << "" << "" << "";
-        QTest::newRow("diagonal 1 and -1") << "1 0 / 0 -1" << "0,1" << "0,5" << "2" << "0,005" << "";
-        QTest::newRow("no short cycle on the first click") << FromEdges(6, "1-2 2-3 3-4 4-5 5-6 6-1") << "0,5"
-                                                           << "" << "" << ""
-                                                           << "'' is not a valid floating point value.";
+        QTest::newRow("diagonal not summing to zero") << "1 0 / 0 0"
+                                                      << "0,5"
+                                                      << ""
+                                                      << ""
+                                                      << ""
+                                                      << "";
+        QTest::newRow("diagonal 1 and -1") << "1 0 / 0 -1"
+                                           << "0,1"
+                                           << "0,5"
+                                           << "2"
+                                           << "0,005"
+                                           << "";
+        QTest::newRow("no short cycle on the first click")
+            << FromEdges(6, "1-2 2-3 3-4 4-5 5-6 6-1") << "0,5"
+            << ""
+            << ""
+            << ""
+            << "'' is not a valid floating point value.";
     }
 
     void results() {
@@ -167,7 +241,8 @@ private slots:
         TypeInto(form_->Edit5, "9");
         Click(form_->BitBtn2);
         QCOMPARE(watcher.seen.size(), std::size_t{1});
-        QCOMPARE(watcher.seen[0].text, QString("Вычислить можно только для матрицы размера не больше 100."));
+        QCOMPARE(watcher.seen[0].text,
+                 QString("Вычислить можно только для матрицы размера не больше 100."));
         QCOMPARE(form_->Edit5->text(), QString("9"));
         QVERIFY(form_->Edit2->text().isEmpty());
         QVERIFY(form_->Edit3->text().isEmpty());
@@ -181,14 +256,15 @@ private slots:
         QVERIFY(form_->grab().save("computed.png"));
     }
 
-private:
+  private:
     // Types N and p, clicks "ОК", then types the rows into the grid from cell (1, 1) with Tab.
     void EnterMatrix(const QList<QStringList>& rows, const QString& p) {
         TypeInto(form_->Edit1, QString::number(rows.size()));
         TypeInto(form_->Edit4, p);
         Click(form_->BitBtn1);
         TStringGrid* grid = form_->SG1;
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->gridModel()->IndexOf(1, 1)).center());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->gridModel()->IndexOf(1, 1)).center());
         for (const QStringList& row : rows) {
             for (const QString& cell : row) {
                 if (cell == "_") {

@@ -18,7 +18,8 @@ GridState StateOf(const TStringGrid& grid) {
 }
 
 char* toString(const GridState& s) {
-    return QTest::toString(QString("%1x%2 fixed %3,%4").arg(s.rows).arg(s.cols).arg(s.fixedRows).arg(s.fixedCols));
+    return QTest::toString(
+        QString("%1x%2 fixed %3,%4").arg(s.rows).arg(s.cols).arg(s.fixedRows).arg(s.fixedCols));
 }
 
 }  // namespace
@@ -27,7 +28,7 @@ Q_DECLARE_METATYPE(GridState)
 
 class MatrixSizeCommandTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() {
         MatrixSize = 0;
         form_ = OpenWindow();
@@ -72,8 +73,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         const QString invalid = "'%1' is not a valid integer value.";
-        for (const char* text : {"", "abc", "1,0", "12 ", "1e3", "3.0", "+-3"}) QTest::newRow(text) << text << invalid.arg(text);
-        const QString tooLarge = "Размер матрицы не может быть больше " + QString::number(MaxGridOrder) + ".";
+        for (const char* text : {"", "abc", "1,0", "12 ", "1e3", "3.0", "+-3"})
+            QTest::newRow(text) << text << invalid.arg(text);
+        const QString tooLarge =
+            "Размер матрицы не может быть больше " + QString::number(MaxGridOrder) + ".";
         QTest::newRow("one above the largest") << QString::number(MaxGridOrder + 1) << tooLarge;
         QTest::newRow("2147483647") << "2147483647" << tooLarge;
     }
@@ -85,7 +88,8 @@ private slots:
         TypeInto(form_->Edit4, "0,5");
         Click(form_->BitBtn1);
         form_->SG1->SetCells(2, 1, "1");
-        TypeInto(form_->Edit4, "");  // "Вычислить" is enabled already; keep p empty to see nothing else moves
+        TypeInto(form_->Edit4,
+                 "");  // "Вычислить" is enabled already; keep p empty to see nothing else moves
 
         ErrorBoxWatcher watcher;
         TypeInto(form_->Edit1, text);
@@ -120,7 +124,8 @@ private slots:
         QCOMPARE(form_->SG1->RowCount(), 4);
         TypeInto(form_->Edit1, "5");
         Click(form_->BitBtn1);
-        QCOMPARE(form_->SG1->gridModel()->data(form_->SG1->gridModel()->IndexOf(5, 4)).toString(), QString("1"));
+        QCOMPARE(form_->SG1->gridModel()->data(form_->SG1->gridModel()->IndexOf(5, 4)).toString(),
+                 QString("1"));
     }
 
     void theDiagonalIsResetAndOtherCellsKept() {
@@ -141,7 +146,8 @@ private slots:
         QCOMPARE(StateOf(*form_->SG1), (GridState{4, 4, 0, 0}));
         // The corner and the numbers stand in ordinary cells now: the user can edit them.
         TStringGrid* grid = form_->SG1;
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->gridModel()->IndexOf(0, 0)).center());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->gridModel()->IndexOf(0, 0)).center());
         QCOMPARE(QPoint(grid->Col(), grid->Row()), QPoint(0, 0));
         Keys("c");
         QCOMPARE(grid->Cells(0, 0), QString("c"));
@@ -168,7 +174,7 @@ private slots:
         QVERIFY(form_->BitBtn2->isEnabled());
     }
 
-private:
+  private:
     std::unique_ptr<TForm1> form_;
 };
 
