@@ -1,7 +1,10 @@
 #include "ComputeCommand.h"
 
 #include <QLineEdit>
+#include <algorithm>
 #include <array>
+#include <span>
+#include <string_view>
 
 #include "CycleConstant.h"
 #include "DisconnectionEstimate.h"
