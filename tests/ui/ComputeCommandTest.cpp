@@ -6,6 +6,7 @@
 #include "MatrixStore.h"
 #include "NumberText.h"
 #include "RegionalSettings.h"
+#include "Startup.h"
 #include "WindowDriver.h"
 
 namespace {
@@ -52,6 +53,7 @@ class ComputeCommandTest : public QObject {
     void initTestCase() {
         // The start-up's own reading of the regional settings.
         new RegionalSettings(qApp);
+        InstallFontSubstitutes();
         qInfo("decimal separator: '%c'", DecimalSeparator());
     }
     void init() {
@@ -253,7 +255,8 @@ class ComputeCommandTest : public QObject {
         EnterMatrix(Rows(FromEdges(20, Dodecahedron)), Local("0,1"));
         Click(form_->BitBtn2);
         QCOMPARE(form_->Edit5->text(), QString("12"));
-        QVERIFY(form_->grab().save("computed.png"));
+        QVERIFY(form_->grab().save(DecimalSeparator() == ',' ? "computed-comma.png"
+                                                             : "computed-point.png"));
     }
 
   private:
