@@ -117,12 +117,9 @@ long double StrToFloat(std::string_view text) {
 
 std::string FloatToStr(long double value) {
     switch (Classify(value)) {
-        case Encoding::Invalid:
-            return "NAN";
-        case Encoding::BelowNormalRange:
-            return "0";
-        case Encoding::Usual:
-            break;
+        case Encoding::Invalid: return "NAN";
+        case Encoding::BelowNormalRange: return "0";
+        case Encoding::Usual: break;
     }
     FloatEnvironmentGuard guard;
     if (std::isnan(value)) return "NAN";

@@ -141,44 +141,19 @@ bool TStringGrid::Navigate(Move move, bool extend) {
     const int lastRow = model_->rowCount() - 1, lastCol = model_->columnCount() - 1;
     int row = current.row(), col = current.column();
     switch (move) {
-        case Move::None:
-            return false;
-        case Move::Up:
-            row -= 1;
-            break;
-        case Move::Down:
-            row += 1;
-            break;
-        case Move::PageUp:
-            row -= VisibleRows();
-            break;
-        case Move::PageDown:
-            row += VisibleRows();
-            break;
-        case Move::Left:
-            col -= 1;
-            break;
-        case Move::Right:
-            col += 1;
-            break;
-        case Move::PageLeft:
-            col -= VisibleCols();
-            break;
-        case Move::PageRight:
-            col += VisibleCols();
-            break;
-        case Move::FirstCol:
-            col = 0;
-            break;
-        case Move::LastCol:
-            col = lastCol;
-            break;
-        case Move::FirstCell:
-            row = 0, col = 0;
-            break;
-        case Move::LastCell:
-            row = lastRow, col = lastCol;
-            break;
+        case Move::None: return false;
+        case Move::Up: row -= 1; break;
+        case Move::Down: row += 1; break;
+        case Move::PageUp: row -= VisibleRows(); break;
+        case Move::PageDown: row += VisibleRows(); break;
+        case Move::Left: col -= 1; break;
+        case Move::Right: col += 1; break;
+        case Move::PageLeft: col -= VisibleCols(); break;
+        case Move::PageRight: col += VisibleCols(); break;
+        case Move::FirstCol: col = 0; break;
+        case Move::LastCol: col = lastCol; break;
+        case Move::FirstCell: row = 0, col = 0; break;
+        case Move::LastCell: row = lastRow, col = lastCol; break;
     }
     MoveTo(model_->index(std::clamp(row, 0, lastRow), std::clamp(col, 0, lastCol)), extend);
     return true;
@@ -196,24 +171,15 @@ void TStringGrid::Tab(bool forward) {
 
 TStringGrid::Move TStringGrid::MoveForKey(int key, bool ctrl) {
     switch (key) {
-        case Qt::Key_Up:
-            return Move::Up;
-        case Qt::Key_Down:
-            return Move::Down;
-        case Qt::Key_PageUp:
-            return Move::PageUp;
-        case Qt::Key_PageDown:
-            return Move::PageDown;
-        case Qt::Key_Left:
-            return ctrl ? Move::PageLeft : Move::Left;
-        case Qt::Key_Right:
-            return ctrl ? Move::PageRight : Move::Right;
-        case Qt::Key_Home:
-            return ctrl ? Move::FirstCell : Move::FirstCol;
-        case Qt::Key_End:
-            return ctrl ? Move::LastCell : Move::LastCol;
-        default:
-            return Move::None;
+        case Qt::Key_Up: return Move::Up;
+        case Qt::Key_Down: return Move::Down;
+        case Qt::Key_PageUp: return Move::PageUp;
+        case Qt::Key_PageDown: return Move::PageDown;
+        case Qt::Key_Left: return ctrl ? Move::PageLeft : Move::Left;
+        case Qt::Key_Right: return ctrl ? Move::PageRight : Move::Right;
+        case Qt::Key_Home: return ctrl ? Move::FirstCell : Move::FirstCol;
+        case Qt::Key_End: return ctrl ? Move::LastCell : Move::LastCol;
+        default: return Move::None;
     }
 }
 
@@ -222,14 +188,9 @@ bool TStringGrid::EditorKey(QLineEdit* editor, QKeyEvent* event) {
     const bool allSelected =
         editor->hasSelectedText() && editor->selectedText().size() == text.size();
     switch (event->key()) {
-        case Qt::Key_Tab:
-            Tab(true);
-            return true;
-        case Qt::Key_Backtab:
-            Tab(false);
-            return true;
-        case Qt::Key_Escape:
-            return true;
+        case Qt::Key_Tab: Tab(true); return true;
+        case Qt::Key_Backtab: Tab(false); return true;
+        case Qt::Key_Escape: return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
             if (allSelected)
@@ -237,8 +198,7 @@ bool TStringGrid::EditorKey(QLineEdit* editor, QKeyEvent* event) {
             else
                 editor->selectAll();
             return true;
-        default:
-            break;
+        default: break;
     }
     // Left, Right, Home and End leave the cell only from the edge of its text, with nothing or
     // everything selected; otherwise they move the caret.

@@ -35,9 +35,8 @@ QWidget* StringGridDelegate::createEditor(QWidget* parent, const QStyleOptionVie
     editor->setAccessibleName(QStringLiteral("Cell editor"));
     const QPersistentModelIndex cell(index);
     // Every change is the cell's text at once: a command run right after typing sees it.
-    connect(editor, &QLineEdit::textEdited, editor, [this, editor, cell](const QString& text) {
+    connect(editor, &QLineEdit::textEdited, editor, [this, cell](const QString& text) {
         if (cell.isValid()) grid_->model()->setData(cell, text, Qt::EditRole);
-        Q_UNUSED(editor);
     });
     return editor;
 }
