@@ -23,6 +23,8 @@ void ShowErrorBox(const QString& message) {
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(QApplication::applicationFilePath()),
                     ErrorBoxText(message), QMessageBox::Ok);
     box.setObjectName(QStringLiteral("ErrorBox"));
+    // Messages quote what the user typed: shown as typed, never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     // The main window stays on top of everything; the box has to stand above it.
     box.setWindowFlag(Qt::WindowStaysOnTopHint);

@@ -79,6 +79,16 @@ class ErrorBoxTest : public QObject {
         QCOMPARE(form->Edit3->text(), QString("written before"));
     }
 
+    void aMessageQuotingMarkupShowsItAsTyped() {
+        ErrorBoxWatcher watcher;
+        RunHandler(
+            [] { throw EConvertError("'<img src=x><b>1</b>' is not a valid integer value"); });
+        QCOMPARE(watcher.seen.size(), std::size_t{1});
+        QCOMPARE(watcher.seen[0].textFormat, Qt::PlainText);
+        QCOMPARE(watcher.seen[0].text,
+                 QString("'<img src=x><b>1</b>' is not a valid integer value."));
+    }
+
     void afterTheBoxTheWindowIsUsableWithFocusBack() {
         auto form = OpenWindow();
         form->Edit4->setFocus(Qt::MouseFocusReason);

@@ -22,6 +22,7 @@ struct SeenErrorBox {
     bool modal;
     bool parentless;
     bool staysOnTop;
+    Qt::TextFormat textFormat;
 };
 
 // While alive, closes every modal message box with its OK button, recording what it showed.
@@ -34,7 +35,8 @@ class ErrorBoxWatcher {
             if (!box || !box->isVisible()) return;
             seen.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
                             box->isModal(), box->parentWidget() == nullptr,
-                            bool(box->windowFlags() & Qt::WindowStaysOnTopHint)});
+                            bool(box->windowFlags() & Qt::WindowStaysOnTopHint),
+                            box->textFormat()});
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         });
         timer_.start();
