@@ -176,6 +176,25 @@ class StringGridTest : public QObject {
         QVERIFY(grid_->horizontalScrollBar()->isVisible());
     }
 
+    void aLongTextIsCutAtItsCellsEdge() {
+        grid_->SetCells(1, 2, "888888888888");
+        grid_->SetCurrentCell(3, 3);  // the editor elsewhere: the cell is drawn by the grid
+        QApplication::processEvents();
+        const QImage image = grid_->viewport()->grab().toImage();
+        const QRect cell = grid_->visualRect(grid_->gridModel()->IndexOf(1, 2));
+        const QRect next = grid_->visualRect(grid_->gridModel()->IndexOf(2, 2));
+        const QColor base = grid_->palette().color(QPalette::Base);
+        auto inked = [&](const QRect& rect) {
+            int count = 0;
+            for (int y = rect.top(); y <= rect.bottom(); ++y)
+                for (int x = rect.left(); x <= rect.right(); ++x)
+                    count += image.pixelColor(x, y) != base;
+            return count;
+        };
+        QVERIFY(inked(cell) > 20);
+        QCOMPARE(inked(next), 0);
+    }
+
     void headerClicksChangeNothing() {
         grid_->SetCurrentCell(3, 2);
         Press("S-Down");
