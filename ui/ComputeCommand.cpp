@@ -15,6 +15,7 @@
 
 namespace {
 
+// Read up to 10,100 times a click: straight from the UTF-8 bytes, without a std::string copy.
 std::int32_t CellInteger(const TStringGrid& grid, int col, int row) {
     const QByteArray text = grid.Cells(col, row).toUtf8();
     return StrToInt(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));

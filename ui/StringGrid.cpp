@@ -45,23 +45,30 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), model_(new Strin
     setTextElideMode(Qt::ElideNone);
     setShowGrid(true);
     setGridStyle(Qt::SolidLine);
-    setDefaultColWidth(defaultColWidth_);
-    setDefaultRowHeight(defaultRowHeight_);
+    LayOutHeaders();
     SetCurrentCell(1, 1);
 }
 
 void TStringGrid::setDefaultColWidth(int width) {
     defaultColWidth_ = std::max(width, 1);
-    const int pitch = defaultColWidth_ + GridLineWidth;
-    horizontalHeader()->setDefaultSectionSize(pitch);
-    verticalHeader()->setFixedWidth(FixedCols() ? pitch : 0);
+    LayOutHeaders();
 }
 
 void TStringGrid::setDefaultRowHeight(int height) {
     defaultRowHeight_ = std::max(height, 1);
-    const int pitch = defaultRowHeight_ + GridLineWidth;
-    verticalHeader()->setDefaultSectionSize(pitch);
-    horizontalHeader()->setFixedHeight(FixedRows() ? pitch : 0);
+    LayOutHeaders();
+}
+
+void TStringGrid::LayOutHeaders() {
+    // Each cell is followed by its grid line; the fixed row and column are one cell thick.
+    const int colPitch = defaultColWidth_ + GridLineWidth;
+    const int rowPitch = defaultRowHeight_ + GridLineWidth;
+    horizontalHeader()->setDefaultSectionSize(colPitch);
+    verticalHeader()->setDefaultSectionSize(rowPitch);
+    horizontalHeader()->setFixedHeight(FixedRows() ? rowPitch : 0);
+    verticalHeader()->setFixedWidth(FixedCols() ? colPitch : 0);
+    horizontalHeader()->setVisible(FixedRows() > 0);
+    verticalHeader()->setVisible(FixedCols() > 0);
 }
 
 void TStringGrid::setRowCount(int count) {
@@ -81,10 +88,7 @@ void TStringGrid::SetCount(int count, bool rows) {
 
     int col = Col(), row = Row();
     model_->SetShape(rows ? count : RowCount(), rows ? ColCount() : count, fixedRows, fixedCols);
-    horizontalHeader()->setVisible(fixedRows > 0);
-    verticalHeader()->setVisible(fixedCols > 0);
-    setDefaultColWidth(defaultColWidth_);
-    setDefaultRowHeight(defaultRowHeight_);
+    LayOutHeaders();
 
     if (fixedChanged) {
         // Back to the first data cell, scrolled to the start.
@@ -128,11 +132,11 @@ void TStringGrid::MoveTo(const QModelIndex& target, bool extend) {
 }
 
 int TStringGrid::VisibleRows() const {
-    return std::max(1, viewport()->height() / (defaultRowHeight_ + GridLineWidth));
+    return std::max(1, viewport()->height() / verticalHeader()->defaultSectionSize());
 }
 
 int TStringGrid::VisibleCols() const {
-    return std::max(1, viewport()->width() / (defaultColWidth_ + GridLineWidth));
+    return std::max(1, viewport()->width() / horizontalHeader()->defaultSectionSize());
 }
 
 bool TStringGrid::Navigate(Move move, bool extend) {

@@ -80,6 +80,7 @@ class TStringGrid : public QTableView {
 
     static Move MoveForKey(int key, bool ctrl);
     void SetCount(int count, bool rows);
+    void LayOutHeaders();
     bool Navigate(Move move, bool extend);
     void MoveTo(const QModelIndex& target, bool extend);
     void Tab(bool forward);
