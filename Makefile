@@ -3,6 +3,7 @@ JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
 FUZZ_SECONDS ?= 15
+WALK_STEPS ?= 100000
 
 .PHONY: all deps build run test check asan bench fuzz format clean
 
@@ -34,12 +35,14 @@ bench: deps
 	@cmake --build --preset bench -j $(JOBS)
 	@scripts/run-benchmarks.sh build/bench
 
-# Each fuzzer for FUZZ_SECONDS, from the committed seeds; not part of `make test`.
-fuzz:
+# Each fuzzer for FUZZ_SECONDS, from the committed seeds, then WALK_STEPS of the random walk
+# through the window under ASan + UBSan; not part of `make test`.
+fuzz: asan
 	@scripts/install-deps.sh fuzz
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
 	@scripts/run-fuzzers.sh build/fuzz $(FUZZ_SECONDS)
+	@scripts/run-walk.sh build/asan $(WALK_STEPS)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

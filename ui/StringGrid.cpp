@@ -2,6 +2,7 @@
 
 #include <qdrawutil.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -18,6 +19,18 @@ FixedCellsHeader::FixedCellsHeader(Qt::Orientation orientation, QWidget* parent)
     setSectionsMovable(false);
     setHighlightSections(false);
     setMinimumSectionSize(1);
+}
+
+void FixedCellsHeader::paintEvent(QPaintEvent* event) {
+    QHeaderView::paintEvent(event);
+    // Past the last cell the strip is the grid's background, not more header.
+    const int end =
+        count() > 0 ? sectionViewportPosition(count() - 1) + sectionSize(count() - 1) : 0;
+    const QRect area = viewport()->rect();
+    const QRect beyond = orientation() == Qt::Horizontal
+                             ? QRect(QPoint(end, area.top()), area.bottomRight())
+                             : QRect(QPoint(area.left(), end), area.bottomRight());
+    if (beyond.isValid()) QPainter(viewport()).fillRect(beyond, palette().color(QPalette::Base));
 }
 
 void FixedCellsHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
@@ -89,6 +102,7 @@ void TStringGrid::SetCount(int count, bool rows) {
     int col = Col(), row = Row();
     model_->SetShape(rows ? count : RowCount(), rows ? ColCount() : count, fixedRows, fixedCols);
     LayOutHeaders();
+    ForgetAccessibleCells();
 
     if (fixedChanged) {
         // Back to the first data cell, scrolled to the start.
@@ -98,6 +112,17 @@ void TStringGrid::SetCount(int count, bool rows) {
     }
     SetCurrentCell(std::clamp(col, fixedCols, ColCount() - 1),
                    std::clamp(row, fixedRows, RowCount() - 1));
+}
+
+void TStringGrid::ForgetAccessibleCells() {
+    // Qt's table accessibility caches one object per cell, keyed by position. It re-keys them on
+    // row and column changes only while a screen reader is active, and even then loses cells
+    // whose rows and columns both change, which then read "" for good. A size change starts
+    // the cache afresh, whether or not a reader is listening now.
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+    if (!table || !table->tableInterface()) return;
+    QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+    table->tableInterface()->modelChange(&reset);
 }
 
 int TStringGrid::Col() const {
@@ -204,17 +229,20 @@ bool TStringGrid::EditorKey(QLineEdit* editor, QKeyEvent* event) {
             return true;
         default: break;
     }
-    // Left, Right, Home and End leave the cell only from the edge of its text, with nothing or
-    // everything selected; otherwise they move the caret.
-    const bool atStart =
-        allSelected || (!editor->hasSelectedText() && editor->cursorPosition() == 0);
-    const bool atEnd =
-        allSelected || (!editor->hasSelectedText() && editor->cursorPosition() == text.size());
     const int key = event->key();
-    if ((key == Qt::Key_Left || key == Qt::Key_Home) && !atStart) return false;
-    if ((key == Qt::Key_Right || key == Qt::Key_End) && !atEnd) return false;
-    return Navigate(MoveForKey(key, event->modifiers() & Qt::ControlModifier),
-                    event->modifiers() & Qt::ShiftModifier);
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    // Ctrl+arrows page through the columns wherever the caret is. Otherwise Left, Right, Home
+    // and End leave the cell only from the matching edge of its text, with nothing or
+    // everything selected; elsewhere they move the caret as in any edit field.
+    if (!ctrl && (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home ||
+                  key == Qt::Key_End)) {
+        const bool wholeOrNothing = !editor->hasSelectedText() || allSelected;
+        const bool towardsStart = key == Qt::Key_Left || key == Qt::Key_Home;
+        const int edge = towardsStart ? 0 : static_cast<int>(text.size());
+        if (!wholeOrNothing || editor->cursorPosition() != edge) return false;
+    }
+    return Navigate(MoveForKey(key, ctrl), shift);
 }
 
 void TStringGrid::keyPressEvent(QKeyEvent* event) {

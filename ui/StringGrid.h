@@ -81,6 +81,7 @@ class TStringGrid : public QTableView {
     static Move MoveForKey(int key, bool ctrl);
     void SetCount(int count, bool rows);
     void LayOutHeaders();
+    void ForgetAccessibleCells();
     bool Navigate(Move move, bool extend);
     void MoveTo(const QModelIndex& target, bool extend);
     void Tab(bool forward);
@@ -102,5 +103,6 @@ class FixedCellsHeader : public QHeaderView {
     FixedCellsHeader(Qt::Orientation orientation, QWidget* parent);
 
   protected:
+    void paintEvent(QPaintEvent* event) override;
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 };

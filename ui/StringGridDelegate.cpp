@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <limits>
 
 #include "StringGrid.h"
 
@@ -32,6 +33,7 @@ QWidget* StringGridDelegate::createEditor(QWidget* parent, const QStyleOptionVie
     editor->setFrame(false);
     editor->setFont(grid_->font());
     editor->setTextMargins(0, 0, 0, 0);
+    editor->setMaxLength(std::numeric_limits<int>::max());  // a cell takes a text of any length
     editor->setAccessibleName(QStringLiteral("Cell editor"));
     const QPersistentModelIndex cell(index);
     // Every change is the cell's text at once: a command run right after typing sees it.
@@ -61,6 +63,13 @@ bool StringGridDelegate::eventFilter(QObject* object, QEvent* event) {
     auto* editor = qobject_cast<QLineEdit*>(object);
     if (editor && event->type() == QEvent::KeyPress) {
         if (grid_->EditorKey(editor, static_cast<QKeyEvent*>(event))) return true;
+    }
+    if (editor && event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason) {
+        // Another program's window came to the front: the editor stays open with its text,
+        // caret and selection, as any edit field does, instead of being closed and reopened
+        // with everything selected.
+        return false;
     }
     if (editor && event->type() == QEvent::ShortcutOverride) {
         // Tab, Enter and Esc belong to the grid, not to any shortcut of the window.

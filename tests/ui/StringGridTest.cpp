@@ -1,5 +1,6 @@
 // The grid as the user meets it: keys, the always-open editor, selection, sizes, headers.
 #include <QAccessible>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QtTest>
@@ -108,6 +109,133 @@ class StringGridTest : public QObject {
         QCOMPARE(grid_->Selection(), selection);
         QVERIFY(FocusInGrid(*form_));
         QVERIFY(Editor());  // the editor is open on the new cell
+    }
+
+    // Arriving in a cell selects its whole text with the caret at the end: only the keys that
+    // point past that end leave it. Ctrl with an arrow pages wherever the caret is.
+    void editorEdgeKeys_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QPoint>("current");
+        QTest::addColumn<QString>("text");  // of cell (2, 2), where the keys start
+
+        const QString arrive = "type:12 Tab Backtab ";
+        QTest::newRow("arrived, Left stays") << arrive + "Left" << QPoint(2, 2) << "12";
+        QTest::newRow("arrived, Home stays") << arrive + "Home" << QPoint(2, 2) << "12";
+        QTest::newRow("arrived, Right leaves") << arrive + "Right" << QPoint(3, 2) << "12";
+        QTest::newRow("arrived, End leaves") << arrive + "End" << QPoint(4, 2) << "12";
+        QTest::newRow("arrived, Left End types at the end")
+            << arrive + "Left End type:9" << QPoint(2, 2) << "129";
+        QTest::newRow("arrived, Home then Left leaves")
+            << arrive + "Home Left" << QPoint(1, 2) << "12";
+        QTest::newRow("part selected, Right stays")
+            << "type:123 S-Left Right" << QPoint(2, 2) << "123";
+        QTest::newRow("part selected at the start, Left stays")
+            << "type:123 Home S-Right Left" << QPoint(2, 2) << "123";
+        QTest::newRow("whole selected by Enter, caret at the end, Right leaves")
+            << "type:123 Enter Right" << QPoint(3, 2) << "123";
+        QTest::newRow("Ctrl+Left inside the text pages")
+            << "type:123 Left C-Left" << QPoint(1, 2) << "123";
+        QTest::newRow("Ctrl+Right inside the text pages")
+            << "type:123 Left Left C-Right" << QPoint(4, 2) << "123";
+        QTest::newRow("Ctrl+Right on arrival pages") << arrive + "C-Right" << QPoint(4, 2) << "12";
+    }
+
+    void editorEdgeKeys() {
+        QFETCH(QString, keys);
+        QFETCH(QPoint, current);
+        QFETCH(QString, text);
+        grid_->setFocus();
+        grid_->SetCurrentCell(2, 2);
+        Press(keys);
+        QCOMPARE(QPoint(grid_->Col(), grid_->Row()), current);
+        QCOMPARE(grid_->Cells(2, 2), text);
+        QCOMPARE(grid_->Cells(1, 2), QString());
+        QVERIFY(Editor());
+    }
+
+    void aWindowSwitchKeepsTheEditorsTextCaretAndSelection() {
+        grid_->setFocus();
+        Keys("123");
+        Press("Left Left");
+        QWidget other;
+        other.setWindowTitle("another program");
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(Editor());
+        Keys("9");
+        QCOMPARE(grid_->Cells(1, 1), QString("1923"));
+    }
+
+    void fieldsAndCellsTakeTextsOfAnyLength() {
+        const QString longText(40000, u'7');
+        QApplication::clipboard()->setText(longText);
+        for (QLineEdit* field :
+             {form_->Edit1, form_->Edit2, form_->Edit3, form_->Edit4, form_->Edit5}) {
+            TypeInto(field, "");
+            Key(Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(field->text().size(), longText.size());
+        }
+        grid_->setFocus();
+        grid_->SetCurrentCell(2, 2);
+        Key(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(grid_->Cells(2, 2).size(), longText.size());
+    }
+
+    void theStripsPastTheLastCellAreBackground() {
+        QApplication::processEvents();
+        const QImage image = grid_->grab().toImage();
+        const QColor base = grid_->palette().color(QPalette::Base);
+        const QHeaderView* top = grid_->horizontalHeader();
+        const QHeaderView* left = grid_->verticalHeader();
+        // Points in the header strips beyond the last column and below the last row.
+        const QPoint pastLastCol(top->geometry().left() + top->length() + 10,
+                                 top->geometry().center().y());
+        const QPoint belowLastRow(left->geometry().center().x(),
+                                  left->geometry().top() + left->length() + 10);
+        QCOMPARE(image.pixelColor(pastLastCol), base);
+        QCOMPARE(image.pixelColor(belowLastRow), base);
+        // The header cells themselves stay button face.
+        QCOMPARE(image.pixelColor(top->geometry().left() + 10, top->geometry().center().y()),
+                 grid_->palette().color(QPalette::Button));
+    }
+
+    void accessibleCellsReadWhatTheGridShowsAfterEverySizeChange() {
+        QAccessible::setActive(true);
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid_);
+        QVERIFY(table && table->tableInterface());
+        auto checkAll = [&](const char* when) {
+            QAccessibleTableInterface* cells = table->tableInterface();
+            QCOMPARE(cells->rowCount(), grid_->RowCount() - grid_->FixedRows());
+            QCOMPARE(cells->columnCount(), grid_->ColCount() - grid_->FixedCols());
+            for (int r = 0; r < cells->rowCount(); ++r) {
+                for (int c = 0; c < cells->columnCount(); ++c) {
+                    QAccessibleInterface* cell = cells->cellAt(r, c);
+                    QVERIFY2(cell, when);
+                    QCOMPARE(cell->text(QAccessible::Name),
+                             grid_->Cells(c + grid_->FixedCols(), r + grid_->FixedRows()));
+                }
+            }
+        };
+        grid_->setRowCount(6);
+        grid_->setColCount(6);
+        grid_->SetCurrentCell(5, 4);
+        grid_->setFocus();
+        Keys("7");
+        checkAll("typed");
+        grid_->setRowCount(4);
+        grid_->setColCount(4);
+        checkAll("shrunk");
+        grid_->setRowCount(6);
+        grid_->setColCount(6);
+        checkAll("regrown");
+        QCOMPARE(table->tableInterface()->cellAt(3, 4)->text(QAccessible::Name), QString("7"));
+        grid_->setRowCount(1);
+        grid_->setRowCount(6);
+        checkAll("fixed row taken away");
+        QAccessible::setActive(false);
     }
 
     void everyKeystrokeIsStoredAtOnce() {
