@@ -30,10 +30,9 @@ asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 
-bench: deps
-	@cmake --preset bench >/dev/null
-	@cmake --build --preset bench -j $(JOBS)
-	@scripts/run-benchmarks.sh build/bench
+# The benchmarks are part of the build `make run` starts, so they measure what users run.
+bench: build
+	@scripts/run-benchmarks.sh build/default
 
 # Each fuzzer for FUZZ_SECONDS, from the committed seeds, then WALK_STEPS of the random walk
 # through the window under ASan + UBSan; not part of `make test`.

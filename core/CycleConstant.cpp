@@ -18,6 +18,12 @@ double Rounded(long double value) {
 double ParallelPairs(int n) {
     // Each term a(a-1) is at least 0 and below 2^63, but 10,000 of them can pass 2^63: sum in
     // 128 bits so that no table wraps to a zero sum and slips through to the products.
+    // Tables of 0s and 1s, the common case, have no term at all: found with one cheap pass.
+    std::uint32_t other = 0;
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j) other |= static_cast<std::uint32_t>(AdjMatrix[i][j]) & ~1u;
+    }
+    if (other == 0) return 0.0;
     __extension__ using Wide = __int128;
     Wide s2 = 0;
     for (int i = 1; i <= n; ++i) {
@@ -71,15 +77,59 @@ double PentaCount(int n, double triangleTrace) {
     return Rounded(((t5x - 5.0L * t3x) - 5.0L * wx) / 10.0L);
 }
 
+namespace {
+
+// Row i of one table against row i of another; on the tables that reach the counts every row
+// sum stays below 10^8, so 32-bit lanes are exact and vectorise.
+__attribute__((target_clones("arch=x86-64-v3", "default"))) std::int64_t RowProducts(
+    const std::int32_t* left, const std::int32_t* right, int n) {
+    std::int32_t sum = 0;
+    for (int k = 1; k <= n; ++k) sum += left[k] * right[k];
+    return sum;
+}
+
+__attribute__((target_clones("arch=x86-64-v3", "default"))) std::int64_t RowSum(
+    const std::int32_t* row, int n) {
+    std::int32_t sum = 0;
+    for (int k = 1; k <= n; ++k) sum += row[k];
+    return sum;
+}
+
+}  // namespace
+
 std::optional<CycleConstants> CycleConstant(int n) {
     if (n > MaxOrder) throw std::out_of_range("CycleConstant: order above the tables' capacity");
 
     if (const double c2 = ParallelPairs(n); c2 != 0.0) return CycleConstants{c2, 2};
     BuildProducts(n);
-    const TriangleTally triangles = TriangleCount(n);
-    if (triangles.count != 0.0) return CycleConstants{triangles.count, 3};
-    if (const double c4 = QuadCount(n); c4 != 0.0) return CycleConstants{c4, 4};
-    if (const double c5 = PentaCount(n, triangles.trace); c5 != 0.0) return CycleConstants{c5, 5};
+
+    // The same formulas as the step functions above, in exact 64-bit sums: every entry is 0 or
+    // 1 now, so the double sums there are exact too and both give the same bits. AdjSquare is
+    // symmetric, so AdjSquare[j][i] is read as AdjSquare[i][j], along the row.
+    std::int64_t t3 = 0;
+    for (int i = 1; i <= n; ++i) t3 += AdjCube[i][i];
+    if (const double c3 = Rounded(static_cast<long double>(t3) / 6.0L); c3 != 0.0)
+        return CycleConstants{c3, 3};
+
+    // A row's ones number AdjSquare[i][i] (its common ones with itself).
+    std::int64_t t4 = 0, s = 0, cnt = 0;
+    for (int i = 1; i <= n; ++i) {
+        t4 += RowProducts(AdjSquare[i], AdjSquare[i], n);
+        s += RowSum(AdjSquare[i], n) - AdjSquare[i][i];
+        cnt += AdjSquare[i][i] - AdjMatrix[i][i];
+    }
+    const long double t4x = t4, sx = s;
+    if (const double c4 = Rounded(((t4x - cnt) - 2.0L * sx) / 8.0L); c4 != 0.0)
+        return CycleConstants{c4, 4};
+
+    std::int64_t t5 = 0, w = 0;
+    for (int i = 1; i <= n; ++i) {
+        t5 += RowProducts(AdjCube[i], AdjSquare[i], n);
+        w += (std::int64_t{AdjSquare[i][i]} - 2) * AdjCube[i][i];
+    }
+    const long double t5x = t5, t3x = t3, wx = w;
+    if (const double c5 = Rounded(((t5x - 5.0L * t3x) - 5.0L * wx) / 10.0L); c5 != 0.0)
+        return CycleConstants{c5, 5};
     return std::nullopt;
 }
 

@@ -5,7 +5,7 @@ set -euo pipefail
 build=${1:-build/asan}
 steps=${2:-100000}
 seed=${3:-$(date +%s)}
-export QT_QPA_PLATFORM=offscreen LC_ALL=ru_RU.UTF-8
+export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 echo "== GridWalk ($steps steps, seed $seed)"
 "$build/tests/ui/GridWalk" "$steps" "$seed" 2> >(grep -v XDG_RUNTIME_DIR >&2)

@@ -2,27 +2,43 @@
 
 #include <QLineEdit>
 #include <algorithm>
-#include <array>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "CycleConstant.h"
 #include "DisconnectionEstimate.h"
+#include "DualTable.h"
 #include "Exception.h"
+#include "GridMatrix.h"
 #include "MatrixStore.h"
 #include "NumberText.h"
 #include "StringGrid.h"
 
 namespace {
 
-// Read up to 10,100 times a click: straight from the UTF-8 bytes, without a std::string copy.
-std::int32_t CellInteger(const TStringGrid& grid, int col, int row) {
-    const QByteArray text = grid.Cells(col, row).toUtf8();
-    return StrToInt(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-}
-
 long double FieldReal(const QLineEdit& field) {
     return StrToFloat(field.text().toStdString());
+}
+
+std::optional<CycleConstants> TableConstants(const StringGridModel& cells, int n) {
+    ReadMatrixCells(cells, n, [](int i, int j, std::int32_t value) { AdjMatrix[i][j] = value; });
+    return CycleConstant(n);
+}
+
+// Orders beyond the tables: the cells kept by their non-zero values, counted at any order.
+std::optional<CycleConstants> LargeConstants(const StringGridModel& cells, int n) {
+    DualTable table(n);
+    ReadMatrixCells(cells, n, [&](int i, int j, std::int32_t value) { table.Add(i, j, value); });
+    try {
+        return CycleConstant(table, MaxCycleSteps);
+    } catch (const WorkLimitExceeded&) {
+        throw Exception("Подсчёт циклов для этой матрицы превысил предел в " +
+                        std::to_string(MaxCycleSteps) +
+                        " шагов (около секунды); ничего не изменено");
+    }
 }
 
 }  // namespace
@@ -30,20 +46,16 @@ long double FieldReal(const QLineEdit& field) {
 void ComputeCommand(const TStringGrid& grid, QLineEdit& constantField, QLineEdit& lengthField,
                     const QLineEdit& probabilityField, QLineEdit& estimateField) {
     const int n = MatrixSize;
-    if (n > MaxOrder) {
-        throw Exception("Вычислить можно только для матрицы размера не больше " +
-                        IntToStr(MaxOrder));
-    }
+    const StringGridModel& cells = *grid.gridModel();
 
-    std::array<std::int32_t, MaxOrder> diagonal{};
-    for (int i = 1; i <= n; ++i) diagonal[i - 1] = CellInteger(grid, i, i);
-    if (DiagonalSum(std::span(diagonal.data(), std::max(n, 0))) != 0) return;
+    // The diagonal first, on its own: a non-zero sum ends the command before any other cell
+    // is read.
+    std::vector<std::int32_t> diagonal(static_cast<std::size_t>(std::max(n, 0)));
+    for (int i = 1; i <= n; ++i) diagonal[i - 1] = CellInteger(cells.Cells(i, i));
+    if (DiagonalSum(diagonal) != 0) return;
 
-    for (int i = 1; i <= n; ++i) {
-        for (int j = 1; j <= n; ++j) AdjMatrix[i][j] = CellInteger(grid, j, i);
-    }
-
-    if (const auto constants = CycleConstant(n)) {
+    const auto constants = n <= MaxOrder ? TableConstants(cells, n) : LargeConstants(cells, n);
+    if (constants) {
         constantField.setText(QString::fromStdString(FloatToStr(constants->C)));
         lengthField.setText(QString::number(constants->D));
     }

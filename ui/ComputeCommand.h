@@ -1,7 +1,13 @@
 #pragma once
 
+#include <cstdint>
+
 class QLineEdit;
 class TStringGrid;
+
+// Above the tables' order the cycle count gives up past this many steps, about a second of
+// work (docs/performance.md): the grid can hold tables whose count would take minutes.
+inline constexpr std::uint64_t MaxCycleSteps = 300'000'000;
 
 // "Вычислить": reads the matrix of order MatrixSize from the grid, shows the asymptotic
 // constants in "С=" and "D=", reads them back with p and shows the estimate in "Р=" when it is

@@ -71,6 +71,11 @@ std::size_t StringGridModel::StoredCells() const {
     return count;
 }
 
+const StringGridModel::Row* StringGridModel::StoredRow(int row) const {
+    const auto line = cells_.find(row);
+    return line == cells_.end() ? nullptr : &line->second;
+}
+
 int StringGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : rowCount_ - fixedRows_;
 }

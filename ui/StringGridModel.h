@@ -32,6 +32,9 @@ class StringGridModel : public QAbstractTableModel {
     int GridRow(const QModelIndex& index) const { return index.row() + fixedRows_; }
 
     std::size_t StoredCells() const;
+    // The written cells of one row by column, or nullptr when none is; for bulk readers.
+    using Row = std::map<int, QString>;
+    const Row* StoredRow(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -42,7 +45,7 @@ class StringGridModel : public QAbstractTableModel {
                         int role = Qt::DisplayRole) const override;
 
   private:
-    std::map<int, std::map<int, QString>> cells_;  // row, then column
+    std::map<int, Row> cells_;  // row, then column
     int rowCount_ = 2;
     int colCount_ = 2;
     int fixedRows_ = 1;

@@ -235,19 +235,43 @@ class ComputeCommandTest : public QObject {
         QCOMPARE(watcher.seen[0].text, QString("'' is not a valid floating point value."));
     }
 
-    void ordersAboveTheTablesAreRefusedBeforeAnythingChanges() {
+    // Beyond the tables' 100 the same road: a wheel of 150 faces, the hub meeting all others.
+    void ordersAboveTheTablesAreComputed() {
+        const int n = 150;
+        OrderWithCells(n, [n](int i, int j) {
+            const bool hub = (i == 1) != (j == 1);
+            const bool rim =
+                i > 1 && j > 1 && (j - 2 == (i - 1) % (n - 1) || i - 2 == (j - 1) % (n - 1));
+            return hub || rim ? "1" : "0";
+        });
+        TypeInto(form_->Edit4, Local("0,1"));
+        Click(form_->BitBtn2);
+        QCOMPARE(form_->Edit5->text(), QString("149"));
+        QCOMPARE(form_->Edit2->text(), QString("3"));
+        QCOMPARE(form_->Edit3->text(), Local("0,149"));
+    }
+
+    void anEmptyCellAboveTheTablesIsNamedAndChangesNothing() {
         ErrorBoxWatcher watcher;
-        TypeInto(form_->Edit1, "101");
-        TypeInto(form_->Edit4, Local("0,5"));
-        Click(form_->BitBtn1);
+        OrderWithCells(120, [](int i, int j) { return i == 77 && j == 3 ? "" : "0"; });
+        Click(form_->BitBtn2);
+        QCOMPARE(watcher.seen.size(), std::size_t{1});
+        QCOMPARE(watcher.seen[0].text, QString("'' is not a valid integer value."));
+        QVERIFY(form_->Edit5->text().isEmpty());
+    }
+
+    // A complete graph of 700 faces: its count would take seconds, and stops at the limit.
+    void aCountPastItsStepLimitIsRefusedAndChangesNothing() {
+        ErrorBoxWatcher watcher;
+        OrderWithCells(700, [](int i, int j) { return i == j ? "0" : "1"; });
         TypeInto(form_->Edit5, "9");
         Click(form_->BitBtn2);
         QCOMPARE(watcher.seen.size(), std::size_t{1});
         QCOMPARE(watcher.seen[0].text,
-                 QString("Вычислить можно только для матрицы размера не больше 100."));
+                 QString("Подсчёт циклов для этой матрицы превысил предел в 300000000 шагов "
+                         "(около секунды); ничего не изменено."));
         QCOMPARE(form_->Edit5->text(), QString("9"));
         QVERIFY(form_->Edit2->text().isEmpty());
-        QVERIFY(form_->Edit3->text().isEmpty());
     }
 
     void theWholeRoadOfTheDodecahedron() {
@@ -260,6 +284,16 @@ class ComputeCommandTest : public QObject {
     }
 
   private:
+    // "ОК" with N and p = 0,5, then every cell written directly: typing would take minutes.
+    template <class Text>
+    void OrderWithCells(int n, Text text) {
+        TypeInto(form_->Edit1, QString::number(n));
+        TypeInto(form_->Edit4, Local("0,5"));
+        Click(form_->BitBtn1);
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j) form_->SG1->SetCells(j, i, text(i, j));
+    }
+
     // Types N and p, clicks "ОК", then types the rows into the grid from cell (1, 1) with Tab.
     void EnterMatrix(const QList<QStringList>& rows, const QString& p) {
         TypeInto(form_->Edit1, QString::number(rows.size()));
