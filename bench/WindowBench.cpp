@@ -3,10 +3,13 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QTest>
 #include <memory>
+#include <vector>
 
 #include "JpegDecoder.h"
 #include "MatrixSizeCommand.h"
+#include "PlanarDuals.h"
 #include "Unit1.h"
 
 namespace {
@@ -39,6 +42,75 @@ void BM_ComputeCommandOrder100(benchmark::State& state) {
     if (form->Edit2->text() != "5") state.SkipWithError("unexpected result");
 }
 BENCHMARK(BM_ComputeCommandOrder100)->Unit(benchmark::kMicrosecond);
+
+// Order 1,000: a stacked triangulation's dual typed into the grid (10^6 cell texts read).
+void BM_ComputeCommandOrder1000(benchmark::State& state) {
+    const auto form = OpenWindow();
+    const int n = 1000;
+    form->Edit1->setText(QString::number(n));
+    form->Edit4->setText("0.1");
+    form->BitBtn1Click();
+    std::vector<std::vector<bool>> ones(n + 1, std::vector<bool>(n + 1, false));
+    for (auto [a, b] : StackedTriangulation(n)) ones[a][b] = ones[b][a] = true;
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j) form->SG1->SetCells(j, i, ones[i][j] ? "1" : "0");
+    for (auto _ : state) {
+        form->BitBtn2Click();
+        benchmark::DoNotOptimize(form->Edit3->text());
+    }
+    if (form->Edit2->text() != "3") state.SkipWithError("unexpected result");
+}
+BENCHMARK(BM_ComputeCommandOrder1000)->Unit(benchmark::kMillisecond);
+
+// A digit and Tab in a 100 x 100 grid, through the event loop, painting included: a whole row
+// and on to the next, so scrolling is part of it as when a user types a matrix.
+void BM_TypeDigitAndTab(benchmark::State& state) {
+    const auto form = OpenWindow();
+    form->Edit1->setText("100");
+    form->BitBtn1Click();
+    form->SG1->setFocus();
+    form->SG1->SetCurrentCell(1, 1);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_TypeDigitAndTab)->Unit(benchmark::kMicrosecond);
+
+// A digit typed and erased in place: the cost of a keystroke without a move.
+void BM_TypeDigitInPlace(benchmark::State& state) {
+    const auto form = OpenWindow();
+    form->Edit1->setText("100");
+    form->BitBtn1Click();
+    form->SG1->setFocus();
+    form->SG1->SetCurrentCell(3, 3);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+        QApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_TypeDigitInPlace)->Unit(benchmark::kMicrosecond);
+
+// A move to the next cell and back, both in view: no scrolling.
+void BM_TabInPlace(benchmark::State& state) {
+    const auto form = OpenWindow();
+    form->Edit1->setText("100");
+    form->BitBtn1Click();
+    form->SG1->setFocus();
+    form->SG1->SetCurrentCell(3, 3);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_TabInPlace)->Unit(benchmark::kMicrosecond);
 
 // A fresh window's grid grown to the largest order the grid accepts: every header and diagonal
 // cell is new.

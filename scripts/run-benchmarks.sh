@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every benchmark of a build directory and prints their tables.
 set -euo pipefail
-build=${1:-build/bench}
+build=${1:-build/default}
 export QT_QPA_PLATFORM=offscreen
 for bench in core_bench numtext_bench window_bench startup_bench; do
   echo "== $bench"

@@ -30,8 +30,8 @@ void IgnoreWarning(j_common_ptr, int) {}
 // pool, so a jump out of jpeg_read_scanlines leaves nothing of ours behind.
 void ReadRows(jpeg_decompress_struct* cinfo, QImage* image) {
     JSAMPARRAY row = (*cinfo->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(cinfo), JPOOL_IMAGE,
-                                                 cinfo->output_width * 3, 1);
-    const std::size_t bytes = static_cast<std::size_t>(image->width()) * 3;
+                                                 cinfo->output_width * 4, 1);
+    const std::size_t bytes = static_cast<std::size_t>(image->width()) * 4;
     for (int y = 0; y < image->height(); ++y) {
         jpeg_read_scanlines(cinfo, row, 1);
         std::copy_n(row[0], bytes, image->scanLine(y));
@@ -56,7 +56,10 @@ QImage DecodeJpeg(const QByteArray& stream, QSize visible) {
     jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(stream.constData()),
                  static_cast<unsigned long>(stream.size()));
     jpeg_read_header(&cinfo, TRUE);
-    cinfo.out_color_space = JCS_RGB;
+    // Blue, green, red and a filler byte: in memory what Format_RGB32 is on this little-endian
+    // machine, so the painter draws the pixels without converting them first.
+    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
+    cinfo.out_color_space = JCS_EXT_BGRX;
     jpeg_start_decompress(&cinfo);
 
     const int fullWidth = static_cast<int>(cinfo.output_width);
@@ -70,7 +73,7 @@ QImage DecodeJpeg(const QByteArray& stream, QSize visible) {
         jpeg_crop_scanline(&cinfo, &xOffset, &cropWidth);
     }
 
-    image = QImage(width, height, QImage::Format_RGB888);
+    image = QImage(width, height, QImage::Format_RGB32);
     if (image.isNull()) {
         jpeg_destroy_decompress(&cinfo);
         throw JpegError("JPEG: out of memory for the picture");

@@ -278,14 +278,25 @@ void TStringGrid::OpenEditor() {
 }
 
 void TStringGrid::focusInEvent(QFocusEvent* event) {
+    // Moving to another cell hands the focus from the old editor to the grid and on to the new
+    // one; the view would repaint all of itself on each step. The cells that changed repaint
+    // themselves.
+    if (switchingCells_) return;
     QTableView::focusInEvent(event);
     OpenEditor();
 }
 
+void TStringGrid::focusOutEvent(QFocusEvent* event) {
+    if (switchingCells_) return;
+    QTableView::focusOutEvent(event);
+}
+
 void TStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     const bool focused = HasFocusWithin();
+    switchingCells_ = focused;
     QTableView::currentChanged(current, previous);
     if (focused) OpenEditor();
+    switchingCells_ = false;
 }
 
 void TStringGrid::mousePressEvent(QMouseEvent* event) {

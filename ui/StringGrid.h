@@ -56,6 +56,7 @@ class TStringGrid : public QTableView {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -94,6 +95,7 @@ class TStringGrid : public QTableView {
     QPersistentModelIndex anchor_;
     int defaultColWidth_ = 25;
     int defaultRowHeight_ = 25;
+    bool switchingCells_ = false;  // the focus passes through the grid from editor to editor
 };
 
 // The fixed row or column: raised button-face cells whose text starts 2 pixels in, clipped.

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <limits>
+#include <utility>
 
 #include "StringGrid.h"
 
@@ -29,18 +30,29 @@ void StringGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 
 QWidget* StringGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                           const QModelIndex& index) const {
+    editedCell_ = index;
+    // One editor serves every cell in turn: building a line edit per cell, with its style and
+    // font, was most of the cost of a move.
+    if (spare_ && spare_->parentWidget() == parent) return std::exchange(spare_, nullptr);
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
     editor->setFont(grid_->font());
     editor->setTextMargins(0, 0, 0, 0);
     editor->setMaxLength(std::numeric_limits<int>::max());  // a cell takes a text of any length
     editor->setAccessibleName(QStringLiteral("Cell editor"));
-    const QPersistentModelIndex cell(index);
     // Every change is the cell's text at once: a command run right after typing sees it.
-    connect(editor, &QLineEdit::textEdited, editor, [this, cell](const QString& text) {
-        if (cell.isValid()) grid_->model()->setData(cell, text, Qt::EditRole);
+    connect(editor, &QLineEdit::textEdited, editor, [this](const QString& text) {
+        if (editedCell_.isValid()) grid_->model()->setData(editedCell_, text, Qt::EditRole);
     });
     return editor;
+}
+
+void StringGridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (!line) return QStyledItemDelegate::destroyEditor(editor, index);
+    if (spare_ && spare_ != line) spare_->deleteLater();
+    spare_ = line;  // hidden by the view; kept for the next cell
+    editedCell_ = QPersistentModelIndex();
 }
 
 void StringGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {

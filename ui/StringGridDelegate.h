@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QLineEdit>
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QStyledItemDelegate>
 
 class TStringGrid;
@@ -16,6 +19,7 @@ class StringGridDelegate : public QStyledItemDelegate {
                const QModelIndex& index) const override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
@@ -27,4 +31,6 @@ class StringGridDelegate : public QStyledItemDelegate {
 
   private:
     TStringGrid* grid_;
+    mutable QPointer<QLineEdit> spare_;         // the editor between two cells
+    mutable QPersistentModelIndex editedCell_;  // where the editor's text goes
 };

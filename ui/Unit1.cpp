@@ -2,12 +2,14 @@
 
 #include "Application.h"
 #include "ComputeCommand.h"
+#include "FormLook.h"
 #include "MatrixSizeCommand.h"
 
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setupUi(this);
+    ApplyFormLook(*this, *this);
     // What a form file cannot hold: a fixed tool-like frame with only a close button, always on
     // top, at its place on the screen, and the grid as the first control to get the focus.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -88,7 +88,7 @@ class PictureTest : public QObject {
         const QImage& shown = form->Image1->image();
         QCOMPARE(shown.size(), QSize(766, 637));
         const QImage screen =
-            form->grab(QRect(0, 0, 766, 637)).toImage().convertToFormat(QImage::Format_RGB888);
+            form->grab(QRect(0, 0, 766, 637)).toImage().convertToFormat(QImage::Format_RGB32);
         const QImage full = DecodeJpeg(Stream());
         for (QPoint at : {QPoint(3, 3), QPoint(160, 30), QPoint(760, 5), QPoint(100, 630)}) {
             QCOMPARE(screen.pixelColor(at), full.pixelColor(at));
