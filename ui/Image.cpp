@@ -14,6 +14,10 @@ void TImage::setPicture(const QString& resource) {
     stream_ = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     image_ = QImage();
     decoded_ = false;
+    decodingSize_ = size();
+    decoding_ = std::async(std::launch::async, [stream = stream_, visible = decodingSize_] {
+        return DecodeJpeg(stream, visible);
+    });
     update();
 }
 
@@ -21,7 +25,11 @@ const QImage& TImage::image() {
     if (!decoded_) {
         decoded_ = true;
         try {
-            image_ = DecodeJpeg(stream_, size());
+            // A widget resized since the picture was set needs another part of it.
+            if (decoding_.valid() && decodingSize_ == size())
+                image_ = decoding_.get();
+            else
+                image_ = DecodeJpeg(stream_, size());
         } catch (const JpegError& error) {
             // Decoration only: the window works without it.
             qWarning("%s: %s", qPrintable(picture_), error.what());

@@ -4,9 +4,11 @@
 #include <QImage>
 #include <QString>
 #include <QWidget>
+#include <future>
 
 // A picture drawn at its natural size from the top-left corner, never scaled, cut off where the
-// widget ends. The JPEG stream is decoded on the first paint, and only the part the widget shows.
+// widget ends. Only the part the widget shows is decoded, on a worker thread started as soon as
+// the picture is set, so that it overlaps the building of the rest of the window.
 class TImage : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString picture READ picture WRITE setPicture)
@@ -28,4 +30,6 @@ class TImage : public QWidget {
     QByteArray stream_;
     QImage image_;
     bool decoded_ = false;
+    std::future<QImage> decoding_;  // the worker owns copies only; waited for on destruction
+    QSize decodingSize_;
 };

@@ -11,5 +11,5 @@ class TForm1;
 std::unique_ptr<TForm1> StartUp(QApplication& application);
 
 // The form's faces keep their names; where a face is missing, as on a Linux desktop, these stand
-// in with about its width ("Times New Roman" already finds Liberation Serif through fontconfig).
+// in with about its width, "Times New Roman" as the metric-compatible Liberation Serif.
 void InstallFontSubstitutes();
