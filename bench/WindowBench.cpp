@@ -1,9 +1,13 @@
 // The two commands end to end through the real window, offscreen.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -111,6 +115,77 @@ void BM_TabInPlace(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TabInPlace)->Unit(benchmark::kMicrosecond);
+
+// Resident memory of the process, in bytes.
+double ResidentBytes() {
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+// A spreadsheet's block of n x n single digits, tab-separated.
+QString DigitBlock(int n) {
+    QString text;
+    text.reserve(2 * n * n);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            text += QChar(u'0' + (i + j) % 2), text += j + 1 < n ? u'\t' : u'\n';
+    return text;
+}
+
+// Ctrl+V of an n x n block into a fresh n x n grid at (1, 1), with the memory the cells add.
+void BM_PasteBlock(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    QApplication::clipboard()->setText(DigitBlock(n));
+    double added = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto form = OpenWindow();
+        form->Edit1->setText(QString::number(n));
+        form->BitBtn1Click();
+        form->SG1->setFocus();
+        form->SG1->SetCurrentCell(1, 1);
+        QApplication::processEvents();
+        const double before = ResidentBytes();
+        state.ResumeTiming();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QApplication::processEvents();
+        state.PauseTiming();
+        added = ResidentBytes() - before;
+        if (form->SG1->Cells(n, n).isEmpty()) state.SkipWithError("the block was not pasted");
+        form.reset();
+        state.ResumeTiming();
+    }
+    state.counters["MB added"] = added / 1e6;
+    state.counters["bytes per cell"] = added / (double(n) * n);
+}
+BENCHMARK(BM_PasteBlock)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Opening a 1,000 x 1,000 CSV file of about 2 MB as the matrix, "ОК" included.
+void BM_OpenMatrixFile(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("matrix.csv");
+    {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(DigitBlock(n).replace(u'\t', u',').toUtf8());
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto form = OpenWindow();
+        state.ResumeTiming();
+        form->OpenMatrixFile(path);
+        state.PauseTiming();
+        if (form->SG1->Cells(n, n).isEmpty()) state.SkipWithError("the file was not opened");
+        form.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenMatrixFile)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A fresh window's grid grown to the largest order the grid accepts: every header and diagonal
 // cell is new.

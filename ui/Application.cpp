@@ -16,13 +16,15 @@ QString ErrorBoxText(const QString& message) {
     return message;
 }
 
-void ShowErrorBox(const QString& message) {
+namespace {
+
+void ShowBox(QMessageBox::Icon icon, const QString& text, const QString& objectName) {
     const QPointer<QWidget> focus = QApplication::focusWidget();
     const QPointer<QWidget> active = QApplication::activeWindow();
 
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(QApplication::applicationFilePath()),
-                    ErrorBoxText(message), QMessageBox::Ok);
-    box.setObjectName(QStringLiteral("ErrorBox"));
+    QMessageBox box(icon, ApplicationTitle(QApplication::applicationFilePath()), text,
+                    QMessageBox::Ok);
+    box.setObjectName(objectName);
     // Messages quote what the user typed: shown as typed, never read as markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
@@ -32,6 +34,16 @@ void ShowErrorBox(const QString& message) {
 
     if (active) active->activateWindow();
     if (focus) focus->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace
+
+void ShowErrorBox(const QString& message) {
+    ShowBox(QMessageBox::Critical, ErrorBoxText(message), QStringLiteral("ErrorBox"));
+}
+
+void ShowInformationBox(const QString& message) {
+    ShowBox(QMessageBox::Information, message, QStringLiteral("InformationBox"));
 }
 
 void ShowException(const std::exception& error) noexcept {

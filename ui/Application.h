@@ -19,6 +19,9 @@ QString ErrorBoxText(const QString& message);
 // stands above the always-on-top window; afterwards focus goes back where it was.
 void ShowErrorBox(const QString& message);
 
+// The same box with the information icon, for what is no failure; the text as given.
+void ShowInformationBox(const QString& message);
+
 // Reports an exception caught at a handler's boundary.
 void ShowException(const std::exception& error) noexcept;
 

@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "GridClipboard.h"
 #include "StringGrid.h"
 
 StringGridDelegate::StringGridDelegate(TStringGrid* grid)
@@ -74,7 +75,11 @@ void StringGridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptio
 bool StringGridDelegate::eventFilter(QObject* object, QEvent* event) {
     auto* editor = qobject_cast<QLineEdit*>(object);
     if (editor && event->type() == QEvent::KeyPress) {
-        if (grid_->EditorKey(editor, static_cast<QKeyEvent*>(event))) return true;
+        auto* key = static_cast<QKeyEvent*>(event);
+        // Blocks of cells go through the grid; a single text is the editor's own.
+        if (key->matches(QKeySequence::Paste) && PasteBlock(*grid_)) return true;
+        if (key->matches(QKeySequence::Copy) && CopyBlock(*grid_)) return true;
+        if (grid_->EditorKey(editor, key)) return true;
     }
     if (editor && event->type() == QEvent::FocusOut &&
         static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason) {

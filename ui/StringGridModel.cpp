@@ -1,5 +1,7 @@
 #include "StringGridModel.h"
 
+#include <algorithm>
+
 StringGridModel::StringGridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 QString StringGridModel::Cells(int col, int row) const {
@@ -9,17 +11,25 @@ QString StringGridModel::Cells(int col, int row) const {
     return cell == line->second.end() ? QString() : cell->second;
 }
 
-void StringGridModel::SetCells(int col, int row, const QString& text) {
-    if (Cells(col, row) == text) return;
+void StringGridModel::Store(int col, int row, QString text) {
     if (text.isEmpty()) {
         // An emptied cell reads the same as one never written, and takes no memory.
-        auto line = cells_.find(row);
+        const auto line = cells_.find(row);
+        if (line == cells_.end()) return;
         line->second.erase(col);
         if (line->second.empty()) cells_.erase(line);
     } else {
-        cells_[row][col] = text;
+        cells_[row][col] = std::move(text);
     }
+}
 
+void StringGridModel::SetCells(int col, int row, const QString& text) {
+    if (Cells(col, row) == text) return;
+    Store(col, row, text);
+    Changed(col, row);
+}
+
+void StringGridModel::Changed(int col, int row) {
     if (col < 0 || row < 0 || col >= colCount_ || row >= rowCount_) return;  // unseen
     if (row < fixedRows_ && col < fixedCols_) return;                        // the corner
     if (row < fixedRows_) {
@@ -30,6 +40,40 @@ void StringGridModel::SetCells(int col, int row, const QString& text) {
         const QModelIndex changed = IndexOf(col, row);
         emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
     }
+}
+
+StringGridModel::LeftOut StringGridModel::SetBlock(
+    int col, int row, const std::vector<std::vector<std::string>>& block) {
+    LeftOut out;
+    if (col < 0 || row < 0) return out;
+    const int rowsFit = std::max(0, rowCount_ - row), colsFit = std::max(0, colCount_ - col);
+    int widest = 0, lastCol = col - 1;
+    for (std::size_t r = 0; r < block.size(); ++r) {
+        const int width = static_cast<int>(block[r].size());
+        widest = std::max(widest, width);
+        if (static_cast<int>(r) >= rowsFit) continue;
+        const int written = std::min(width, colsFit);
+        for (int c = 0; c < written; ++c)
+            Store(col + c, row + static_cast<int>(r), QString::fromStdString(block[r][c]));
+        lastCol = std::max(lastCol, col + written - 1);
+    }
+    out.rows = std::max(0, static_cast<int>(block.size()) - rowsFit);
+    out.cols = std::max(0, widest - colsFit);
+
+    // One notification: the data cells of the written rectangle, and the header cells in it when
+    // the block began among them (a grid without a fixed row or column has none).
+    const int lastRow = row + std::min(static_cast<int>(block.size()), rowsFit) - 1;
+    if (lastRow < row || lastCol < col) return out;
+    const int firstDataRow = std::max(row, fixedRows_), firstDataCol = std::max(col, fixedCols_);
+    if (firstDataRow <= lastRow && firstDataCol <= lastCol) {
+        emit dataChanged(IndexOf(firstDataCol, firstDataRow), IndexOf(lastCol, lastRow),
+                         {Qt::DisplayRole, Qt::EditRole});
+    }
+    if (row < fixedRows_ && lastCol >= fixedCols_)
+        emit headerDataChanged(Qt::Horizontal, firstDataCol - fixedCols_, lastCol - fixedCols_);
+    if (col < fixedCols_ && lastRow >= fixedRows_)
+        emit headerDataChanged(Qt::Vertical, firstDataRow - fixedRows_, lastRow - fixedRows_);
+    return out;
 }
 
 void StringGridModel::SetShape(int rowCount, int colCount, int fixedRows, int fixedCols) {

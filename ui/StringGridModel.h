@@ -3,6 +3,8 @@
 #include <QAbstractTableModel>
 #include <QString>
 #include <map>
+#include <string>
+#include <vector>
 
 // The texts of a string grid, in grid coordinates (column, row) counted from 0 with the fixed
 // header row and column included. Texts live in a sparse store of their own, apart from the
@@ -18,6 +20,15 @@ class StringGridModel : public QAbstractTableModel {
 
     QString Cells(int col, int row) const;
     void SetCells(int col, int row, const QString& text);
+
+    // Writes rows of texts (UTF-8) from cell (col, row) rightwards and down, as far as the grid
+    // reaches, with one notification for the whole block. Gives how many of the block's rows
+    // and columns lay beyond the grid and were left out.
+    struct LeftOut {
+        int rows = 0;
+        int cols = 0;
+    };
+    LeftOut SetBlock(int col, int row, const std::vector<std::vector<std::string>>& block);
 
     int RowCount() const { return rowCount_; }
     int ColCount() const { return colCount_; }
@@ -45,6 +56,9 @@ class StringGridModel : public QAbstractTableModel {
                         int role = Qt::DisplayRole) const override;
 
   private:
+    void Store(int col, int row, QString text);  // no notification
+    void Changed(int col, int row);              // the notification of one cell
+
     std::map<int, Row> cells_;  // row, then column
     int rowCount_ = 2;
     int colCount_ = 2;

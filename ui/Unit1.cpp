@@ -1,9 +1,14 @@
 #include "Unit1.h"
 
+#include <QFileDialog>
 #include "Application.h"
+
 #include "ComputeCommand.h"
 #include "FormLook.h"
+#include "GridFileDrop.h"
+#include "MatrixFile.h"
 #include "MatrixSizeCommand.h"
+#include "MatrixStore.h"
 
 TForm1* Form1 = nullptr;
 
@@ -16,6 +21,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     move(261, 136);
     SG1->setFocus(Qt::OtherFocusReason);
+    // Queued: the drop ends before any box of the opening is shown.
+    connect(new GridFileDrop(SG1), &GridFileDrop::FileDropped, this, &TForm1::OpenMatrixFile,
+            Qt::QueuedConnection);
 }
 
 void TForm1::BitBtn1Click() {
@@ -24,4 +32,22 @@ void TForm1::BitBtn1Click() {
 
 void TForm1::BitBtn2Click() {
     RunHandler([this] { ComputeCommand(*SG1, *Edit5, *Edit2, *Edit4, *Edit3); });
+}
+
+void TForm1::OpenMatrixFile(const QString& path) {
+    RunHandler([&] { OpenMatrixCommand(path, *Edit1, *Edit4, *SG1, *BitBtn2); });
+}
+
+void TForm1::OpenMatrixClick() {
+    const QString path =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Открыть матрицу"), {},
+                                     QStringLiteral("Матрицы (*.csv *.txt *.tsv);;Все файлы (*)"));
+    if (!path.isEmpty()) OpenMatrixFile(path);
+}
+
+void TForm1::SaveMatrixClick() {
+    const QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить матрицу"),
+                                     QStringLiteral("matrix.csv"), QStringLiteral("CSV (*.csv)"));
+    if (!path.isEmpty()) RunHandler([&] { SaveMatrixFile(*SG1, MatrixSize, path); });
 }

@@ -12,8 +12,12 @@ class TForm1 : public QWidget, public Ui::TForm1 {
     explicit TForm1(QWidget* parent = nullptr);
 
   public slots:
-    void BitBtn1Click();  // "ОК": the matrix size command
-    void BitBtn2Click();  // "Вычислить": the compute command
+    void BitBtn1Click();     // "ОК": the matrix size command
+    void BitBtn2Click();     // "Вычислить": the compute command
+    void OpenMatrixClick();  // Ctrl+O: a matrix file through a file dialog
+    void SaveMatrixClick();  // Ctrl+S: the matrix into a CSV file through a file dialog
+    // A matrix file dropped on the grid or named on the command line.
+    void OpenMatrixFile(const QString& path);
 };
 
 extern TForm1* Form1;

@@ -174,8 +174,10 @@ class WindowTest : public QObject {
     }
 
     void imageLiesBeneathEveryControl() {
-        const QObjectList children = form_->children();
-        QCOMPARE(children.indexOf(form_->Image1), 0);
+        // The first widget child is the bottom of the stack (the window's actions are no widgets).
+        const QList<QWidget*> widgets =
+            form_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(widgets.indexOf(form_->Image1), 0);
         QCOMPARE(form_->childAt(5, 5), form_->Image1);
     }
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include "BlockText.h"
+
+class QLineEdit;
+class QPushButton;
+class TStringGrid;
+
+// Matrix files: the text a spreadsheet or an editor saves, its rows of cells split as a paste is
+// (BlockText.h), forming an n x n block. Failures are Exceptions with a Russian message that
+// names the file and, where there is one, its first offending line; nothing is read past
+// MaxBlockBytes.
+//
+//   "0;1\n1;0\n"        -> {{"0","1"},{"1","0"}}
+//   "0,1\n1\n"          -> "... в строке 2 ячеек 1, а должно быть 2 ..."
+//   a file with a zero byte or bad UTF-8 -> "... не текстовый (строка K)"
+BlockRows ReadMatrixFile(const QString& path);
+
+// Writes the grid's matrix, rows and columns 1..order, as CSV in UTF-8: into a temporary file
+// first, renamed over the target only once complete, so a failed write leaves no half file.
+void SaveMatrixFile(const TStringGrid& grid, int order, const QString& path);
+
+// Opens a matrix file into the window as a user would: its order into "N=", the matrix size
+// command run exactly as "ОК" runs it, then the cells from (column 1, row 1) in one update. A
+// bad file changes nothing.
+void OpenMatrixCommand(const QString& path, QLineEdit& orderField,
+                       const QLineEdit& probabilityField, TStringGrid& grid,
+                       QPushButton& computeButton);
