@@ -9,6 +9,10 @@
 
 inline constexpr int MaxOrder = 100;
 
+// The largest order the window's grid takes: beyond it "ОК" is refused before anything
+// changes, so that no order can exhaust time or memory (see README for the measurement).
+inline constexpr int MaxGridOrder = 10000;
+
 using Table = std::int32_t[MaxOrder + 1][MaxOrder + 1];
 
 extern std::int32_t MatrixSize;  // set by the matrix size command only

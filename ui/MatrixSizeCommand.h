@@ -4,9 +4,7 @@ class QLineEdit;
 class QPushButton;
 class TStringGrid;
 
-// The largest order the grid takes: beyond it a click is refused before anything changes, so
-// that no order can exhaust time or memory (see README for the measurement behind it).
-inline constexpr int MaxGridOrder = 10000;
+#include "MatrixStore.h"  // MaxGridOrder
 
 // "ОК": reads N from "N=", stores it as the matrix order, reshapes the grid to N+1 rows and
 // columns with numbered headers and a zero diagonal, and enables "Вычислить" when "p=" holds

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A network as users keep it: one link per line, "u v", any tokens as node names, "#" starting
+// a comment, blank lines ignored. Parallel links count separately; a link from a node to itself
+// never disconnects anything and is left out with a warning. Input beyond MaxNetworkBytes is
+// refused before it is read in full.
+//
+//   "a b\nb c  # note\n\nc a\n"  -> nodes a, b, c; links a-b, b-c, c-a
+//   "1 2\n1 2\n"                  -> two parallel links 1-2
+//   "x x\n"                       -> node x, no link; warning "line 1: a link from x to itself..."
+//   "1 2 3\n"                     -> NetworkError line 1 "expected two node names, found 3"
+
+struct Link {
+    int u, v;
+    int line;  // 1-based, for messages
+};
+
+struct Network {
+    std::vector<std::string> names;  // node i is names[i]
+    std::vector<Link> links;
+    std::vector<std::string> warnings;
+};
+
+class NetworkError : public std::runtime_error {
+  public:
+    NetworkError(int line, const std::string& what) : std::runtime_error(what), line_(line) {}
+    int Line() const { return line_; }  // 0 when the fault has no line
+
+  private:
+    int line_;
+};
+
+inline constexpr std::size_t MaxNetworkBytes = std::size_t{1} << 30;  // 1 GiB
+
+Network ReadNetwork(std::string_view text);

@@ -1,0 +1,137 @@
+// The command-line tool as users run it: arguments in, lines and exit status out.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "Cli.h"
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+Outcome Cli(std::vector<std::string> arguments, const std::string& stdinText = "") {
+    std::istringstream in(stdinText);
+    std::ostringstream out, err;
+    const int status = RunCli(arguments, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+const std::string House = EXAMPLES_DIR "/house.edges";
+
+TEST(Cli, TheHouseNetwork) {
+    // The triangle's apex has two links: cut both and it is alone. So is the bottom corner pair.
+    const Outcome run = Cli({"--network", House, "-p", "0.05"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, House + "\tD=2\tC=4\tP(0.05)=0.01\n");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(Cli, JsonOneObjectPerInputInTheirOrder) {
+    const Outcome run =
+        Cli({"--json", "-p", "0.1", "-p", "0.01", "--dual", "-", "--network", House},
+            "0 1 1\n1 0 1\n1 1 0\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::istringstream lines(run.out);
+    std::string first, second;
+    std::getline(lines, first);
+    std::getline(lines, second);
+    const auto triangle = nlohmann::json::parse(first), house = nlohmann::json::parse(second);
+    EXPECT_EQ(triangle["input"], "-");
+    EXPECT_EQ(triangle["D"], 3);
+    EXPECT_EQ(triangle["C"], 1);
+    ASSERT_EQ(triangle["estimates"].size(), 2u);
+    EXPECT_DOUBLE_EQ(triangle["estimates"][1]["p"].get<double>(), 0.01);
+    EXPECT_DOUBLE_EQ(triangle["estimates"][1]["P"].get<double>(), 1e-6);
+    EXPECT_EQ(house["D"], 2);
+    EXPECT_EQ(house["C"], 4);
+}
+
+TEST(Cli, StatusesAndMessages) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string stdinText;
+        int status;
+        std::string err;
+    };
+    const std::vector<Case> cases{
+        {{}, "", 2, "planar-reliability-cli: give at least one --network FILE or --dual FILE\n"},
+        {{"-p", "0", "--network", House},
+         "",
+         2,
+         "planar-reliability-cli: -p: 0 is not between 0 and 1\n"},
+        {{"-p", "x", "--network", House},
+         "",
+         2,
+         "planar-reliability-cli: -p: 'x' is not a valid floating point value\n"},
+        {{"--network", "-"},
+         "a b\nb c d\n",
+         1,
+         "planar-reliability-cli: -:2: expected two node names, found 3\n"},
+        {{"--network", "-"}, "", 1, "planar-reliability-cli: -: no links\n"},
+        {{"--dual", "-"},
+         "0 1\n1 x\n",
+         1,
+         "planar-reliability-cli: -:2: 'x' is not a valid integer value\n"},
+        {{"--dual", "-"},
+         "0 1 1\n1 0\n1 1 0\n",
+         1,
+         "planar-reliability-cli: -:2: 2 cells where the 3 rows ask for 3\n"},
+        {{"--dual", "-"},
+         "1 0\n0 0\n",
+         1,
+         "planar-reliability-cli: -: the diagonal sums to 1, not 0\n"},
+        {{"--network", "/nonexistent/x.edges"},
+         "",
+         1,
+         "planar-reliability-cli: /nonexistent/x.edges: cannot be opened\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = Cli(c.arguments, c.stdinText);
+        EXPECT_EQ(run.status, c.status) << c.stdinText;
+        // Usage faults add one line pointing at --help.
+        EXPECT_EQ(run.err.substr(0, c.err.size()), c.err);
+    }
+}
+
+TEST(Cli, NotPlanarNamesTheLinksOfTheObstruction) {
+    const Outcome run = Cli({"--network", "-"}, "a x\na y\na z\nb x\nb y\nb z\nc x\nc y\nc z\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "planar-reliability-cli: -: not planar; these links form a subdivided K5 or K3,3: "
+              "a-x (line 1), a-y (line 2), a-z (line 3), b-x (line 4), b-y (line 5), b-z (line 6), "
+              "c-x (line 7), c-y (line 8), c-z (line 9)\n");
+}
+
+TEST(Cli, ABadInputDoesNotStopTheOthers) {
+    const Outcome run = Cli({"--network", "-", "--network", House}, "a b c\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, House + "\tD=2\tC=4\tP(0.1)=0.04\n");
+}
+
+TEST(Cli, PiecesSingleNodesAndSelfLoops) {
+    Outcome run = Cli({"--network", "-"}, "1 2\n3 4\n");
+    EXPECT_EQ(run.out, "-\tD=0\tC=1\tP(0.1)=1\n");
+    run = Cli({"--network", "-"}, "solo solo\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "-\tno cut: a single node\n");
+    EXPECT_EQ(run.err,
+              "-: line 1: a link from solo to itself never disconnects anything; left out\n");
+}
+
+TEST(Cli, DualOutWritesWhatTheWindowOpens) {
+    const std::string file = testing::TempDir() + "/house-dual.csv";
+    Outcome run = Cli({"--network", House, "--dual-out", file});
+    ASSERT_EQ(run.status, 0) << run.err;
+    run = Cli({"--dual", file});
+    EXPECT_EQ(run.out, file + "\tD=2\tC=4\tP(0.1)=0.04\n");
+    // A bridge's dual loop has no place in a matrix.
+    run = Cli({"--network", "-", "--dual-out", file}, "a b\nb c\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("bridges"), std::string::npos) << run.err;
+}
+
+}  // namespace

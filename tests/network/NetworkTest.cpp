@@ -1,0 +1,258 @@
+// Networks to their minimal cuts: the reader, the dual, and D and C against a search over link
+// subsets.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "CycleConstant.h"
+#include "DualTable.h"
+#include "Network.h"
+#include "PlanarDual.h"
+
+namespace {
+
+// D and C of a network as the tool finds them: D = 0 in pieces, 1 with bridges, else the dual's
+// shortest cycles; nothing when there is no cut of 5 links or fewer.
+std::optional<CycleConstants> Cuts(const Network& network) {
+    const PlanarDual dual = BuildPlanarDual(network);
+    EXPECT_EQ(dual.kind != PlanarDual::Kind::NotPlanar, true);
+    if (dual.kind == PlanarDual::Kind::InPieces) return CycleConstants{1, 0};
+    if (dual.bridges > 0) return CycleConstants{double(dual.bridges), 1};
+    return CycleConstant(*dual.table);
+}
+
+std::optional<CycleConstants> Cuts(const std::string& text) {
+    return Cuts(ReadNetwork(text));
+}
+
+std::string Edges(const std::vector<std::pair<int, int>>& edges) {
+    std::string text;
+    for (auto [a, b] : edges) text += std::to_string(a) + " " + std::to_string(b) + "\n";
+    return text;
+}
+
+std::string Grid(int rows, int cols) {
+    std::vector<std::pair<int, int>> edges;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            if (c + 1 < cols) edges.push_back({r * cols + c, r * cols + c + 1});
+            if (r + 1 < rows) edges.push_back({r * cols + c, (r + 1) * cols + c});
+        }
+    return Edges(edges);
+}
+
+std::string Wheel(int rim) {
+    std::vector<std::pair<int, int>> edges;
+    for (int v = 1; v <= rim; ++v) edges.push_back({0, v}), edges.push_back({v, v % rim + 1});
+    return Edges(edges);
+}
+
+const char* const Tetrahedron = "1 2\n1 3\n1 4\n2 3\n2 4\n3 4\n";
+const char* const Cube = "1 2\n1 4\n1 5\n2 3\n2 6\n3 4\n3 7\n4 8\n5 6\n5 8\n6 7\n7 8\n";
+const char* const Octahedron = "1 3\n1 4\n1 5\n1 6\n2 3\n2 4\n2 5\n2 6\n3 5\n3 6\n4 5\n4 6\n";
+const char* const Icosahedron =
+    "1 2\n1 3\n1 4\n1 5\n1 6\n2 3\n2 6\n2 7\n2 8\n3 4\n3 8\n3 9\n4 5\n4 9\n4 10\n5 6\n5 10\n"
+    "5 11\n6 7\n6 11\n7 8\n7 11\n7 12\n8 9\n8 12\n9 10\n9 12\n10 11\n10 12\n11 12\n";
+const char* const Dodecahedron =
+    "1 2\n1 10\n1 11\n2 3\n2 12\n3 4\n3 13\n4 5\n4 14\n5 6\n5 15\n6 7\n6 16\n7 8\n7 17\n8 9\n"
+    "8 18\n9 10\n9 19\n10 20\n11 13\n11 19\n12 14\n12 20\n13 15\n14 16\n15 17\n16 18\n17 19\n"
+    "18 20\n";
+
+struct Case {
+    const char* name;
+    std::string network;
+    double c;
+    int d;
+};
+
+class NetworkCutsTest : public testing::TestWithParam<Case> {};
+
+TEST_P(NetworkCutsTest, FindsTheMinimalCuts) {
+    const auto cuts = Cuts(GetParam().network);
+    ASSERT_TRUE(cuts.has_value());
+    EXPECT_EQ(cuts->D, GetParam().d);
+    EXPECT_EQ(cuts->C, GetParam().c);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Networks, NetworkCutsTest,
+    testing::Values(
+        Case{"tetrahedron", Tetrahedron, 4, 3}, Case{"cube", Cube, 8, 3},
+        Case{"octahedron", Octahedron, 6, 4}, Case{"icosahedron", Icosahedron, 12, 5},
+        Case{"dodecahedron", Dodecahedron, 20, 3}, Case{"grid_4x5_corners", Grid(4, 5), 4, 2},
+        Case{"grid_30x30_corners", Grid(30, 30), 4, 2}, Case{"wheel_7", Wheel(7), 7, 3},
+        Case{"wheel_100", Wheel(100), 100, 3}, Case{"tree", "a b\nb c\nb d\nd e\n", 4, 1},
+        Case{"two_triangles_and_a_bridge", "1 2\n2 3\n3 1\n3 4\n4 5\n5 6\n6 4\n", 1, 1},
+        Case{"triangle_with_a_doubled_link", "a b\na b\nb c\nc a\n", 1, 2},
+        Case{"tripled_link_only", "a b\na b\na b\n", 1, 3},
+        Case{"two_pieces", "1 2\n2 3\n3 1\n4 5\n", 1, 0},
+        Case{"node_names_any_tokens", "Москва Тверь # line\n\nТверь Клин\nКлин Москва\n", 3, 2}),
+    [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+TEST(PlanarDual, ASelfLoopIsLeftOutWithAWarning) {
+    const Network network = ReadNetwork("a b\nb b\nb c\nc a\n");
+    ASSERT_EQ(network.warnings.size(), 1u);
+    EXPECT_EQ(network.warnings[0],
+              "line 2: a link from b to itself never disconnects anything; left out");
+    EXPECT_EQ(network.links.size(), 3u);
+}
+
+TEST(PlanarDual, NonPlanarNetworksNameAnObstruction) {
+    for (const char* text : {"1 2\n1 3\n1 4\n1 5\n2 3\n2 4\n2 5\n3 4\n3 5\n4 5\n",
+                             "a x\na y\na z\nb x\nb y\nb z\nc x\nc y\nc z\n"}) {
+        const PlanarDual dual = BuildPlanarDual(ReadNetwork(text));
+        EXPECT_EQ(dual.kind, PlanarDual::Kind::NotPlanar);
+        EXPECT_GE(dual.obstruction.size(), 9u);
+    }
+    // K5 with one link subdivided and a planar part hung on: the obstruction leaves that part out.
+    const PlanarDual dual = BuildPlanarDual(
+        ReadNetwork("1 2\n1 3\n1 4\n1 5\n2 3\n2 4\n2 9\n9 5\n3 4\n3 5\n4 5\n5 6\n6 7\n7 5\n"));
+    ASSERT_EQ(dual.kind, PlanarDual::Kind::NotPlanar);
+    for (const Link& link : dual.obstruction) EXPECT_LT(link.line, 12) << link.line;
+}
+
+TEST(PlanarDual, ABundleBecomesAChainOfTwoSidedFaces) {
+    // Two nodes with three links: three faces, each pair of neighbours joined once.
+    const PlanarDual dual = BuildPlanarDual(ReadNetwork("a b\na b\na b\n"));
+    ASSERT_TRUE(dual.table.has_value());
+    EXPECT_EQ(dual.table->Order(), 3);
+    EXPECT_EQ(dual.table->NonZeros(), 6u);
+}
+
+TEST(NetworkReader, RefusesMalformedLines) {
+    try {
+        ReadNetwork("a b\n\na b c\n");
+        FAIL();
+    } catch (const NetworkError& error) {
+        EXPECT_EQ(error.Line(), 3);
+        EXPECT_STREQ(error.what(), "expected two node names, found 3");
+    }
+    EXPECT_THROW(ReadNetwork("a\n"), NetworkError);
+    EXPECT_THROW(ReadNetwork(std::string("a b\nc\0d\n", 8)), NetworkError);
+    EXPECT_EQ(BuildPlanarDual(ReadNetwork("")).kind, PlanarDual::Kind::SingleNode);
+    EXPECT_EQ(BuildPlanarDual(ReadNetwork("x x\n")).kind, PlanarDual::Kind::SingleNode);
+}
+
+// ---- D and C against every set of at most five links -------------------------------------
+
+bool Connected(int n, const std::vector<std::pair<int, int>>& links, unsigned long long cut) {
+    std::vector<int> parent(n);
+    for (int v = 0; v < n; ++v) parent[v] = v;
+    auto find = [&](int v) {
+        while (parent[v] != v) v = parent[v] = parent[parent[v]];
+        return v;
+    };
+    int pieces = n;
+    for (std::size_t k = 0; k < links.size(); ++k) {
+        if (cut >> k & 1) continue;
+        const int a = find(links[k].first), b = find(links[k].second);
+        if (a != b) parent[a] = b, --pieces;
+    }
+    return pieces == 1;
+}
+
+// The size of the smallest set of links whose failure disconnects, and how many such sets.
+std::optional<CycleConstants> SearchCuts(int n, const std::vector<std::pair<int, int>>& links) {
+    if (!Connected(n, links, 0)) return CycleConstants{1, 0};
+    const int m = static_cast<int>(links.size());
+    for (int size = 1; size <= 5 && size <= m; ++size) {
+        long long found = 0;
+        std::vector<int> pick(size);
+        for (int i = 0; i < size; ++i) pick[i] = i;
+        while (true) {
+            unsigned long long cut = 0;
+            for (int k : pick) cut |= 1ull << k;
+            found += !Connected(n, links, cut);
+            int i = size - 1;
+            while (i >= 0 && pick[i] == m - size + i) --i;
+            if (i < 0) break;
+            ++pick[i];
+            for (int j = i + 1; j < size; ++j) pick[j] = pick[j - 1] + 1;
+        }
+        if (found) return CycleConstants{double(found), size};
+    }
+    return std::nullopt;
+}
+
+// A small planar network: a stacked triangulation thinned, subdivided and with links doubled.
+std::vector<std::pair<int, int>> RandomPlanarNetwork(std::mt19937& rng, int& n) {
+    std::uniform_int_distribution<int> percent(0, 99);
+    n = 3 + percent(rng) % 6;
+    std::vector<std::pair<int, int>> edges{{0, 1}, {1, 2}, {0, 2}};
+    std::vector<std::array<int, 3>> faces{{0, 1, 2}, {0, 1, 2}};
+    for (int v = 3; v < n; ++v) {
+        const auto f = std::uniform_int_distribution<std::size_t>(0, faces.size() - 1)(rng);
+        const auto [a, b, c] = faces[f];
+        edges.insert(edges.end(), {{a, v}, {b, v}, {c, v}});
+        faces[f] = {a, b, v};
+        faces.push_back({b, c, v});
+        faces.push_back({a, c, v});
+    }
+    std::vector<std::pair<int, int>> links;
+    for (auto [a, b] : edges) {
+        const int roll = percent(rng);
+        if (roll < 25) continue;  // dropped
+        if (roll < 40 && links.size() < 20) {
+            links.push_back({a, n});  // subdivided
+            links.push_back({n++, b});
+        } else {
+            links.push_back({a, b});
+            if (roll > 90) links.push_back({a, b});  // doubled
+        }
+        if (links.size() > 22) break;
+    }
+    return links;
+}
+
+TEST(NetworkCuts, EqualASearchOverSmallLinkSets) {
+    std::mt19937 rng(2026);
+    std::set<int> seen;
+    for (int round = 0; round < 150; ++round) {
+        int n = 0;
+        const auto links = RandomPlanarNetwork(rng, n);
+        SCOPED_TRACE(Edges(links));
+        // Nodes that lost all their links still exist: name them with a self-loop.
+        std::string text = Edges(links);
+        for (int v = 0; v < n; ++v) text += std::to_string(v) + " " + std::to_string(v) + "\n";
+        const auto expected = SearchCuts(n, links);
+        const auto actual = Cuts(text);
+        ASSERT_EQ(actual.has_value(), expected.has_value());
+        if (!expected) continue;
+        EXPECT_EQ(actual->D, expected->D);
+        EXPECT_EQ(actual->C, expected->C);
+        seen.insert(expected->D);
+    }
+    EXPECT_TRUE(seen.count(0) && seen.count(1) && seen.count(2) && seen.count(3))
+        << "the generator must reach every kind of cut";
+}
+
+// A simple planar network always has a node of degree at most five: D <= 5 (or D = 1 with
+// bridges, 0 in pieces).
+TEST(NetworkCuts, ASimplePlanarNetworkAlwaysHasACutOfAtMostFive) {
+    std::mt19937 rng(5);
+    for (int round = 0; round < 40; ++round) {
+        const int n = 6 + round;
+        std::vector<std::pair<int, int>> edges{{0, 1}, {1, 2}, {0, 2}};
+        std::vector<std::array<int, 3>> faces{{0, 1, 2}, {0, 1, 2}};
+        for (int v = 3; v < n; ++v) {
+            const auto f = std::uniform_int_distribution<std::size_t>(0, faces.size() - 1)(rng);
+            const auto [a, b, c] = faces[f];
+            edges.insert(edges.end(), {{a, v}, {b, v}, {c, v}});
+            faces[f] = {a, b, v};
+            faces.push_back({b, c, v});
+            faces.push_back({a, c, v});
+        }
+        const auto cuts = Cuts(Edges(edges));
+        ASSERT_TRUE(cuts.has_value());
+        EXPECT_LE(cuts->D, 5);
+        EXPECT_GE(cuts->D, 3);  // a triangulation has no node of degree below 3
+    }
+}
+
+}  // namespace
