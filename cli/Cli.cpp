@@ -112,30 +112,11 @@ Cuts NetworkCuts(const std::string& file, std::istream& in, std::ostream& err) {
 
 Cuts MatrixCuts(const std::string& file, std::istream& in) {
     const std::string text = ReadAll(file, in, MaxBlockBytes);
-    const BlockRows rows = SplitBlock(text);
-    if (rows.empty()) Bad(file, 0, "empty");
-    const std::size_t n = rows.size();
-    DualTable table(static_cast<int>(n));
-    std::int64_t diagonal = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const int line = static_cast<int>(i + 1);
-        if (rows[i].size() != n)
-            Bad(file, line,
-                std::to_string(rows[i].size()) + " cells where the " + std::to_string(n) +
-                    " rows ask for " + std::to_string(n));
-        for (std::size_t j = 0; j < n; ++j) {
-            std::int32_t value = 0;
-            try {
-                value = StrToInt(rows[i][j]);
-            } catch (const EConvertError& error) {
-                Bad(file, line, error.Message());
-            }
-            if (i == j) diagonal += value;
-            table.Add(line, static_cast<int>(j + 1), value);
-        }
+    try {
+        return FromDualTable(ReadDualMatrix(text));
+    } catch (const NetworkError& error) {
+        Bad(file, error.Line(), error.what());
     }
-    if (diagonal != 0) Bad(file, 0, "the diagonal sums to " + std::to_string(diagonal) + ", not 0");
-    return FromDualTable(table);
 }
 
 // Counts print as integers while they are exactly whole numbers a JSON reader keeps exact.

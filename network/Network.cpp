@@ -1,6 +1,12 @@
 #include "Network.h"
 
+#include <cstdint>
+#include <limits>
 #include <unordered_map>
+
+#include "BlockText.h"
+#include "Exception.h"
+#include "NumberText.h"
 
 namespace {
 
@@ -56,4 +62,33 @@ Network ReadNetwork(std::string_view text) {
         network.links.push_back({u, v, line});
     }
     return network;
+}
+
+DualTable ReadDualMatrix(std::string_view text) {
+    const BlockRows rows = SplitBlock(text);
+    if (rows.empty()) throw NetworkError(0, "empty");
+    const std::size_t n = rows.size();
+    if (n > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        throw NetworkError(0, "too many rows");
+    DualTable table(static_cast<int>(n));
+    std::int64_t diagonal = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const int line = static_cast<int>(i + 1);
+        if (rows[i].size() != n)
+            throw NetworkError(line, std::to_string(rows[i].size()) + " cells where the " +
+                                         std::to_string(n) + " rows ask for " + std::to_string(n));
+        for (std::size_t j = 0; j < n; ++j) {
+            std::int32_t value = 0;
+            try {
+                value = StrToInt(rows[i][j]);
+            } catch (const EConvertError& error) {
+                throw NetworkError(line, error.Message());
+            }
+            if (i == j) diagonal += value;
+            table.Add(line, static_cast<int>(j + 1), value);
+        }
+    }
+    if (diagonal != 0)
+        throw NetworkError(0, "the diagonal sums to " + std::to_string(diagonal) + ", not 0");
+    return table;
 }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "DualTable.h"
+
 // A network as users keep it: one link per line, "u v", any tokens as node names, "#" starting
 // a comment, blank lines ignored. Parallel links count separately; a link from a node to itself
 // never disconnects anything and is left out with a warning. Input beyond MaxNetworkBytes is
@@ -39,3 +41,13 @@ class NetworkError : public std::runtime_error {
 inline constexpr std::size_t MaxNetworkBytes = std::size_t{1} << 30;  // 1 GiB
 
 Network ReadNetwork(std::string_view text);
+
+// A dual adjacency matrix as the window opens it: rows of cells split as a paste is
+// (BlockText.h), n x n, each cell an integer (StrToInt), the diagonal summing to zero. Faults
+// are NetworkErrors with the row's line.
+//
+//   "0 1 1\n1 0 1\n1 1 0\n" -> the triangle
+//   "0 1\n1 x\n"            -> line 2 "'x' is not a valid integer value"
+//   "0 1 1\n1 0\n1 1 0\n"  -> line 2 "2 cells where the 3 rows ask for 3"
+//   "1 0\n0 0\n"            -> "the diagonal sums to 1, not 0"
+DualTable ReadDualMatrix(std::string_view text);

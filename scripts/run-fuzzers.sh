@@ -5,7 +5,7 @@ set -euo pipefail
 build=${1:-build/fuzz}
 seconds=${2:-15}
 root=$(cd "$(dirname "$0")/.." && pwd)
-for target in StrToIntFuzz StrToFloatFuzz RoundTripFuzz SplitBlockFuzz; do
+for target in StrToIntFuzz StrToFloatFuzz RoundTripFuzz SplitBlockFuzz NetworkReadersFuzz; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus"
   rm -f "$build/$target-"*
