@@ -18,7 +18,8 @@ bool Blank(char c) {
 
 Network ReadNetwork(std::string_view text) {
     if (text.size() > MaxNetworkBytes)
-        throw NetworkError(0, "larger than " + std::to_string(MaxNetworkBytes >> 20) + " MiB");
+        throw NetworkError(0, "larger than " + std::to_string(MaxNetworkBytes >> 20) + " MiB",
+                           NetworkError::Fault::TooLarge);
     Network network;
     std::unordered_map<std::string_view, int> ids;
     auto id = [&](std::string_view name) {
@@ -37,7 +38,7 @@ Network ReadNetwork(std::string_view text) {
         if (const auto hash = content.find('#'); hash != std::string_view::npos)
             content = content.substr(0, hash);
         if (content.find('\0') != std::string_view::npos)
-            throw NetworkError(line, "not text (a zero byte)");
+            throw NetworkError(line, "not text (a zero byte)", NetworkError::Fault::NotText);
 
         std::string_view tokens[2];
         int count = 0;
@@ -51,7 +52,8 @@ Network ReadNetwork(std::string_view text) {
         }
         if (count == 0) continue;
         if (count != 2)
-            throw NetworkError(line, "expected two node names, found " + std::to_string(count));
+            throw NetworkError(line, "expected two node names, found " + std::to_string(count),
+                               NetworkError::Fault::TokenCount, count);
         const int u = id(tokens[0]), v = id(tokens[1]);
         if (u == v) {
             network.warnings.push_back("line " + std::to_string(line) + ": a link from " +

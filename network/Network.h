@@ -31,11 +31,20 @@ struct Network {
 
 class NetworkError : public std::runtime_error {
   public:
-    NetworkError(int line, const std::string& what) : std::runtime_error(what), line_(line) {}
+    // What went wrong, for callers that word it in their own language; what() says it in
+    // English. `found` is the count of names on a TokenCount line.
+    enum class Fault { TokenCount, NotText, TooLarge, Matrix };
+
+    NetworkError(int line, const std::string& what, Fault fault = Fault::Matrix, int found = 0)
+        : std::runtime_error(what), line_(line), fault_(fault), found_(found) {}
     int Line() const { return line_; }  // 0 when the fault has no line
+    Fault Kind() const { return fault_; }
+    int Found() const { return found_; }
 
   private:
     int line_;
+    Fault fault_;
+    int found_;
 };
 
 inline constexpr std::size_t MaxNetworkBytes = std::size_t{1} << 30;  // 1 GiB

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Application.h"
 #include "CycleConstant.h"
 #include "DisconnectionEstimate.h"
 #include "DualTable.h"
@@ -52,7 +53,12 @@ void ComputeCommand(const TStringGrid& grid, QLineEdit& constantField, QLineEdit
     // is read.
     std::vector<std::int32_t> diagonal(static_cast<std::size_t>(std::max(n, 0)));
     for (int i = 1; i <= n; ++i) diagonal[i - 1] = CellInteger(cells.Cells(i, i));
-    if (DiagonalSum(diagonal) != 0) return;
+    // A face is no neighbour of itself: a diagonal that does not sum to zero ends the command,
+    // changing nothing, and says so rather than leave an earlier result looking current.
+    if (const std::int64_t sum = DiagonalSum(diagonal); sum != 0) {
+        throw Exception("Сумма чисел на диагонали матрицы равна " + std::to_string(sum) +
+                        ", а должна быть 0; ничего не вычислено");
+    }
 
     const auto constants = n <= MaxOrder ? TableConstants(cells, n) : LargeConstants(cells, n);
     if (constants) {
@@ -65,5 +71,13 @@ void ComputeCommand(const TStringGrid& grid, QLineEdit& constantField, QLineEdit
     const long double d = FieldReal(lengthField);
     const long double p = FieldReal(probabilityField);
     const double estimate = DisconnectionEstimate(c, d, p);
-    if (estimate < 1.0) estimateField.setText(QString::fromStdString(FloatToStr(estimate)));
+    if (estimate < 1.0) {
+        estimateField.setText(QString::fromStdString(FloatToStr(estimate)));
+        return;
+    }
+    // No probability: an earlier estimate left on show would look like this one.
+    estimateField.clear();
+    ShowInformationBox(QStringLiteral("Оценка P = %1 не меньше 1: при такой вероятности отказа "
+                                      "ребра приближение P = C·p^D неприменимо.")
+                           .arg(QString::fromStdString(FloatToStr(estimate))));
 }

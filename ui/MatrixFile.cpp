@@ -8,6 +8,7 @@
 
 #include "Exception.h"
 #include "MatrixSizeCommand.h"
+#include "NetworkFile.h"
 #include "StringGrid.h"
 
 namespace {
@@ -103,7 +104,7 @@ void SaveMatrixFile(const TStringGrid& grid, int order, const QString& path) {
 void OpenMatrixCommand(const QString& path, QLineEdit& orderField,
                        const QLineEdit& probabilityField, TStringGrid& grid,
                        QPushButton& computeButton) {
-    const BlockRows rows = ReadMatrixFile(path);
+    const BlockRows rows = IsNetworkFile(path) ? ReadNetworkFile(path) : ReadMatrixFile(path);
     orderField.setText(QString::number(rows.size()));
     MatrixSizeCommand(orderField, probabilityField, grid, computeButton);
     grid.gridModel()->SetBlock(1, 1, rows);

@@ -22,7 +22,8 @@ BlockRows ReadMatrixFile(const QString& path);
 // first, renamed over the target only once complete, so a failed write leaves no half file.
 void SaveMatrixFile(const TStringGrid& grid, int order, const QString& path);
 
-// Opens a matrix file into the window as a user would: its order into "N=", the matrix size
+// Opens a matrix file (or a network file, whose dual is the matrix: NetworkFile.h) into the
+// window as a user would: its order into "N=", the matrix size
 // command run exactly as "ОК" runs it, then the cells from (column 1, row 1) in one update. A
 // bad file changes nothing.
 void OpenMatrixCommand(const QString& path, QLineEdit& orderField,

@@ -41,7 +41,7 @@ void TForm1::OpenMatrixFile(const QString& path) {
 void TForm1::OpenMatrixClick() {
     const QString path =
         QFileDialog::getOpenFileName(this, QStringLiteral("Открыть матрицу"), {},
-                                     QStringLiteral("Матрицы (*.csv *.txt *.tsv);;Все файлы (*)"));
+                                     QStringLiteral("Матрицы и сети (*.csv *.txt *.tsv *.edges *.edgelist);;Все файлы (*)"));
     if (!path.isEmpty()) OpenMatrixFile(path);
 }
 

@@ -95,12 +95,16 @@ class ComputeCommandTest : public QObject {
                                                     << "1"
                                                     << "3"
                                                     << ""
-                                                    << "";
+                                                    << "Оценка P = 8 не меньше 1: при такой "
+                                                       "вероятности отказа ребра приближение P = "
+                                                       "C·p^D неприменимо.";
         QTest::newRow("triangle, p 1: no estimate") << Triangle << "1"
                                                     << "1"
                                                     << "3"
                                                     << ""
-                                                    << "";
+                                                    << "Оценка P = 1 не меньше 1: при такой "
+                                                       "вероятности отказа ребра приближение P = "
+                                                       "C·p^D неприменимо.";
         QTest::newRow("triangle, p 1E-300") << Triangle << "1E-300"
                                             << "1"
                                             << "3"
@@ -154,12 +158,13 @@ class ComputeCommandTest : public QObject {
                                                    << "3"
                                                    << ""
                                                    << "Floating point overflow.";
-        QTest::newRow("diagonal not summing to zero") << "1 0 / 0 0"
-                                                      << "0,5"
-                                                      << ""
-                                                      << ""
-                                                      << ""
-                                                      << "";
+        QTest::newRow("diagonal not summing to zero")
+            << "1 0 / 0 0"
+            << "0,5"
+            << ""
+            << ""
+            << ""
+            << "Сумма чисел на диагонали матрицы равна 1, а должна быть 0; ничего не вычислено.";
         QTest::newRow("diagonal 1 and -1") << "1 0 / 0 -1"
                                            << "0,1"
                                            << "0,5"
@@ -209,13 +214,34 @@ class ComputeCommandTest : public QObject {
         QCOMPARE(form_->Edit3->text(), Local("0,125"));
     }
 
-    void anEstimateOfOneOrMoreLeavesTheOldOne() {
+    // An estimate of 1 or more is no probability: the earlier one does not stay on show.
+    void anEstimateOfOneOrMoreEmptiesTheFieldAndSaysWhy() {
         EnterMatrix(Rows(Triangle), Local("0,5"));
         Click(form_->BitBtn2);
         QCOMPARE(form_->Edit3->text(), Local("0,125"));
+        ErrorBoxWatcher watcher;
         TypeInto(form_->Edit4, "2");
         Click(form_->BitBtn2);
-        QCOMPARE(form_->Edit3->text(), Local("0,125"));
+        QCOMPARE(form_->Edit3->text(), QString());
+        QCOMPARE(watcher.seen.size(), std::size_t{1});
+        QCOMPARE(watcher.seen[0].icon, QMessageBox::Information);
+        QCOMPARE(form_->Edit5->text(), QString("1"));
+    }
+
+    // A bad diagonal changes nothing and says so, with the sum.
+    void aDiagonalNotSummingToZeroChangesNothingAndSaysSo() {
+        EnterMatrix(Rows(Triangle), Local("0,5"));
+        Click(form_->BitBtn2);
+        form_->SG1->SetCells(2, 2, "-3");
+        ErrorBoxWatcher watcher;
+        Click(form_->BitBtn2);
+        QCOMPARE(watcher.seen.size(), std::size_t{1});
+        QCOMPARE(watcher.seen[0].icon, QMessageBox::Critical);
+        QCOMPARE(watcher.seen[0].text,
+                 QString("Сумма чисел на диагонали матрицы равна -3, а должна быть 0; ничего не "
+                         "вычислено."));
+        QCOMPARE(form_->Edit3->text(), Local("0,125"));  // unchanged, as every field
+        QCOMPARE(form_->Edit5->text(), QString("1"));
     }
 
     void whatTheUserTypedIntoTheResultFieldsIsUsed() {

@@ -1,0 +1,137 @@
+// Network files in the window: their dual fills the grid; faults change nothing.
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <algorithm>
+
+#include "MatrixStore.h"
+#include "NumberText.h"
+#include "RegionalSettings.h"
+#include "WindowDriver.h"
+
+namespace {
+
+QString GridNetwork(int side) {
+    QString text;
+    for (int r = 0; r < side; ++r)
+        for (int c = 0; c < side; ++c) {
+            const int v = r * side + c;
+            if (c + 1 < side) text += QStringLiteral("%1 %2\n").arg(v).arg(v + 1);
+            if (r + 1 < side) text += QStringLiteral("%1 %2\n").arg(v).arg(v + side);
+        }
+    return text;
+}
+
+}  // namespace
+
+class NetworkFileTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { new RegionalSettings(qApp); }
+    void init() {
+        MatrixSize = 0;
+        form_ = OpenWindow();
+        QVERIFY(dir_.isValid());
+    }
+    void cleanup() { form_.reset(); }
+
+    void theHouseDroppedFillsItsDualAndComputes() {
+        TypeInto(form_->Edit4, DecimalSeparator() == ',' ? "0,05" : "0.05");
+        Drop(EXAMPLES_DIR "/house.edges");
+        QCOMPARE(form_->Edit1->text(), QString("3"));
+        QCOMPARE(form_->SG1->RowCount(), 4);
+        // Faces in the embedding's order: compare each row's entries as a set.
+        QList<QStringList> rows;
+        for (int i = 1; i <= 3; ++i) {
+            QStringList row;
+            for (int j = 1; j <= 3; ++j) row << form_->SG1->Cells(j, i);
+            QCOMPARE(row[i - 1], QString("0"));
+            std::sort(row.begin(), row.end());
+            rows << row;
+        }
+        std::sort(rows.begin(), rows.end());
+        QCOMPARE(rows, (QList<QStringList>{{"0", "1", "2"}, {"0", "1", "3"}, {"0", "2", "3"}}));
+        Click(form_->BitBtn2);
+        QCOMPARE(form_->Edit5->text(), QString("4"));
+        QCOMPARE(form_->Edit2->text(), QString("2"));
+        QCOMPARE(form_->Edit3->text(), DecimalSeparator() == ',' ? QString("0,01") : QString("0.01"));
+    }
+
+    void aGridNetworkOpensAsTyped() {
+        // 4 x 4 nodes: nine squares and the outer face; the corners are the cuts of two links.
+        const QString path = Write("grid.edgelist", GridNetwork(4).toUtf8());
+        TypeInto(form_->Edit4, DecimalSeparator() == ',' ? "0,1" : "0.1");
+        form_->OpenMatrixFile(path);
+        QCOMPARE(MatrixSize, 10);
+        Click(form_->BitBtn2);
+        QCOMPARE(form_->Edit5->text(), QString("4"));
+        QCOMPARE(form_->Edit2->text(), QString("2"));
+    }
+
+    void faultsChangeNothing_data() {
+        QTest::addColumn<QByteArray>("network");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not planar")
+            << QByteArray("a x\na y\na z\nb x\nb y\nb z\nc x\nc y\nc z\n")
+            << "Сеть из файла «bad.edges» не планарна: связи a–x (строка 1), a–y (строка 2), a–z "
+               "(строка 3), b–x (строка 4), b–y (строка 5), b–z (строка 6), c–x (строка 7), c–y "
+               "(строка 8), c–z (строка 9) образуют подразбиение K5 или K3,3.";
+        QTest::newRow("in pieces") << QByteArray("1 2\n2 3\n3 1\n4 5\n")
+                                   << "Сеть из файла «bad.edges» уже несвязна: она состоит из "
+                                      "нескольких частей, и вероятность её несвязности равна 1.";
+        QTest::newRow("bridges") << QByteArray("1 2\n2 3\n3 1\n3 4\n4 5\n")
+                                 << "В сети из файла «bad.edges» есть мосты: отказ одной такой "
+                                    "связи уже разъединяет сеть (D = 1), а таких связей 2. "
+                                    "Двойственный граф тогда имеет петли, которых матрица "
+                                    "смежности не содержит.";
+        QTest::newRow("no link") << QByteArray("# nothing\n")
+                                 << "В файле «bad.edges» нет ни одной связи между разными узлами.";
+        QTest::newRow("malformed") << QByteArray("1 2\n2 3 4\n")
+                                   << "Файл «bad.edges», строка 2: ожидались два имени узлов "
+                                      "(связь «u v»), а их 3.";
+        QTest::newRow("too large") << GridNetwork(78).toUtf8()
+                                   << "Двойственный граф сети из файла «bad.edges» имеет 5930 "
+                                      "граней, а окно заполняет матрицы порядка не больше 5792; "
+                                      "такую сеть считает planar-reliability-cli.";
+    }
+
+    void faultsChangeNothing() {
+        QFETCH(QByteArray, network);
+        QFETCH(QString, message);
+        TypeInto(form_->Edit1, "2");
+        Click(form_->BitBtn1);
+        form_->SG1->SetCells(2, 1, "7");
+        ErrorBoxWatcher watcher;
+        Drop(Write("bad.edges", network));
+        QCOMPARE(watcher.seen.size(), std::size_t{1});
+        QCOMPARE(watcher.seen[0].text, message);
+        QCOMPARE(form_->Edit1->text(), QString("2"));
+        QCOMPARE(MatrixSize, 2);
+        QCOMPARE(form_->SG1->Cells(2, 1), QString("7"));
+    }
+
+  private:
+    void Drop(const QString& path) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(form_->SG1->viewport(), &enter);
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(form_->SG1->viewport(), &drop);
+        QApplication::processEvents();
+    }
+
+    QString Write(const QString& name, const QByteArray& content) {
+        const QString path = dir_.filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(content);
+        return path;
+    }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<TForm1> form_;
+};
+
+QTEST_MAIN(NetworkFileTest)
+#include "NetworkFileTest.moc"
