@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -13,11 +15,13 @@
 #include "CycleConstant.h"
 #include "DisconnectionEstimate.h"
 #include "DualTable.h"
+#include "ExactUnreliability.h"
 #include "Exception.h"
 #include "MatrixStore.h"
 #include "Network.h"
 #include "NumberText.h"
 #include "PlanarDual.h"
+#include "SecondOrder.h"
 
 namespace {
 
@@ -60,7 +64,31 @@ struct Cuts {
     double c = 0;
     std::string note;  // set when there is no D and C
     std::optional<DualTable> dual;
+    std::optional<double> c2;                        // the next term's coefficient
+    std::optional<std::vector<std::int64_t>> exact;  // N_k, with --exact
 };
+
+// The dual of a real network: symmetric, non-negative, zero on the diagonal. A matrix typed or
+// given otherwise has constants by the formulas, but no network for a next term.
+bool IsNetworkDual(const DualTable& table) {
+    std::vector<std::pair<int, int>> cells, mirrored;
+    for (int i = 1; i <= table.Order(); ++i)
+        for (std::size_t cell = table.RowBegin(i); cell < table.RowEnd(i); ++cell) {
+            if (table.Value(cell) < 0 || table.Col(cell) == i) return false;
+            cells.push_back({i, table.Col(cell)});
+            mirrored.push_back({table.Col(cell), i});
+        }
+    std::sort(mirrored.begin(), mirrored.end());
+    if (cells != mirrored) return false;
+    for (int i = 1; i <= table.Order(); ++i)
+        for (std::size_t cell = table.RowBegin(i); cell < table.RowEnd(i); ++cell) {
+            const int j = table.Col(cell);
+            const auto begin = table.RowBegin(j), end = table.RowEnd(j);
+            for (std::size_t back = begin; back < end; ++back)
+                if (table.Col(back) == i && table.Value(back) != table.Value(cell)) return false;
+        }
+    return true;
+}
 
 Cuts FromDualTable(const DualTable& table) {
     Cuts cuts;
@@ -73,7 +101,7 @@ Cuts FromDualTable(const DualTable& table) {
     return cuts;
 }
 
-Cuts NetworkCuts(const std::string& file, std::istream& in, std::ostream& err) {
+Cuts NetworkCuts(const std::string& file, std::istream& in, std::ostream& err, bool exact) {
     const std::string text = ReadAll(file, in, MaxNetworkBytes);
     Network network;
     try {
@@ -88,7 +116,8 @@ Cuts NetworkCuts(const std::string& file, std::istream& in, std::ostream& err) {
     switch (dual.kind) {
         case PlanarDual::Kind::SingleNode: cuts.note = "no cut: a single node"; return cuts;
         case PlanarDual::Kind::InPieces:
-            cuts.d = 0, cuts.c = 1;  // already disconnected: P = 1
+            cuts.d = 0, cuts.c = 1;                                // already disconnected: P = 1
+            if (exact) cuts.exact = std::vector<std::int64_t>{1};  // U = 1 for every p
             return cuts;
         case PlanarDual::Kind::NotPlanar: {
             std::string links;
@@ -106,6 +135,14 @@ Cuts NetworkCuts(const std::string& file, std::istream& in, std::ostream& err) {
     } else {
         cuts = FromDualTable(*dual.table);
     }
+    if (cuts.note.empty()) cuts.c2 = SecondCoefficient(*dual.table, cuts.d, cuts.c);
+    if (exact) {
+        if (network.links.size() > static_cast<std::size_t>(MaxExactLinks))
+            err << file << ": --exact takes networks of at most " << MaxExactLinks << " links, not "
+                << network.links.size() << '\n';
+        else
+            cuts.exact = DisconnectingSets(network);
+    }
     cuts.dual = std::move(dual.table);
     return cuts;
 }
@@ -113,7 +150,11 @@ Cuts NetworkCuts(const std::string& file, std::istream& in, std::ostream& err) {
 Cuts MatrixCuts(const std::string& file, std::istream& in) {
     const std::string text = ReadAll(file, in, MaxBlockBytes);
     try {
-        return FromDualTable(ReadDualMatrix(text));
+        const DualTable table = ReadDualMatrix(text);
+        Cuts cuts = FromDualTable(table);
+        if (cuts.note.empty() && IsNetworkDual(table))
+            cuts.c2 = SecondCoefficient(table, cuts.d, cuts.c);
+        return cuts;
     } catch (const NetworkError& error) {
         Bad(file, error.Line(), error.what());
     }
@@ -123,6 +164,13 @@ Cuts MatrixCuts(const std::string& file, std::istream& in) {
 bool Whole(double value) {
     return value < 9.0e15 && value > -9.0e15 &&
            value == static_cast<double>(static_cast<long long>(value));
+}
+
+// A relative error as a signed percentage with one decimal: "+8.7%".
+std::string Percent(long double fraction) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%+.1Lf%%", fraction * 100);
+    return text;
 }
 
 std::string Number(long double value) {
@@ -151,11 +199,13 @@ int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ost
         "Minimal cuts of a planar network and the estimate P = C * p^D of the "
         "probability that it falls apart when each link fails with probability p.",
         "planar-reliability-cli"};
-    bool json = false;
+    bool json = false, exact = false;
     std::vector<std::string> probabilityTexts;
     std::vector<Input> inputs;
     std::string dualOut;
     app.add_flag("--json", json, "one JSON object per input per line");
+    app.add_flag("--exact", exact,
+                 "also the exact probability U(p), for networks of up to 25 links");
     app.add_option("-p", probabilityTexts, "link failure probability, 0 < p <= 1 (default 0.1)")
         ->expected(1)
         ->take_all();
@@ -214,7 +264,7 @@ int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ost
     int status = 0;
     for (const Input& input : inputs) {
         try {
-            Cuts cuts = input.kind == Input::Kind::Network ? NetworkCuts(input.file, in, err)
+            Cuts cuts = input.kind == Input::Kind::Network ? NetworkCuts(input.file, in, err, exact)
                                                            : MatrixCuts(input.file, in);
             if (!dualOut.empty()) {
                 if (!cuts.dual)
@@ -235,7 +285,27 @@ int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ost
                 for (const long double p : probabilities) {
                     const double estimate = DisconnectionEstimate(cuts.c, cuts.d, p);
                     line += "\tP(" + Number(p) + ")=" + Number(estimate);
-                    estimates.push_back({{"p", static_cast<double>(p)}, {"P", estimate}});
+                    nlohmann::ordered_json entry = {{"p", static_cast<double>(p)}, {"P", estimate}};
+                    if (cuts.c2) {
+                        // P2 = C p^D + c2 p^(D+1) = P (1 + c2 p / C); P's error against it.
+                        const long double p2 = estimate + *cuts.c2 * p * (estimate / cuts.c);
+                        const long double error = p2 != 0 ? (estimate - p2) / p2 : 0;
+                        line += "\tP2(" + Number(p) + ")=" + Number(p2) + "\terrP(" + Number(p) +
+                                ")=" + Percent(error);
+                        entry["P2"] = static_cast<double>(p2);
+                        entry["errorP"] = static_cast<double>(error);
+                        if (std::fabs(error) > 0.10L)
+                            err << input.file << ": at p = " << Number(p) << " the estimate P is "
+                                << Percent(error)
+                                << " off the next-order estimate P2 = " << Number(p2)
+                                << "; P is only a first approximation there\n";
+                    }
+                    if (cuts.exact) {
+                        const long double u = ExactUnreliability(*cuts.exact, p);
+                        line += "\tU(" + Number(p) + ")=" + Number(u);
+                        entry["U"] = static_cast<double>(u);
+                    }
+                    estimates.push_back(entry);
                 }
             } else {
                 line += "\t" + cuts.note;

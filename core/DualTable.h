@@ -43,6 +43,11 @@ class DualTable {
 std::optional<CycleConstants> CycleConstant(const DualTable& table,
                                             std::uint64_t stepLimit = UINT64_MAX);
 
+// One count of the cascade by itself, for any table: 2 gives C2 from the cells' values; 3, 4 and
+// 5 need a table of 0s and 1s (std::invalid_argument otherwise) and give the formula's count,
+// which is the number of cycles of that length whenever the table is a simple graph.
+double CycleCount(const DualTable& table, int length, std::uint64_t stepLimit = UINT64_MAX);
+
 class WorkLimitExceeded : public std::runtime_error {
   public:
     explicit WorkLimitExceeded(std::uint64_t limit)

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
+#include <stdexcept>
 #include <vector>
 
 #include "DualTable.h"
@@ -150,81 +151,126 @@ double Rounded(long double value) {
 
 }  // namespace
 
-std::optional<CycleConstants> CycleConstant(const DualTable& table, std::uint64_t stepLimit) {
-    const int n = table.Order();
-    Steps steps(stepLimit);
+namespace {
 
+// The formulas of lengths 3, 4 and 5 on a table of 0s and 1s, each evaluated when asked; T3 and
+// the diagonal of AdjCube, which length 5 needs again, are kept from length 3.
+class ZeroOneCounts {
+  public:
+    ZeroOneCounts(const DualTable& table, Steps& steps)
+        : n_(table.Order()), ones_(OnesOf(table)), steps_(steps) {}
+
+    double Triangles() {
+        diagonalCube_.assign(static_cast<std::size_t>(n_), 0);
+        t3_ = 0, diagonalOnes_ = 0;
+        for (int i = 0; i < n_; ++i) {
+            std::int64_t m = 0;
+            std::uint64_t work = 1;
+            for (const int* k = ones_.rows.First(i); k != ones_.rows.Last(i); ++k) {
+                m += Common(ones_.rows.First(i), ones_.rows.Last(i), ones_.rows.First(*k),
+                            ones_.rows.Last(*k));
+                diagonalOnes_ += *k == i;
+                work += std::min(ones_.rows.Size(i), ones_.rows.Size(*k));
+            }
+            steps_.Add(work);
+            diagonalCube_[i] = m;
+            t3_ += m;
+        }
+        triangles_ = true;
+        return Rounded(static_cast<long double>(t3_) / 6.0L);
+    }
+
+    double Quads() {
+        if (!triangles_) Triangles();  // for the count of off-diagonal ones
+        std::int64_t rowSquares = 0, pairsInColumns = 0, colSquares = 0;
+        for (int i = 0; i < n_; ++i) {
+            const std::int64_t d = static_cast<std::int64_t>(ones_.rows.Size(i));
+            const std::int64_t c = static_cast<std::int64_t>(ones_.cols.Size(i));
+            rowSquares += d * d;
+            colSquares += c * c;
+            pairsInColumns += c * (c - 1) / 2;
+        }
+        const Wide t4 = rowSquares + 2 * (pairsInColumns + 2 * Butterflies(ones_, n_, steps_));
+        const std::int64_t s = colSquares - static_cast<std::int64_t>(ones_.rows.at.size());
+        const std::int64_t cnt = static_cast<std::int64_t>(ones_.rows.at.size()) - diagonalOnes_;
+        const long double t4x = static_cast<long double>(t4), sx = s;
+        return Rounded(((t4x - cnt) - 2.0L * sx) / 8.0L);
+    }
+
+    double Pentas() {
+        if (!triangles_) Triangles();
+        // T5 row by row: the row of B through wedges, then its products along the ones.
+        Wide t5 = 0, w = 0;
+        std::vector<std::int64_t> square(static_cast<std::size_t>(n_), 0);  // B_ij of row i
+        std::vector<int> touched;
+        for (int i = 0; i < n_; ++i) {
+            for (const int* k = ones_.rows.First(i); k != ones_.rows.Last(i); ++k) {
+                for (const int* j = ones_.cols.First(*k); j != ones_.cols.Last(*k); ++j) {
+                    if (square[*j]++ == 0) touched.push_back(*j);
+                }
+            }
+            Wide row = 0;
+            std::uint64_t work = 1;
+            for (const int j : touched) {
+                std::int64_t along = 0;
+                for (const int* k = ones_.rows.First(j); k != ones_.rows.Last(j); ++k)
+                    along += square[*k];
+                row += static_cast<Wide>(square[j]) * along;
+                work += square[j] + ones_.rows.Size(j);
+            }
+            steps_.Add(work);
+            for (const int j : touched) square[j] = 0;
+            touched.clear();
+            t5 += row;
+            w += static_cast<Wide>(static_cast<std::int64_t>(ones_.rows.Size(i)) - 2) *
+                 diagonalCube_[i];
+        }
+        const long double t5x = static_cast<long double>(t5), t3x = t3_,
+                          wx = static_cast<long double>(w);
+        return Rounded(((t5x - 5.0L * t3x) - 5.0L * wx) / 10.0L);
+    }
+
+  private:
+    int n_;
+    Ones ones_;
+    Steps& steps_;
+    bool triangles_ = false;
+    std::vector<std::int64_t> diagonalCube_;  // M_ii
+    std::int64_t t3_ = 0, diagonalOnes_ = 0;
+};
+
+Wide S2(const DualTable& table) {
     Wide s2 = 0;
     for (std::size_t cell = 0; cell < table.NonZeros(); ++cell) {
         const std::int64_t a = table.Value(cell);
         s2 += a * (a - 1);
     }
-    if (const double c2 = Rounded(static_cast<long double>(s2) / 4.0L); c2 != 0.0)
+    return s2;
+}
+
+}  // namespace
+
+std::optional<CycleConstants> CycleConstant(const DualTable& table, std::uint64_t stepLimit) {
+    Steps steps(stepLimit);
+    if (const double c2 = Rounded(static_cast<long double>(S2(table)) / 4.0L); c2 != 0.0)
         return CycleConstants{c2, 2};
-
     // Every stored value is 1 from here on.
-    const Ones ones = OnesOf(table);
-    std::vector<std::int64_t> diagonalCube(n);  // M_ii
-    std::int64_t t3 = 0, diagonalOnes = 0;
-    for (int i = 0; i < n; ++i) {
-        std::int64_t m = 0;
-        std::uint64_t work = 1;
-        for (const int* k = ones.rows.First(i); k != ones.rows.Last(i); ++k) {
-            m += Common(ones.rows.First(i), ones.rows.Last(i), ones.rows.First(*k),
-                        ones.rows.Last(*k));
-            diagonalOnes += *k == i;
-            work += std::min(ones.rows.Size(i), ones.rows.Size(*k));
-        }
-        steps.Add(work);
-        diagonalCube[i] = m;
-        t3 += m;
-    }
-    if (const double c3 = Rounded(static_cast<long double>(t3) / 6.0L); c3 != 0.0)
-        return CycleConstants{c3, 3};
-
-    std::int64_t rowSquares = 0, pairsInColumns = 0, colSquares = 0;
-    for (int i = 0; i < n; ++i) {
-        const std::int64_t d = static_cast<std::int64_t>(ones.rows.Size(i));
-        const std::int64_t c = static_cast<std::int64_t>(ones.cols.Size(i));
-        rowSquares += d * d;
-        colSquares += c * c;
-        pairsInColumns += c * (c - 1) / 2;
-    }
-    const Wide t4 = rowSquares + 2 * (pairsInColumns + 2 * Butterflies(ones, n, steps));
-    const std::int64_t s = colSquares - static_cast<std::int64_t>(ones.rows.at.size());
-    const std::int64_t cnt = static_cast<std::int64_t>(ones.rows.at.size()) - diagonalOnes;
-    const long double t4x = static_cast<long double>(t4), sx = s;
-    if (const double c4 = Rounded(((t4x - cnt) - 2.0L * sx) / 8.0L); c4 != 0.0)
-        return CycleConstants{c4, 4};
-
-    // T5 row by row: the row of B through wedges, then its products along the ones.
-    Wide t5 = 0, w = 0;
-    std::vector<std::int64_t> square(n, 0);  // B_ij of the current row i
-    std::vector<int> touched;
-    for (int i = 0; i < n; ++i) {
-        for (const int* k = ones.rows.First(i); k != ones.rows.Last(i); ++k) {
-            for (const int* j = ones.cols.First(*k); j != ones.cols.Last(*k); ++j) {
-                if (square[*j]++ == 0) touched.push_back(*j);
-            }
-        }
-        Wide row = 0;
-        std::uint64_t work = 1;
-        for (const int j : touched) {
-            std::int64_t along = 0;
-            for (const int* k = ones.rows.First(j); k != ones.rows.Last(j); ++k)
-                along += square[*k];
-            row += static_cast<Wide>(square[j]) * along;
-            work += square[j] + ones.rows.Size(j);
-        }
-        steps.Add(work);
-        for (const int j : touched) square[j] = 0;
-        touched.clear();
-        t5 += row;
-        w += static_cast<Wide>(static_cast<std::int64_t>(ones.rows.Size(i)) - 2) * diagonalCube[i];
-    }
-    const long double t5x = static_cast<long double>(t5), t3x = t3,
-                      wx = static_cast<long double>(w);
-    if (const double c5 = Rounded(((t5x - 5.0L * t3x) - 5.0L * wx) / 10.0L); c5 != 0.0)
-        return CycleConstants{c5, 5};
+    ZeroOneCounts counts(table, steps);
+    if (const double c3 = counts.Triangles(); c3 != 0.0) return CycleConstants{c3, 3};
+    if (const double c4 = counts.Quads(); c4 != 0.0) return CycleConstants{c4, 4};
+    if (const double c5 = counts.Pentas(); c5 != 0.0) return CycleConstants{c5, 5};
     return std::nullopt;
+}
+
+double CycleCount(const DualTable& table, int length, std::uint64_t stepLimit) {
+    Steps steps(stepLimit);
+    if (length == 2) return Rounded(static_cast<long double>(S2(table)) / 4.0L);
+    if (S2(table) != 0) throw std::invalid_argument("CycleCount: a table of 0s and 1s only");
+    ZeroOneCounts counts(table, steps);
+    switch (length) {
+        case 3: return counts.Triangles();
+        case 4: return counts.Quads();
+        case 5: return counts.Pentas();
+        default: throw std::invalid_argument("CycleCount: lengths 2 to 5 only");
+    }
 }

@@ -26,7 +26,7 @@ TEST(Cli, TheHouseNetwork) {
     // The triangle's apex has two links: cut both and it is alone. So is the bottom corner pair.
     const Outcome run = Cli({"--network", House, "-p", "0.05"});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, House + "\tD=2\tC=4\tP(0.05)=0.01\n");
+    EXPECT_EQ(run.out, House + "\tD=2\tC=4\tP(0.05)=0.01\tP2(0.05)=0.0105\terrP(0.05)=-4.8%\n");
     EXPECT_EQ(run.err, "");
 }
 
@@ -109,7 +109,7 @@ TEST(Cli, NotPlanarNamesTheLinksOfTheObstruction) {
 TEST(Cli, ABadInputDoesNotStopTheOthers) {
     const Outcome run = Cli({"--network", "-", "--network", House}, "a b c\n");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, House + "\tD=2\tC=4\tP(0.1)=0.04\n");
+    EXPECT_EQ(run.out, House + "\tD=2\tC=4\tP(0.1)=0.04\tP2(0.1)=0.044\terrP(0.1)=-9.1%\n");
 }
 
 TEST(Cli, PiecesSingleNodesAndSelfLoops) {
@@ -127,11 +127,30 @@ TEST(Cli, DualOutWritesWhatTheWindowOpens) {
     Outcome run = Cli({"--network", House, "--dual-out", file});
     ASSERT_EQ(run.status, 0) << run.err;
     run = Cli({"--dual", file});
-    EXPECT_EQ(run.out, file + "\tD=2\tC=4\tP(0.1)=0.04\n");
+    EXPECT_EQ(run.out, file + "\tD=2\tC=4\tP(0.1)=0.04\tP2(0.1)=0.044\terrP(0.1)=-9.1%\n");
     // A bridge's dual loop has no place in a matrix.
     run = Cli({"--network", "-", "--dual-out", file}, "a b\nb c\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("bridges"), std::string::npos) << run.err;
+}
+
+// P2, the error of P against it, a warning past 10 %, and with --exact the exact U.
+TEST(Cli, SecondOrderAndExact) {
+    const Outcome run = Cli({"--exact", "-p", "0.1", "--network", "-"}, "a b\nb c\nc a\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "-\tD=2\tC=3\tP(0.1)=0.03\tP2(0.1)=0.028\terrP(0.1)=+7.1%\tU(0.1)=0.028\n");
+    EXPECT_EQ(run.err, "");
+
+    const Outcome ring = Cli({"--json", "--network", "-"}, "0 1\n1 2\n2 3\n3 4\n4 5\n5 0\n");
+    EXPECT_EQ(ring.err,
+              "-: at p = 0.1 the estimate P is +36.4% off the next-order estimate P2 = "
+              "0.11; P is only a first approximation there\n");
+    const auto json = nlohmann::json::parse(ring.out);
+    EXPECT_DOUBLE_EQ(json["estimates"][0]["P2"].get<double>(), 0.11);
+    // Five links in a 5-cycle dual: no formula for the 6-cycles, so no P2.
+    const Outcome pentagon =
+        Cli({"--json", "--dual", "-"}, "0 1 0 0 1\n1 0 1 0 0\n0 1 0 1 0\n0 0 1 0 1\n1 0 0 1 0\n");
+    EXPECT_FALSE(nlohmann::json::parse(pentagon.out)["estimates"][0].contains("P2"));
 }
 
 }  // namespace
