@@ -5,7 +5,7 @@ MAKEFLAGS += --no-print-directory
 FUZZ_SECONDS ?= 15
 WALK_STEPS ?= 100000
 
-.PHONY: all deps build run test check asan bench fuzz format clean
+.PHONY: all deps build run test check asan bench fuzz format clean package
 
 all: build
 
@@ -42,6 +42,11 @@ fuzz: asan
 	@cmake --build --preset fuzz -j $(JOBS)
 	@scripts/run-fuzzers.sh build/fuzz $(FUZZ_SECONDS)
 	@scripts/run-walk.sh build/asan $(WALK_STEPS)
+
+# The Debian package of the optimised build, in build/package/.
+package: build
+	@cd build/default && cpack -G DEB -B ../package
+	@ls build/package/*.deb
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -8,7 +8,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libjpeg62-turbo-dev
   libgtest-dev libbenchmark-dev
-  libplanarity-dev libcli11-dev nlohmann-json3-dev
+  libplanarity-dev libcli11-dev nlohmann-json3-dev zlib1g-dev
+  desktop-file-utils appstream
   fonts-liberation2 xvfb xauth
 )
 [ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-14-dev)
