@@ -66,15 +66,21 @@ void BM_ComputeCommandOrder1000(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputeCommandOrder1000)->Unit(benchmark::kMillisecond);
 
-// A digit and Tab in a 100 x 100 grid, through the event loop, painting included: a whole row
-// and on to the next, so scrolling is part of it as when a user types a matrix.
-void BM_TypeDigitAndTab(benchmark::State& state) {
-    const auto form = OpenWindow();
+// A window with a 100 x 100 matrix, the grid focused on the given cell and painted.
+std::unique_ptr<TForm1> GridOf100At(int col, int row) {
+    auto form = OpenWindow();
     form->Edit1->setText("100");
     form->BitBtn1Click();
     form->SG1->setFocus();
-    form->SG1->SetCurrentCell(1, 1);
+    form->SG1->SetCurrentCell(col, row);
     QApplication::processEvents();
+    return form;
+}
+
+// A digit and Tab in a 100 x 100 grid, through the event loop, painting included: a whole row
+// and on to the next, so scrolling is part of it as when a user types a matrix.
+void BM_TypeDigitAndTab(benchmark::State& state) {
+    const auto form = GridOf100At(1, 1);
     for (auto _ : state) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -85,12 +91,7 @@ BENCHMARK(BM_TypeDigitAndTab)->Unit(benchmark::kMicrosecond);
 
 // A digit typed and erased in place: the cost of a keystroke without a move.
 void BM_TypeDigitInPlace(benchmark::State& state) {
-    const auto form = OpenWindow();
-    form->Edit1->setText("100");
-    form->BitBtn1Click();
-    form->SG1->setFocus();
-    form->SG1->SetCurrentCell(3, 3);
-    QApplication::processEvents();
+    const auto form = GridOf100At(3, 3);
     for (auto _ : state) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
         QApplication::processEvents();
@@ -102,12 +103,7 @@ BENCHMARK(BM_TypeDigitInPlace)->Unit(benchmark::kMicrosecond);
 
 // A move to the next cell and back, both in view: no scrolling.
 void BM_TabInPlace(benchmark::State& state) {
-    const auto form = OpenWindow();
-    form->Edit1->setText("100");
-    form->BitBtn1Click();
-    form->SG1->setFocus();
-    form->SG1->SetCurrentCell(3, 3);
-    QApplication::processEvents();
+    const auto form = GridOf100At(3, 3);
     for (auto _ : state) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);

@@ -180,10 +180,8 @@ std::optional<CycleConstants> SearchCuts(int n, const std::vector<std::pair<int,
     return std::nullopt;
 }
 
-// A small planar network: a stacked triangulation thinned, subdivided and with links doubled.
-std::vector<std::pair<int, int>> RandomPlanarNetwork(std::mt19937& rng, int& n) {
-    std::uniform_int_distribution<int> percent(0, 99);
-    n = 3 + percent(rng) % 6;
+// A stacked triangulation of n >= 3 nodes: each new node goes into a random face.
+std::vector<std::pair<int, int>> StackedTriangulation(int n, std::mt19937& rng) {
     std::vector<std::pair<int, int>> edges{{0, 1}, {1, 2}, {0, 2}};
     std::vector<std::array<int, 3>> faces{{0, 1, 2}, {0, 1, 2}};
     for (int v = 3; v < n; ++v) {
@@ -194,6 +192,14 @@ std::vector<std::pair<int, int>> RandomPlanarNetwork(std::mt19937& rng, int& n) 
         faces.push_back({b, c, v});
         faces.push_back({a, c, v});
     }
+    return edges;
+}
+
+// A small planar network: a stacked triangulation thinned, subdivided and with links doubled.
+std::vector<std::pair<int, int>> RandomPlanarNetwork(std::mt19937& rng, int& n) {
+    std::uniform_int_distribution<int> percent(0, 99);
+    n = 3 + percent(rng) % 6;
+    const auto edges = StackedTriangulation(n, rng);
     std::vector<std::pair<int, int>> links;
     for (auto [a, b] : edges) {
         const int roll = percent(rng);
@@ -237,18 +243,7 @@ TEST(NetworkCuts, EqualASearchOverSmallLinkSets) {
 TEST(NetworkCuts, ASimplePlanarNetworkAlwaysHasACutOfAtMostFive) {
     std::mt19937 rng(5);
     for (int round = 0; round < 40; ++round) {
-        const int n = 6 + round;
-        std::vector<std::pair<int, int>> edges{{0, 1}, {1, 2}, {0, 2}};
-        std::vector<std::array<int, 3>> faces{{0, 1, 2}, {0, 1, 2}};
-        for (int v = 3; v < n; ++v) {
-            const auto f = std::uniform_int_distribution<std::size_t>(0, faces.size() - 1)(rng);
-            const auto [a, b, c] = faces[f];
-            edges.insert(edges.end(), {{a, v}, {b, v}, {c, v}});
-            faces[f] = {a, b, v};
-            faces.push_back({b, c, v});
-            faces.push_back({a, c, v});
-        }
-        const auto cuts = Cuts(Edges(edges));
+        const auto cuts = Cuts(Edges(StackedTriangulation(6 + round, rng)));
         ASSERT_TRUE(cuts.has_value());
         EXPECT_LE(cuts->D, 5);
         EXPECT_GE(cuts->D, 3);  // a triangulation has no node of degree below 3

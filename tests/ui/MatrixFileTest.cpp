@@ -166,11 +166,7 @@ class MatrixFileTest : public QObject {
 
   private:
     QString Write(const QString& name, const QByteArray& content) {
-        const QString path = dir_.filePath(name);
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(content);
-        return path;
+        return WriteFile(dir_, name, content);
     }
 
     QTemporaryDir dir_;

@@ -54,7 +54,8 @@ class NetworkFileTest : public QObject {
         Click(form_->BitBtn2);
         QCOMPARE(form_->Edit5->text(), QString("4"));
         QCOMPARE(form_->Edit2->text(), QString("2"));
-        QCOMPARE(form_->Edit3->text(), DecimalSeparator() == ',' ? QString("0,01") : QString("0.01"));
+        QCOMPARE(form_->Edit3->text(),
+                 DecimalSeparator() == ',' ? QString("0,01") : QString("0.01"));
     }
 
     void aGridNetworkOpensAsTyped() {
@@ -111,22 +112,10 @@ class NetworkFileTest : public QObject {
     }
 
   private:
-    void Drop(const QString& path) {
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(path)});
-        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(form_->SG1->viewport(), &enter);
-        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(form_->SG1->viewport(), &drop);
-        QApplication::processEvents();
-    }
+    void Drop(const QString& path) { DropFile(*form_, path); }
 
     QString Write(const QString& name, const QByteArray& content) {
-        const QString path = dir_.filePath(name);
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(content);
-        return path;
+        return WriteFile(dir_, name, content);
     }
 
     QTemporaryDir dir_;

@@ -4,11 +4,16 @@
 // error box answered (and recorded) as soon as it shows.
 
 #include <QApplication>
+#include <QDropEvent>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <memory>
 #include <vector>
 
@@ -77,6 +82,27 @@ inline void Keys(const QString& text) {
 }
 inline void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+// A file dragged over the grid and dropped on it, as from a file manager; the opening it
+// starts is queued after the drop, so events are processed.
+inline void DropFile(const TForm1& form, const QString& path) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(form.SG1->viewport(), &enter);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(form.SG1->viewport(), &drop);
+    QApplication::processEvents();
+}
+
+// Writes a file of a test's own; gives its path.
+inline QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& content) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
 }
 
 inline bool FocusInGrid(const TForm1& form) {
