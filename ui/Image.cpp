@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QtDebug>
+#include <system_error>
 
 #include "JpegDecoder.h"
 
@@ -15,9 +16,13 @@ void TImage::setPicture(const QString& resource) {
     image_ = QImage();
     decoded_ = false;
     decodingSize_ = size();
-    decoding_ = std::async(std::launch::async, [stream = stream_, visible = decodingSize_] {
-        return DecodeJpeg(stream, visible);
-    });
+    try {
+        decoding_ = std::async(std::launch::async, [stream = stream_, visible = decodingSize_] {
+            return DecodeJpeg(stream, visible);
+        });
+    } catch (const std::system_error&) {
+        decoding_ = {};  // no thread to be had: decoded on the first paint instead
+    }
     update();
 }
 
@@ -30,8 +35,8 @@ const QImage& TImage::image() {
                 image_ = decoding_.get();
             else
                 image_ = DecodeJpeg(stream_, size());
-        } catch (const JpegError& error) {
-            // Decoration only: the window works without it.
+        } catch (const std::exception& error) {
+            // Decoration only: the window works without it (a bad stream, no memory).
             qWarning("%s: %s", qPrintable(picture_), error.what());
         }
     }

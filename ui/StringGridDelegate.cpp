@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "Application.h"
 #include "GridClipboard.h"
 #include "StringGrid.h"
 
@@ -76,9 +77,12 @@ bool StringGridDelegate::eventFilter(QObject* object, QEvent* event) {
     auto* editor = qobject_cast<QLineEdit*>(object);
     if (editor && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        // Blocks of cells go through the grid; a single text is the editor's own.
-        if (key->matches(QKeySequence::Paste) && PasteBlock(*grid_)) return true;
-        if (key->matches(QKeySequence::Copy) && CopyBlock(*grid_)) return true;
+        // Blocks of cells go through the grid; a single text is the editor's own. Whatever
+        // fails (a block too large for memory) ends in the error box, not in Qt's event loop.
+        bool took = false;
+        if (key->matches(QKeySequence::Paste)) RunHandler([&] { took = PasteBlock(*grid_); });
+        if (key->matches(QKeySequence::Copy)) RunHandler([&] { took = CopyBlock(*grid_); });
+        if (took) return true;
         if (grid_->EditorKey(editor, key)) return true;
     }
     if (editor && event->type() == QEvent::FocusOut &&
