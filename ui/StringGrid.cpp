@@ -57,6 +57,8 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableView(parent), model_(new Strin
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
     setShowGrid(true);
+    // Opaque: a repaint inside the grid does not repaint the picture and the form beneath it.
+    setAutoFillBackground(true);
     setGridStyle(Qt::SolidLine);
     LayOutHeaders();
     SetCurrentCell(1, 1);
