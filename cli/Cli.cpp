@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
+#include <tuple>
 
 #include "BlockText.h"
 #include "CycleConstant.h"
@@ -71,23 +72,16 @@ struct Cuts {
 // The dual of a real network: symmetric, non-negative, zero on the diagonal. A matrix typed or
 // given otherwise has constants by the formulas, but no network for a next term.
 bool IsNetworkDual(const DualTable& table) {
-    std::vector<std::pair<int, int>> cells, mirrored;
+    // Every cell (i, j, w) must have its mirror (j, i, w): the two lists sorted are the same.
+    std::vector<std::tuple<int, int, std::int32_t>> cells, mirrored;
     for (int i = 1; i <= table.Order(); ++i)
         for (std::size_t cell = table.RowBegin(i); cell < table.RowEnd(i); ++cell) {
             if (table.Value(cell) < 0 || table.Col(cell) == i) return false;
-            cells.push_back({i, table.Col(cell)});
-            mirrored.push_back({table.Col(cell), i});
+            cells.emplace_back(i, table.Col(cell), table.Value(cell));
+            mirrored.emplace_back(table.Col(cell), i, table.Value(cell));
         }
-    std::sort(mirrored.begin(), mirrored.end());
-    if (cells != mirrored) return false;
-    for (int i = 1; i <= table.Order(); ++i)
-        for (std::size_t cell = table.RowBegin(i); cell < table.RowEnd(i); ++cell) {
-            const int j = table.Col(cell);
-            const auto begin = table.RowBegin(j), end = table.RowEnd(j);
-            for (std::size_t back = begin; back < end; ++back)
-                if (table.Col(back) == i && table.Value(back) != table.Value(cell)) return false;
-        }
-    return true;
+    std::sort(mirrored.begin(), mirrored.end());  // cells are in row order already
+    return cells == mirrored;
 }
 
 Cuts FromDualTable(const DualTable& table) {
