@@ -24,7 +24,8 @@ Network ReadLinks(const QString& path) {
         Fail(QStringLiteral("Не удалось открыть файл %1: %2").arg(Named(path), file.errorString()));
     const QByteArray bytes = file.read(static_cast<qint64>(MaxNetworkBytes) + 1);
     try {
-        return ReadNetwork(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        return ReadNetwork(
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     } catch (const NetworkError& error) {
         switch (error.Kind()) {
             case NetworkError::Fault::TokenCount:
@@ -34,9 +35,13 @@ Network ReadLinks(const QString& path) {
                          .arg(error.Line())
                          .arg(error.Found()));
             case NetworkError::Fault::NotText:
-                Fail(QStringLiteral("Файл %1 не текстовый (строка %2)").arg(Named(path)).arg(error.Line()));
+                Fail(QStringLiteral("Файл %1 не текстовый (строка %2)")
+                         .arg(Named(path))
+                         .arg(error.Line()));
             default:
-                Fail(QStringLiteral("Файл %1 больше %2 МиБ").arg(Named(path)).arg(MaxNetworkBytes >> 20));
+                Fail(QStringLiteral("Файл %1 больше %2 МиБ")
+                         .arg(Named(path))
+                         .arg(MaxNetworkBytes >> 20));
         }
     }
 }
@@ -60,7 +65,8 @@ BlockRows ReadNetworkFile(const QString& path) {
     PlanarDual dual = BuildPlanarDual(network);
     switch (dual.kind) {
         case PlanarDual::Kind::SingleNode:
-            Fail(QStringLiteral("В файле %1 нет ни одной связи между разными узлами").arg(Named(path)));
+            Fail(QStringLiteral("В файле %1 нет ни одной связи между разными узлами")
+                     .arg(Named(path)));
         case PlanarDual::Kind::InPieces:
             Fail(QStringLiteral("Сеть из файла %1 уже несвязна: она состоит из нескольких частей, "
                                 "и вероятность её несвязности равна 1")

@@ -10,8 +10,8 @@
 // planar, already in pieces, with bridges (the dual's loops have no place in the matrix), without
 // links, or whose dual is larger than the window fills.
 //
-//   house.edges (1-2 2-3 3-4 4-1 3-5 4-5) -> the 3 x 3 matrix of its faces, e.g. 0 1 3 / 1 0 2 / 3 2 0
-//   a path a-b, b-c                        -> "... мосты ... таких связей 2 ..."
+//   house.edges (1-2 2-3 3-4 4-1 3-5 4-5) -> the 3 x 3 matrix of its faces, e.g. 0 1 3 / 1 0 2 / 3
+//   2 0 a path a-b, b-c                        -> "... мосты ... таких связей 2 ..."
 bool IsNetworkFile(const QString& path);
 BlockRows ReadNetworkFile(const QString& path);
 

@@ -39,9 +39,9 @@ void TForm1::OpenMatrixFile(const QString& path) {
 }
 
 void TForm1::OpenMatrixClick() {
-    const QString path =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Открыть матрицу"), {},
-                                     QStringLiteral("Матрицы и сети (*.csv *.txt *.tsv *.edges *.edgelist);;Все файлы (*)"));
+    const QString path = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Открыть матрицу"), {},
+        QStringLiteral("Матрицы и сети (*.csv *.txt *.tsv *.edges *.edgelist);;Все файлы (*)"));
     if (!path.isEmpty()) OpenMatrixFile(path);
 }
 
