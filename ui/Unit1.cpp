@@ -1,8 +1,8 @@
 #include "Unit1.h"
 
 #include <QFileDialog>
-#include "Application.h"
 
+#include "Application.h"
 #include "ComputeCommand.h"
 #include "FormLook.h"
 #include "GridFileDrop.h"
