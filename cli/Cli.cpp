@@ -175,13 +175,8 @@ void WriteDualCsv(const DualTable& table, const std::string& file) {
     if (table.Order() > MaxGridOrder)
         throw InputError{file + ": the dual has " + std::to_string(table.Order()) +
                          " faces; the window takes at most " + std::to_string(MaxGridOrder)};
-    BlockRows rows(static_cast<std::size_t>(table.Order()),
-                   std::vector<std::string>(static_cast<std::size_t>(table.Order()), "0"));
-    for (int i = 1; i <= table.Order(); ++i)
-        for (std::size_t cell = table.RowBegin(i); cell < table.RowEnd(i); ++cell)
-            rows[i - 1][table.Col(cell) - 1] = std::to_string(table.Value(cell));
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << JoinCsv(rows);
+    out << JoinCsv(DualMatrixRows(table));
     if (!out) throw InputError{file + ": cannot be written"};
 }
 

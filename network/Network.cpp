@@ -94,3 +94,12 @@ DualTable ReadDualMatrix(std::string_view text) {
         throw NetworkError(0, "the diagonal sums to " + std::to_string(diagonal) + ", not 0");
     return table;
 }
+
+BlockRows DualMatrixRows(const DualTable& table) {
+    const auto order = static_cast<std::size_t>(table.Order());
+    BlockRows rows(order, std::vector<std::string>(order, "0"));
+    for (int i = 1; i <= table.Order(); ++i)
+        for (std::size_t cell = table.RowBegin(i); cell < table.RowEnd(i); ++cell)
+            rows[i - 1][table.Col(cell) - 1] = std::to_string(table.Value(cell));
+    return rows;
+}

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "BlockText.h"
 #include "DualTable.h"
 
 // A network as users keep it: one link per line, "u v", any tokens as node names, "#" starting
@@ -60,3 +61,7 @@ Network ReadNetwork(std::string_view text);
 //   "0 1 1\n1 0\n1 1 0\n"  -> line 2 "2 cells where the 3 rows ask for 3"
 //   "1 0\n0 0\n"            -> "the diagonal sums to 1, not 0"
 DualTable ReadDualMatrix(std::string_view text);
+
+// The other way: every cell of the table as text, "0" where it holds nothing, as the window's
+// grid and a CSV file want it.
+BlockRows DualMatrixRows(const DualTable& table);

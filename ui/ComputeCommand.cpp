@@ -3,9 +3,7 @@
 #include <QLineEdit>
 #include <algorithm>
 #include <optional>
-#include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "Application.h"

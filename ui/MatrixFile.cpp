@@ -6,20 +6,12 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
-#include "Exception.h"
+#include "FileFault.h"
 #include "MatrixSizeCommand.h"
 #include "NetworkFile.h"
 #include "StringGrid.h"
 
 namespace {
-
-[[noreturn]] void Fail(const QString& message) {
-    throw Exception(message.toStdString());
-}
-
-QString Named(const QString& path) {
-    return QStringLiteral("«%1»").arg(QFileInfo(path).fileName());
-}
 
 // Text means UTF-8 without zero bytes; the first line that is not names the fault.
 void CheckText(const QByteArray& bytes, const QString& path) {
@@ -31,10 +23,11 @@ void CheckText(const QByteArray& bytes, const QString& path) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString decoded = utf8.decode(part);
         if (part.contains('\0') || utf8.hasError())
-            Fail(QStringLiteral("Файл %1 не текстовый (строка %2): откройте матрицу, сохранённую "
-                                "как текст или CSV")
-                     .arg(Named(path))
-                     .arg(line));
+            FileFault(
+                QStringLiteral("Файл %1 не текстовый (строка %2): откройте матрицу, сохранённую "
+                               "как текст или CSV")
+                    .arg(QuotedFileName(path))
+                    .arg(line));
         start = end + 1;
     }
 }
@@ -44,46 +37,49 @@ void CheckText(const QByteArray& bytes, const QString& path) {
 BlockRows ReadMatrixFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        Fail(QStringLiteral("Не удалось открыть файл %1: %2").arg(Named(path), file.errorString()));
+        FileFault(QStringLiteral("Не удалось открыть файл %1: %2")
+                      .arg(QuotedFileName(path), file.errorString()));
     if (static_cast<std::size_t>(file.size()) > MaxBlockBytes)
-        Fail(QStringLiteral("Файл %1 больше %2 МиБ; такую матрицу окно не примет")
-                 .arg(Named(path))
-                 .arg(MaxBlockBytes >> 20));
+        FileFault(QStringLiteral("Файл %1 больше %2 МиБ; такую матрицу окно не примет")
+                      .arg(QuotedFileName(path))
+                      .arg(MaxBlockBytes >> 20));
     // Read no more than the limit, whatever the size said (a file may grow, or be a device).
     const QByteArray bytes = file.read(static_cast<qint64>(MaxBlockBytes) + 1);
     if (file.error() != QFileDevice::NoError)
-        Fail(QStringLiteral("Не удалось прочитать файл %1: %2")
-                 .arg(Named(path), file.errorString()));
+        FileFault(QStringLiteral("Не удалось прочитать файл %1: %2")
+                      .arg(QuotedFileName(path), file.errorString()));
     if (static_cast<std::size_t>(bytes.size()) > MaxBlockBytes)
-        Fail(QStringLiteral("Файл %1 больше %2 МиБ; такую матрицу окно не примет")
-                 .arg(Named(path))
-                 .arg(MaxBlockBytes >> 20));
+        FileFault(QStringLiteral("Файл %1 больше %2 МиБ; такую матрицу окно не примет")
+                      .arg(QuotedFileName(path))
+                      .arg(MaxBlockBytes >> 20));
     CheckText(bytes, path);
 
     BlockRows rows =
         SplitBlock(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (rows.empty()) Fail(QStringLiteral("Файл %1 пуст").arg(Named(path)));
+    if (rows.empty()) FileFault(QStringLiteral("Файл %1 пуст").arg(QuotedFileName(path)));
     const std::size_t n = rows.size();
     if (n > static_cast<std::size_t>(MaxGridOrder))
-        Fail(QStringLiteral("В файле %1 матрица порядка %2, а таблица принимает не больше %3")
-                 .arg(Named(path))
-                 .arg(n)
-                 .arg(MaxGridOrder));
+        FileFault(QStringLiteral("В файле %1 матрица порядка %2, а таблица принимает не больше %3")
+                      .arg(QuotedFileName(path))
+                      .arg(n)
+                      .arg(MaxGridOrder));
     for (std::size_t r = 0; r < n; ++r) {
         if (rows[r].size() != n)
-            Fail(QStringLiteral("Матрица в файле %1 не квадратная: в строке %2 ячеек %3, а должно "
-                                "быть %4, по числу строк")
-                     .arg(Named(path))
-                     .arg(r + 1)
-                     .arg(rows[r].size())
-                     .arg(n));
+            FileFault(
+                QStringLiteral("Матрица в файле %1 не квадратная: в строке %2 ячеек %3, а должно "
+                               "быть %4, по числу строк")
+                    .arg(QuotedFileName(path))
+                    .arg(r + 1)
+                    .arg(rows[r].size())
+                    .arg(n));
     }
     return rows;
 }
 
 void SaveMatrixFile(const TStringGrid& grid, int order, const QString& path) {
     if (order <= 0)
-        Fail(QStringLiteral("Сохранять нечего: задайте размер матрицы N больше 0 и нажмите «ОК»"));
+        FileFault(
+            QStringLiteral("Сохранять нечего: задайте размер матрицы N больше 0 и нажмите «ОК»"));
     BlockRows rows(static_cast<std::size_t>(order));
     for (int i = 1; i <= order; ++i) {
         auto& cells = rows[static_cast<std::size_t>(i - 1)];
@@ -96,8 +92,8 @@ void SaveMatrixFile(const TStringGrid& grid, int order, const QString& path) {
         file.write(text.data(), static_cast<qint64>(text.size())) !=
             static_cast<qint64>(text.size()) ||
         !file.commit()) {
-        Fail(QStringLiteral("Не удалось сохранить файл %1: %2")
-                 .arg(Named(path), file.errorString()));
+        FileFault(QStringLiteral("Не удалось сохранить файл %1: %2")
+                      .arg(QuotedFileName(path), file.errorString()));
     }
 }
 

@@ -4,24 +4,17 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "Exception.h"
+#include "FileFault.h"
 #include "Network.h"
 #include "PlanarDual.h"
 
 namespace {
 
-[[noreturn]] void Fail(const QString& message) {
-    throw Exception(message.toStdString());
-}
-
-QString Named(const QString& path) {
-    return QStringLiteral("«%1»").arg(QFileInfo(path).fileName());
-}
-
 Network ReadLinks(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        Fail(QStringLiteral("Не удалось открыть файл %1: %2").arg(Named(path), file.errorString()));
+        FileFault(QStringLiteral("Не удалось открыть файл %1: %2")
+                      .arg(QuotedFileName(path), file.errorString()));
     const QByteArray bytes = file.read(static_cast<qint64>(MaxNetworkBytes) + 1);
     try {
         return ReadNetwork(
@@ -29,19 +22,20 @@ Network ReadLinks(const QString& path) {
     } catch (const NetworkError& error) {
         switch (error.Kind()) {
             case NetworkError::Fault::TokenCount:
-                Fail(QStringLiteral("Файл %1, строка %2: ожидались два имени узлов (связь «u v»), "
-                                    "а их %3")
-                         .arg(Named(path))
-                         .arg(error.Line())
-                         .arg(error.Found()));
+                FileFault(
+                    QStringLiteral("Файл %1, строка %2: ожидались два имени узлов (связь «u v»), "
+                                   "а их %3")
+                        .arg(QuotedFileName(path))
+                        .arg(error.Line())
+                        .arg(error.Found()));
             case NetworkError::Fault::NotText:
-                Fail(QStringLiteral("Файл %1 не текстовый (строка %2)")
-                         .arg(Named(path))
-                         .arg(error.Line()));
+                FileFault(QStringLiteral("Файл %1 не текстовый (строка %2)")
+                              .arg(QuotedFileName(path))
+                              .arg(error.Line()));
             default:
-                Fail(QStringLiteral("Файл %1 больше %2 МиБ")
-                         .arg(Named(path))
-                         .arg(MaxNetworkBytes >> 20));
+                FileFault(QStringLiteral("Файл %1 больше %2 МиБ")
+                              .arg(QuotedFileName(path))
+                              .arg(MaxNetworkBytes >> 20));
         }
     }
 }
@@ -65,42 +59,41 @@ BlockRows ReadNetworkFile(const QString& path) {
     PlanarDual dual = BuildPlanarDual(network);
     switch (dual.kind) {
         case PlanarDual::Kind::SingleNode:
-            Fail(QStringLiteral("В файле %1 нет ни одной связи между разными узлами")
-                     .arg(Named(path)));
+            FileFault(QStringLiteral("В файле %1 нет ни одной связи между разными узлами")
+                          .arg(QuotedFileName(path)));
         case PlanarDual::Kind::InPieces:
-            Fail(QStringLiteral("Сеть из файла %1 уже несвязна: она состоит из нескольких частей, "
-                                "и вероятность её несвязности равна 1")
-                     .arg(Named(path)));
+            FileFault(
+                QStringLiteral("Сеть из файла %1 уже несвязна: она состоит из нескольких частей, "
+                               "и вероятность её несвязности равна 1")
+                    .arg(QuotedFileName(path)));
         case PlanarDual::Kind::NotPlanar: {
             std::sort(dual.obstruction.begin(), dual.obstruction.end(),
                       [](const Link& a, const Link& b) { return a.line < b.line; });
             QStringList links;
             for (const Link& link : dual.obstruction) links << LinkText(network, link);
-            Fail(QStringLiteral("Сеть из файла %1 не планарна: связи %2 образуют подразбиение K5 "
-                                "или K3,3")
-                     .arg(Named(path), links.join(QStringLiteral(", "))));
+            FileFault(
+                QStringLiteral("Сеть из файла %1 не планарна: связи %2 образуют подразбиение K5 "
+                               "или K3,3")
+                    .arg(QuotedFileName(path), links.join(QStringLiteral(", "))));
         }
         case PlanarDual::Kind::Dual: break;
     }
     if (dual.bridges > 0)
-        Fail(QStringLiteral("В сети из файла %1 есть мосты: отказ одной такой связи уже "
-                            "разъединяет сеть (D = 1), а таких связей %2. Двойственный граф тогда "
-                            "имеет петли, которых матрица смежности не содержит")
-                 .arg(Named(path))
-                 .arg(dual.bridges));
+        FileFault(
+            QStringLiteral("В сети из файла %1 есть мосты: отказ одной такой связи уже "
+                           "разъединяет сеть (D = 1), а таких связей %2. Двойственный граф тогда "
+                           "имеет петли, которых матрица смежности не содержит")
+                .arg(QuotedFileName(path))
+                .arg(dual.bridges));
     const DualTable& table = *dual.table;
     if (table.Order() > MaxNetworkFaces)
-        Fail(QStringLiteral("Двойственный граф сети из файла %1 имеет %2 граней, а окно заполняет "
-                            "матрицы порядка не больше %3; такую сеть считает "
-                            "planar-reliability-cli")
-                 .arg(Named(path))
-                 .arg(table.Order())
-                 .arg(MaxNetworkFaces));
+        FileFault(
+            QStringLiteral("Двойственный граф сети из файла %1 имеет %2 граней, а окно заполняет "
+                           "матрицы порядка не больше %3; такую сеть считает "
+                           "planar-reliability-cli")
+                .arg(QuotedFileName(path))
+                .arg(table.Order())
+                .arg(MaxNetworkFaces));
 
-    BlockRows rows(static_cast<std::size_t>(table.Order()),
-                   std::vector<std::string>(static_cast<std::size_t>(table.Order()), "0"));
-    for (int i = 1; i <= table.Order(); ++i)
-        for (std::size_t cell = table.RowBegin(i); cell < table.RowEnd(i); ++cell)
-            rows[i - 1][table.Col(cell) - 1] = std::to_string(table.Value(cell));
-    return rows;
+    return DualMatrixRows(table);
 }

@@ -13,6 +13,7 @@
 #include "CycleConstant.h"
 #include "DualTable.h"
 #include "Network.h"
+#include "NetworkTexts.h"
 #include "PlanarDual.h"
 
 namespace {
@@ -31,31 +32,6 @@ std::optional<CycleConstants> Cuts(const std::string& text) {
     return Cuts(ReadNetwork(text));
 }
 
-std::string Edges(const std::vector<std::pair<int, int>>& edges) {
-    std::string text;
-    for (auto [a, b] : edges) text += std::to_string(a) + " " + std::to_string(b) + "\n";
-    return text;
-}
-
-std::string Grid(int rows, int cols) {
-    std::vector<std::pair<int, int>> edges;
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) {
-            if (c + 1 < cols) edges.push_back({r * cols + c, r * cols + c + 1});
-            if (r + 1 < rows) edges.push_back({r * cols + c, (r + 1) * cols + c});
-        }
-    return Edges(edges);
-}
-
-std::string Wheel(int rim) {
-    std::vector<std::pair<int, int>> edges;
-    for (int v = 1; v <= rim; ++v) edges.push_back({0, v}), edges.push_back({v, v % rim + 1});
-    return Edges(edges);
-}
-
-const char* const Tetrahedron = "1 2\n1 3\n1 4\n2 3\n2 4\n3 4\n";
-const char* const Cube = "1 2\n1 4\n1 5\n2 3\n2 6\n3 4\n3 7\n4 8\n5 6\n5 8\n6 7\n7 8\n";
-const char* const Octahedron = "1 3\n1 4\n1 5\n1 6\n2 3\n2 4\n2 5\n2 6\n3 5\n3 6\n4 5\n4 6\n";
 const char* const Icosahedron =
     "1 2\n1 3\n1 4\n1 5\n1 6\n2 3\n2 6\n2 7\n2 8\n3 4\n3 8\n3 9\n4 5\n4 9\n4 10\n5 6\n5 10\n"
     "5 11\n6 7\n6 11\n7 8\n7 11\n7 12\n8 9\n8 12\n9 10\n9 12\n10 11\n10 12\n11 12\n";

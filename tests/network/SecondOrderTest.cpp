@@ -7,6 +7,7 @@
 #include "CycleConstant.h"
 #include "ExactUnreliability.h"
 #include "Network.h"
+#include "NetworkTexts.h"
 #include "PlanarDual.h"
 #include "SecondOrder.h"
 
@@ -18,29 +19,8 @@ struct Case {
     int d;
 };
 
-std::string Grid(int side) {
-    std::string text;
-    for (int r = 0; r < side; ++r)
-        for (int c = 0; c < side; ++c) {
-            const int v = r * side + c;
-            if (c + 1 < side) text += std::to_string(v) + " " + std::to_string(v + 1) + "\n";
-            if (r + 1 < side) text += std::to_string(v) + " " + std::to_string(v + side) + "\n";
-        }
-    return text;
-}
-
-std::string Wheel(int rim) {
-    std::string text;
-    for (int v = 1; v <= rim; ++v)
-        text += "0 " + std::to_string(v) + "\n" + std::to_string(v) + " " +
-                std::to_string(v % rim + 1) + "\n";
-    return text;
-}
-
 // A ring of six nodes whose links come in bundles of one to three.
 const char* const BundledRing = "0 1\n0 1\n1 2\n2 3\n2 3\n2 3\n3 4\n4 5\n4 5\n5 0\n";
-const char* const Cube = "1 2\n1 4\n1 5\n2 3\n2 6\n3 4\n3 7\n4 8\n5 6\n5 8\n6 7\n7 8\n";
-const char* const Octahedron = "1 3\n1 4\n1 5\n1 6\n2 3\n2 4\n2 5\n2 6\n3 5\n3 6\n4 5\n4 6\n";
 
 class SecondOrderTest : public testing::TestWithParam<Case> {};
 
@@ -74,11 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Case{"tree", "a b\nb c\nb d\nd e\ne f\n", 1},
                     Case{"triangle_with_a_tail", "a b\nb c\nc a\nc d\n", 1},
                     Case{"bundled_ring", BundledRing, 2}, Case{"triangle", "a b\nb c\nc a\n", 2},
-                    Case{"grid_3x3", Grid(3), 2},
-                    Case{"grid_3x4_of_17_links", Grid(3) + "2 9\n5 10\n8 11\n9 10\n10 11\n", 2},
-                    Case{"wheel_6", Wheel(6), 3},
-                    Case{"tetrahedron", "1 2\n1 3\n1 4\n2 3\n2 4\n3 4\n", 3}, Case{"cube", Cube, 3},
-                    Case{"octahedron", Octahedron, 4}),
+                    Case{"grid_3x3", Grid(3, 3), 2},
+                    Case{"grid_3x4_of_17_links", Grid(3, 3) + "2 9\n5 10\n8 11\n9 10\n10 11\n", 2},
+                    Case{"wheel_6", Wheel(6), 3}, Case{"tetrahedron", Tetrahedron, 3},
+                    Case{"cube", Cube, 3}, Case{"octahedron", Octahedron, 4}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 TEST(SecondOrder, NoneForDFiveOrZero) {
