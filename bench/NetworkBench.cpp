@@ -35,7 +35,7 @@ void Run(benchmark::State& state, const std::string& text) {
     for (auto _ : state) {
         const Network network = ReadNetwork(text);
         const PlanarDual dual = BuildPlanarDual(network);
-        auto cuts = dual.bridges ? std::nullopt : CycleConstant(*dual.table);
+        auto cuts = !dual.bridges.empty() ? std::nullopt : CycleConstant(*dual.table);
         benchmark::DoNotOptimize(cuts);
         state.counters["links"] = static_cast<double>(network.links.size());
     }

@@ -3,27 +3,21 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "CycleFormulas.h"
 #include "MatrixStore.h"
 
 namespace {
 
-// Each closing formula is evaluated in extended precision and rounded to double once, so
-// that e.g. 1/6 comes out the same on every build.
-double Rounded(long double value) {
-    return static_cast<double>(value);
-}
-
-}  // namespace
-
-double ParallelPairs(int n) {
-    // Each term a(a-1) is at least 0 and below 2^63, but 10,000 of them can pass 2^63: sum in
-    // 128 bits so that no table wraps to a zero sum and slips through to the products.
-    // Tables of 0s and 1s, the common case, have no term at all: found with one cheap pass.
+// The sum of a(a-1) over the leading block: zero exactly when every entry is 0 or 1. Each term is
+// at least 0 and below 2^63, but 10,000 of them can pass 2^63: summed in 128 bits so that no
+// table wraps to a zero sum and slips through to the products. Tables of 0s and 1s, the common
+// case, have no term at all: found with one cheap pass.
+long double ParallelPairSum(int n) {
     std::uint32_t other = 0;
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j) other |= static_cast<std::uint32_t>(AdjMatrix[i][j]) & ~1u;
     }
-    if (other == 0) return 0.0;
+    if (other == 0) return 0;
     __extension__ using Wide = __int128;
     Wide s2 = 0;
     for (int i = 1; i <= n; ++i) {
@@ -32,52 +26,8 @@ double ParallelPairs(int n) {
             s2 += a * (a - 1);
         }
     }
-    return Rounded(static_cast<long double>(s2) / 4.0L);
+    return static_cast<long double>(s2);
 }
-
-// From here on every entry of AdjMatrix is 0 or 1 (a sum of a(a-1) >= 0 is zero only then), so
-// AdjSquare holds at most n and AdjCube at most n^2: every 32-bit product below stays under
-// 10^6 and every double sum is exact.
-
-TriangleTally TriangleCount(int n) {
-    double t3 = 0;
-    for (int i = 1; i <= n; ++i) t3 += AdjCube[i][i];
-    return {t3, Rounded(static_cast<long double>(t3) / 6.0L)};
-}
-
-double QuadCount(int n) {
-    double t4 = 0;
-    double s = 0;
-    std::int32_t cnt = 0;
-    for (int i = 1; i <= n; ++i) {
-        for (int j = 1; j <= n; ++j) {
-            t4 += AdjSquare[i][j] * AdjSquare[j][i];
-            if (j != i) {
-                s += AdjSquare[i][j];
-                if (AdjMatrix[i][j] != 0) ++cnt;
-            }
-        }
-    }
-    const long double t4x = t4, sx = s;
-    return Rounded(((t4x - cnt) - 2.0L * sx) / 8.0L);
-}
-
-double PentaCount(int n, double triangleTrace) {
-    double t5 = 0;
-    double w = 0;
-    for (int i = 1; i <= n; ++i) {
-        double d = 0;
-        for (int j = 1; j <= n; ++j) {
-            t5 += AdjCube[i][j] * AdjSquare[j][i];
-            d += AdjMatrix[i][j];
-        }
-        w += (d - 2) * AdjCube[i][i];
-    }
-    const long double t5x = t5, t3x = triangleTrace, wx = w;
-    return Rounded(((t5x - 5.0L * t3x) - 5.0L * wx) / 10.0L);
-}
-
-namespace {
 
 // Row i of one table against row i of another; on the tables that reach the counts every row
 // sum stays below 10^8, so 32-bit lanes are exact and vectorise.
@@ -100,15 +50,15 @@ __attribute__((target_clones("arch=x86-64-v3", "default"))) std::int64_t RowSum(
 std::optional<CycleConstants> CycleConstant(int n) {
     if (n > MaxOrder) throw std::out_of_range("CycleConstant: order above the tables' capacity");
 
-    if (const double c2 = ParallelPairs(n); c2 != 0.0) return CycleConstants{c2, 2};
+    if (const double c2 = PairFormula(ParallelPairSum(n)); c2 != 0.0) return CycleConstants{c2, 2};
     BuildProducts(n);
 
-    // The same formulas as the step functions above, in exact 64-bit sums: every entry is 0 or
-    // 1 now, so the double sums there are exact too and both give the same bits. AdjSquare is
-    // symmetric, so AdjSquare[j][i] is read as AdjSquare[i][j], along the row.
+    // Every entry is 0 or 1 from here on (a sum of a(a-1) >= 0 is zero only then), so AdjSquare
+    // holds at most n and AdjCube at most n^2, and the sums below are exact in 64 bits. AdjSquare
+    // is symmetric, so AdjSquare[j][i] is read as AdjSquare[i][j], along the row.
     std::int64_t t3 = 0;
     for (int i = 1; i <= n; ++i) t3 += AdjCube[i][i];
-    if (const double c3 = Rounded(static_cast<long double>(t3) / 6.0L); c3 != 0.0)
+    if (const double c3 = TriangleFormula(static_cast<long double>(t3)); c3 != 0.0)
         return CycleConstants{c3, 3};
 
     // A row's ones number AdjSquare[i][i] (its common ones with itself).
@@ -118,18 +68,14 @@ std::optional<CycleConstants> CycleConstant(int n) {
         s += RowSum(AdjSquare[i], n) - AdjSquare[i][i];
         cnt += AdjSquare[i][i] - AdjMatrix[i][i];
     }
-    const long double t4x = t4, sx = s;
-    if (const double c4 = Rounded(((t4x - cnt) - 2.0L * sx) / 8.0L); c4 != 0.0)
-        return CycleConstants{c4, 4};
+    if (const double c4 = QuadFormula(t4, cnt, s); c4 != 0.0) return CycleConstants{c4, 4};
 
     std::int64_t t5 = 0, w = 0;
     for (int i = 1; i <= n; ++i) {
         t5 += RowProducts(AdjCube[i], AdjSquare[i], n);
         w += (std::int64_t{AdjSquare[i][i]} - 2) * AdjCube[i][i];
     }
-    const long double t5x = t5, t3x = t3, wx = w;
-    if (const double c5 = Rounded(((t5x - 5.0L * t3x) - 5.0L * wx) / 10.0L); c5 != 0.0)
-        return CycleConstants{c5, 5};
+    if (const double c5 = PentaFormula(t5, t3, w); c5 != 0.0) return CycleConstants{c5, 5};
     return std::nullopt;
 }
 

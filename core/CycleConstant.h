@@ -17,16 +17,5 @@ struct CycleConstants {
 // std::out_of_range (callers refuse such orders first).
 std::optional<CycleConstants> CycleConstant(int n);
 
-// The steps of the cascade, each for the leading n x n block.
-double ParallelPairs(int n);  // C2, from AdjMatrix alone
-
-struct TriangleTally {
-    double trace;  // T3, the trace of AdjCube
-    double count;  // C3
-};
-TriangleTally TriangleCount(int n);              // needs BuildProducts(n)
-double QuadCount(int n);                         // needs BuildProducts(n)
-double PentaCount(int n, double triangleTrace);  // needs BuildProducts(n)
-
 // The exact sum of the diagonal entries, however large they are.
 std::int64_t DiagonalSum(std::span<const std::int32_t> diagonal);

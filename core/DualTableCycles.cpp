@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "CycleFormulas.h"
 #include "DualTable.h"
 
 namespace {
@@ -145,14 +146,6 @@ Wide Butterflies(const Ones& ones, int n, Steps& steps) {
     return total;
 }
 
-double Rounded(long double value) {
-    return static_cast<double>(value);
-}
-
-}  // namespace
-
-namespace {
-
 // The formulas of lengths 3, 4 and 5 on a table of 0s and 1s, each evaluated when asked; T3 and
 // the diagonal of AdjCube, which length 5 needs again, are kept from length 3.
 class ZeroOneCounts {
@@ -177,7 +170,7 @@ class ZeroOneCounts {
             t3_ += m;
         }
         triangles_ = true;
-        return Rounded(static_cast<long double>(t3_) / 6.0L);
+        return TriangleFormula(static_cast<long double>(t3_));
     }
 
     double Quads() {
@@ -193,8 +186,7 @@ class ZeroOneCounts {
         const Wide t4 = rowSquares + 2 * (pairsInColumns + 2 * Butterflies(ones_, n_, steps_));
         const std::int64_t s = colSquares - static_cast<std::int64_t>(ones_.rows.at.size());
         const std::int64_t cnt = static_cast<std::int64_t>(ones_.rows.at.size()) - diagonalOnes_;
-        const long double t4x = static_cast<long double>(t4), sx = s;
-        return Rounded(((t4x - cnt) - 2.0L * sx) / 8.0L);
+        return QuadFormula(static_cast<long double>(t4), cnt, s);
     }
 
     double Pentas() {
@@ -225,9 +217,7 @@ class ZeroOneCounts {
             w += static_cast<Wide>(static_cast<std::int64_t>(ones_.rows.Size(i)) - 2) *
                  diagonalCube_[i];
         }
-        const long double t5x = static_cast<long double>(t5), t3x = t3_,
-                          wx = static_cast<long double>(w);
-        return Rounded(((t5x - 5.0L * t3x) - 5.0L * wx) / 10.0L);
+        return PentaFormula(static_cast<long double>(t5), t3_, static_cast<long double>(w));
     }
 
   private:
@@ -252,7 +242,7 @@ Wide S2(const DualTable& table) {
 
 std::optional<CycleConstants> CycleConstant(const DualTable& table, std::uint64_t stepLimit) {
     Steps steps(stepLimit);
-    if (const double c2 = Rounded(static_cast<long double>(S2(table)) / 4.0L); c2 != 0.0)
+    if (const double c2 = PairFormula(static_cast<long double>(S2(table))); c2 != 0.0)
         return CycleConstants{c2, 2};
     // Every stored value is 1 from here on.
     ZeroOneCounts counts(table, steps);
@@ -264,7 +254,7 @@ std::optional<CycleConstants> CycleConstant(const DualTable& table, std::uint64_
 
 double CycleCount(const DualTable& table, int length, std::uint64_t stepLimit) {
     Steps steps(stepLimit);
-    if (length == 2) return Rounded(static_cast<long double>(S2(table)) / 4.0L);
+    if (length == 2) return PairFormula(static_cast<long double>(S2(table)));
     if (S2(table) != 0) throw std::invalid_argument("CycleCount: a table of 0s and 1s only");
     ZeroOneCounts counts(table, steps);
     switch (length) {

@@ -2,16 +2,14 @@
 
 #include <cstdint>
 
+#include "Limits.h"  // MaxGridOrder
+
 // The order of the current matrix and the three tables the cycle counts work on.
 // Indices run 1..MaxOrder in both directions, as the user counts rows and columns;
 // row and column 0 are never used. A computation of order n touches only the leading
 // n x n block; the rest keeps what an earlier, larger order left there.
 
 inline constexpr int MaxOrder = 100;
-
-// The largest order the window's grid takes: beyond it "ОК" is refused before anything
-// changes, so that no order can exhaust time or memory (see README for the measurement).
-inline constexpr int MaxGridOrder = 10000;
 
 using Table = std::int32_t[MaxOrder + 1][MaxOrder + 1];
 

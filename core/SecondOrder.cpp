@@ -56,3 +56,8 @@ std::optional<double> SecondCoefficient(const DualTable& dual, int d, double c) 
         default: return std::nullopt;
     }
 }
+
+SecondOrderEstimate NextOrderEstimate(double P, double C, double c2, long double p) {
+    const long double p2 = P + c2 * p * (P / C);
+    return {p2, p2 != 0 ? (P - p2) / p2 : 0};
+}

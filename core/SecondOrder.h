@@ -23,3 +23,16 @@
 // dual: the network's dual without its loops (PlanarDual::table); d, c: its D and C. Nothing
 // for D = 0 and D = 5.
 std::optional<double> SecondCoefficient(const DualTable& dual, int d, double c);
+
+// The estimate of the next order from the first, P = C p^D:
+//   P2 = C p^D + c2 p^(D+1) = P (1 + c2 p / C),   errP = (P - P2) / P2   (0 where P2 is 0).
+// Past FirstOrderTolerance either way, P is only a first approximation.
+//
+//   the triangle network, P = 0.03 at p = 0.1 (C = 3, c2 = -2) -> P2 = 0.028, errP = +7.1 %
+struct SecondOrderEstimate {
+    long double P2;
+    long double errP;
+};
+inline constexpr long double FirstOrderTolerance = 0.10L;
+
+SecondOrderEstimate NextOrderEstimate(double P, double C, double c2, long double p);

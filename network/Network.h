@@ -8,6 +8,7 @@
 
 #include "BlockText.h"
 #include "DualTable.h"
+#include "Limits.h"
 
 // A network as users keep it: one link per line, "u v", any tokens as node names, "#" starting
 // a comment, blank lines ignored. Parallel links count separately; a link from a node to itself
@@ -47,8 +48,6 @@ class NetworkError : public std::runtime_error {
     Fault fault_;
     int found_;
 };
-
-inline constexpr std::size_t MaxNetworkBytes = std::size_t{1} << 30;  // 1 GiB
 
 Network ReadNetwork(std::string_view text);
 

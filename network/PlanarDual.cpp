@@ -115,7 +115,7 @@ PlanarDual BuildPlanarDual(const Network& network) {
     for (int k = 0; k < m; ++k) {
         const int left = faceOf[2 * k], right = faceOf[2 * k + 1];
         if (bundles.width[k] == 1 && left == right) {
-            ++dual.bridges;
+            dual.bridges.push_back(network.links[bundles.firstLink[k]]);
             continue;
         }
         int previous = left;

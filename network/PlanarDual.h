@@ -9,7 +9,7 @@
 // What a network's minimal cuts come from: its dual, built from a planar embedding.
 //
 //   a triangle a-b, b-c, c-a          -> Dual: 2 faces joined by 3 dual edges ("0 3 / 3 0")
-//   a path a-b, b-c                   -> Dual with bridges = 2 (both links are bridges)
+//   a path a-b, b-c                   -> Dual with both links as bridges
 //   two triangles with no link between -> InPieces
 //   one node, or no link at all         -> SingleNode
 //   K5, K3,3                            -> NotPlanar, with the links of the obstruction
@@ -20,7 +20,7 @@ struct PlanarDual {
     // through w - 1 two-sided faces. Loops cannot be held in it: they are counted apart.
     std::optional<DualTable> table;
     int faces = 0;
-    int bridges = 0;                // links whose failure alone disconnects the network
+    std::vector<Link> bridges;      // links whose failure alone disconnects the network
     std::vector<Link> obstruction;  // NotPlanar: a subdivided K5 or K3,3, as input links
 };
 

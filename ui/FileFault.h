@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 #include <QString>
+#include <cstddef>
+#include <string>
 
 #include "Exception.h"
 
@@ -14,3 +16,9 @@ inline QString QuotedFileName(const QString& path) {
 [[noreturn]] inline void FileFault(const QString& message) {
     throw Exception(message.toStdString());
 }
+
+// The whole file, read through the capped reader (CappedFile.h); a file that cannot be opened or
+// read, or is larger than `limit`, is a FileFault: the last with `tooLarge`, whose %1 is the
+// file's name and %2 the limit in MiB.
+//   "absent.csv" -> "Не удалось открыть файл «absent.csv»: No such file or directory"
+std::string ReadWholeFile(const QString& path, std::size_t limit, const QString& tooLarge);

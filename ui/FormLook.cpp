@@ -28,7 +28,7 @@ void ApplyFormLook(QWidget& window, Ui::TForm1& form) {
     const QFont f1 = Face("MS Sans Serif", 11, false), f2 = Face("MS Sans Serif", 11, true);
     const QFont f3 = Face("Times New Roman", 19, true), f4 = Face("Times New Roman", 16, true);
     const QFont f5 = Face("Times New Roman", 13, true), f6 = Face("Times New Roman", 16, false);
-    const QFont f7 = Face("Times New Roman", 16, true), f8 = Face("Trebuchet MS", 19, false);
+    const QFont f8 = Face("Trebuchet MS", 19, false);
     const QColor skyBlue(0xA6, 0xCA, 0xF0), gradientActiveCaption(0xB9, 0xD1, 0xEA);
 
     window.setFont(f1);
@@ -54,7 +54,7 @@ void ApplyFormLook(QWidget& window, Ui::TForm1& form) {
         SetColour(label, QPalette::Window, gradientActiveCaption);
     }
     for (QWidget* label : {form.StaticText10, form.StaticText11}) {
-        label->setFont(f7);
+        label->setFont(f4);
         SetColour(label, QPalette::Window, gradientActiveCaption);
         SetColour(label, QPalette::WindowText, Qt::black);
     }

@@ -1,12 +1,12 @@
 #include "MatrixFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QSaveFile>
 #include <QStringDecoder>
 
 #include "FileFault.h"
+#include "Limits.h"
 #include "MatrixSizeCommand.h"
 #include "NetworkFile.h"
 #include "StringGrid.h"
@@ -14,12 +14,12 @@
 namespace {
 
 // Text means UTF-8 without zero bytes; the first line that is not names the fault.
-void CheckText(const QByteArray& bytes, const QString& path) {
+void CheckText(std::string_view bytes, const QString& path) {
     int line = 1;
-    for (qsizetype start = 0; start <= bytes.size(); ++line) {
-        qsizetype end = bytes.indexOf('\n', start);
-        if (end < 0) end = bytes.size();
-        const QByteArrayView part(bytes.constData() + start, end - start);
+    for (std::size_t start = 0; start <= bytes.size(); ++line) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string_view::npos) end = bytes.size();
+        const QByteArrayView part(bytes.data() + start, static_cast<qsizetype>(end - start));
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString decoded = utf8.decode(part);
         if (part.contains('\0') || utf8.hasError())
@@ -35,27 +35,11 @@ void CheckText(const QByteArray& bytes, const QString& path) {
 }  // namespace
 
 BlockRows ReadMatrixFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        FileFault(QStringLiteral("Не удалось открыть файл %1: %2")
-                      .arg(QuotedFileName(path), file.errorString()));
-    if (static_cast<std::size_t>(file.size()) > MaxBlockBytes)
-        FileFault(QStringLiteral("Файл %1 больше %2 МиБ; такую матрицу окно не примет")
-                      .arg(QuotedFileName(path))
-                      .arg(MaxBlockBytes >> 20));
-    // Read no more than the limit, whatever the size said (a file may grow, or be a device).
-    const QByteArray bytes = file.read(static_cast<qint64>(MaxBlockBytes) + 1);
-    if (file.error() != QFileDevice::NoError)
-        FileFault(QStringLiteral("Не удалось прочитать файл %1: %2")
-                      .arg(QuotedFileName(path), file.errorString()));
-    if (static_cast<std::size_t>(bytes.size()) > MaxBlockBytes)
-        FileFault(QStringLiteral("Файл %1 больше %2 МиБ; такую матрицу окно не примет")
-                      .arg(QuotedFileName(path))
-                      .arg(MaxBlockBytes >> 20));
+    const std::string bytes = ReadWholeFile(
+        path, MaxBlockBytes, QStringLiteral("Файл %1 больше %2 МиБ; такую матрицу окно не примет"));
     CheckText(bytes, path);
 
-    BlockRows rows =
-        SplitBlock(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    BlockRows rows = SplitBlock(bytes);
     if (rows.empty()) FileFault(QStringLiteral("Файл %1 пуст").arg(QuotedFileName(path)));
     const std::size_t n = rows.size();
     if (n > static_cast<std::size_t>(MaxGridOrder))

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "BlockText.h"
+#include "Limits.h"  // MaxNetworkFaces
 
 // Network files in the window: a file named *.edges or *.edgelist holds a network, one link
 // "u v" per line (the command-line tool's --network); its dual's adjacency matrix is what the
@@ -10,11 +11,7 @@
 // planar, already in pieces, with bridges (the dual's loops have no place in the matrix), without
 // links, or whose dual is larger than the window fills.
 //
-//   house.edges (1-2 2-3 3-4 4-1 3-5 4-5) -> the 3 x 3 matrix of its faces, e.g. 0 1 3 / 1 0 2 / 3
-//   2 0 a path a-b, b-c                        -> "... мосты ... таких связей 2 ..."
+//   house.edges (1-2 2-3 3-4 4-1 3-5 4-5) -> the 3 x 3 matrix of its faces: 0 3 2 / 3 0 1 / 2 1 0
+//   a path a-b, b-c                       -> "... мосты ... таких связей 2 ..."
 bool IsNetworkFile(const QString& path);
 BlockRows ReadNetworkFile(const QString& path);
-
-// The largest dual the window fills from a network: every cell of the matrix is stored as text,
-// so its order is held to the largest matrix a file may bring (MaxBlockBytes of one-digit cells).
-inline constexpr int MaxNetworkFaces = 5792;

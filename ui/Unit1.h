@@ -5,7 +5,10 @@
 #include "ui_Unit1.h"
 
 // The one window. Every control, with its settings, comes from the form Unit1.ui; the class adds
-// only the two click handlers.
+// only handlers. The fields keep the form's names:
+//   Edit1 "N=" the order     Edit4 "p=" the link failure probability
+//   Edit5 "С=" the constant  Edit2 "D=" the shortest cycle     Edit3 "Р=" the estimate
+//   SG1 the matrix grid      BitBtn1 "ОК"                      BitBtn2 "Вычислить"
 class TForm1 : public QWidget, public Ui::TForm1 {
     Q_OBJECT
   public:

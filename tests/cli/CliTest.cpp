@@ -154,3 +154,37 @@ TEST(Cli, SecondOrderAndExact) {
 }
 
 }  // namespace
+
+namespace {
+
+// The examples of Cli.h, replayed.
+TEST(Cli, ExamplesOfItsHeader) {
+    Outcome run = Cli({"--network", "-"}, "a b\nb c\nc a\n");
+    EXPECT_EQ(run.out, "-\tD=2\tC=3\tP(0.1)=0.03\tP2(0.1)=0.028\terrP(0.1)=+7.1%\n");
+    const std::string tetrahedron = EXAMPLES_DIR "/tetrahedron.edges";
+    run = Cli({"--json", "--network", tetrahedron});
+    EXPECT_EQ(run.out, "{\"input\":\"" + tetrahedron +
+                           "\",\"D\":3,\"C\":4,\"estimates\":[{\"p\":0.1,\"P\":0.004,\"P2\":0.0043,"
+                           "\"errP\":-0.06976744186046512}]}\n");
+    run = Cli({"-p", "0", "--network", tetrahedron});
+    EXPECT_EQ(run.status, 2);
+}
+
+// The tool never writes a dual the window would refuse to open.
+TEST(Cli, DualOutStopsWhereTheWindowStops) {
+    const std::string file = testing::TempDir() + "/large-dual.csv";
+    // A ladder of 5,793 rungs has 5,793 faces: 5,792 squares and the outside.
+    std::ostringstream ladder;
+    const int rungs = 5793;
+    for (int i = 0; i < rungs; ++i) {
+        ladder << 2 * i << ' ' << 2 * i + 1 << '\n';
+        if (i + 1 < rungs)
+            ladder << 2 * i << ' ' << 2 * i + 2 << '\n' << 2 * i + 1 << ' ' << 2 * i + 3 << '\n';
+    }
+    const Outcome run = Cli({"-p", "0.001", "--network", "-", "--dual-out", file}, ladder.str());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "planar-reliability-cli: " + file +
+                           ": the dual has 5793 faces; the window opens duals of at most 5792\n");
+}
+
+}  // namespace

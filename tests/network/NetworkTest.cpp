@@ -24,7 +24,7 @@ std::optional<CycleConstants> Cuts(const Network& network) {
     const PlanarDual dual = BuildPlanarDual(network);
     EXPECT_EQ(dual.kind != PlanarDual::Kind::NotPlanar, true);
     if (dual.kind == PlanarDual::Kind::InPieces) return CycleConstants{1, 0};
-    if (dual.bridges > 0) return CycleConstants{double(dual.bridges), 1};
+    if (!dual.bridges.empty()) return CycleConstants{double(dual.bridges.size()), 1};
     return CycleConstant(*dual.table);
 }
 

@@ -29,8 +29,9 @@ TEST_P(SecondOrderTest, CoefficientEqualsTheEnumeration) {
     const Network network = ReadNetwork(GetParam().network);
     const PlanarDual dual = BuildPlanarDual(network);
     ASSERT_EQ(dual.kind, PlanarDual::Kind::Dual);
-    const int d = dual.bridges ? 1 : CycleConstant(*dual.table)->D;
-    const double c = dual.bridges ? dual.bridges : CycleConstant(*dual.table)->C;
+    const int d = !dual.bridges.empty() ? 1 : CycleConstant(*dual.table)->D;
+    const double c =
+        !dual.bridges.empty() ? double(dual.bridges.size()) : CycleConstant(*dual.table)->C;
     ASSERT_EQ(d, GetParam().d);
 
     const auto counts = DisconnectingSets(network);

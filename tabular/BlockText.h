@@ -26,11 +26,6 @@ using BlockRows = std::vector<std::vector<std::string>>;
 
 BlockRows SplitBlock(std::string_view text);
 
-// The largest text a paste or an opened file may hold: 64 MiB, about a 5,000 x 5,000 matrix of
-// single digits. Larger ones are refused before they are read, so that no clipboard or file can
-// make the program take memory in proportion to it.
-inline constexpr std::size_t MaxBlockBytes = std::size_t{64} << 20;
-
 // Tab-separated rows with a line break after each, as spreadsheets write them; a cell holding a
 // tab, a line break or a quote (or, in a single column, anything a reader could take for a
 // separator) is quoted, so that SplitBlock reads every cell back unchanged.

@@ -5,6 +5,7 @@
 
 #include "Application.h"
 #include "BlockText.h"
+#include "Limits.h"
 #include "StringGrid.h"
 
 namespace {

@@ -1,0 +1,172 @@
+#include "Evaluate.h"
+
+#include <fstream>
+
+#include "BlockText.h"
+#include "CappedFile.h"
+#include "CycleConstant.h"
+#include "DisconnectionEstimate.h"
+#include "DualShape.h"
+#include "Exception.h"
+#include "ExactUnreliability.h"
+#include "Limits.h"
+#include "NetworkDual.h"
+
+namespace {
+
+// A bad input: the message names the file and, where there is one, the line.
+struct InputError {
+    std::string message;
+};
+
+[[noreturn]] void Bad(const std::string& file, int line, const std::string& what) {
+    throw InputError{file + (line > 0 ? ":" + std::to_string(line) : "") + ": " + what};
+}
+
+std::string ReadInput(const std::string& file, std::istream& in, std::size_t limit) {
+    CappedRead read = file == "-" ? ReadCappedStream(in, limit) : ReadCappedFile(file, limit);
+    switch (read.fault) {
+        case CappedRead::Fault::None: break;
+        case CappedRead::Fault::CannotOpen: Bad(file, 0, "cannot be opened");
+        case CappedRead::Fault::CannotRead: Bad(file, 0, "cannot be read: " + read.reason);
+        case CappedRead::Fault::TooLarge:
+            Bad(file, 0, "larger than " + std::to_string(limit >> 20) + " MiB");
+    }
+    return std::move(read.bytes);
+}
+
+std::string LinkText(const Network& network, const Link& link) {
+    return network.names[link.u] + "-" + network.names[link.v] + " (line " +
+           std::to_string(link.line) + ")";
+}
+
+// D and C from the dual's cycles, or NoCut when it has none of length 2 to 5.
+void CountCycles(const DualTable& table, InputResult& result) {
+    if (const auto constants = CycleConstant(table)) {
+        result.D = constants->D;
+        result.C = constants->C;
+    } else {
+        result.status = InputResult::Status::NoCut;
+        result.noCut = "no cut of 5 links or fewer";
+    }
+}
+
+struct Counts {
+    std::optional<double> c2;                      // the next term's coefficient
+    std::optional<std::vector<std::int64_t>> exact;  // N_k, with --exact
+};
+
+Counts ReadNetworkInput(const std::string& file, std::istream& in, bool exact,
+                        InputResult& result) {
+    NetworkDual outcome;
+    try {
+        outcome = NetworkToDual(ReadInput(file, in, MaxNetworkBytes));
+    } catch (const NetworkError& error) {
+        Bad(file, error.Line(), error.what());
+    }
+    const Network& network = outcome.network;
+    for (const std::string& warning : network.warnings)
+        result.warnings.push_back(file + ": " + warning);
+    Counts counts;
+    switch (outcome.kind) {
+        case NetworkDual::Kind::NoLinks: Bad(file, 0, "no links");
+        case NetworkDual::Kind::SingleNode:
+            result.status = InputResult::Status::NoCut;
+            result.noCut = "no cut: a single node";
+            return counts;
+        case NetworkDual::Kind::InPieces:
+            result.D = 0, result.C = 1;                          // already disconnected: P = 1
+            if (exact) counts.exact = std::vector<std::int64_t>{1};  // U = 1 for every p
+            return counts;
+        case NetworkDual::Kind::NotPlanar: {
+            std::string links;
+            for (const Link& link : outcome.obstruction)
+                links += (links.empty() ? "" : ", ") + LinkText(network, link);
+            Bad(file, 0, "not planar; these links form a subdivided K5 or K3,3: " + links);
+        }
+        case NetworkDual::Kind::Bridges:
+            result.D = 1, result.C = static_cast<double>(outcome.bridges.size());
+            for (const Link& link : outcome.bridges)
+                result.bridges.push_back(LinkText(network, link));
+            break;
+        case NetworkDual::Kind::Dual: CountCycles(*outcome.dual, result); break;
+    }
+    if (result.status == InputResult::Status::Cuts)
+        counts.c2 = SecondCoefficient(*outcome.dual, result.D, result.C);
+    if (exact) {
+        if (network.links.size() > static_cast<std::size_t>(MaxExactLinks))
+            result.warnings.push_back(file + ": --exact takes networks of at most " +
+                                      std::to_string(MaxExactLinks) + " links, not " +
+                                      std::to_string(network.links.size()));
+        else
+            counts.exact = DisconnectingSets(network);
+    }
+    result.dual = std::move(outcome.dual);
+    return counts;
+}
+
+Counts ReadDualInput(const std::string& file, std::istream& in, InputResult& result) {
+    try {
+        const DualTable table = ReadDualMatrix(ReadInput(file, in, MaxBlockBytes));
+        CountCycles(table, result);
+        Counts counts;
+        // A table that is no network's dual has constants by the formulas, but no next term.
+        if (result.status == InputResult::Status::Cuts && !FirstNonDualCell(table))
+            counts.c2 = SecondCoefficient(table, result.D, result.C);
+        return counts;
+    } catch (const NetworkError& error) {
+        Bad(file, error.Line(), error.what());
+    }
+}
+
+}  // namespace
+
+InputResult EvaluateInput(const Input& input, const CliOptions& options, std::istream& in) {
+    InputResult result;
+    result.file = input.file;
+    try {
+        const Counts counts = input.kind == Input::Kind::Network
+                                  ? ReadNetworkInput(input.file, in, options.exact, result)
+                                  : ReadDualInput(input.file, in, result);
+        if (result.status != InputResult::Status::Cuts) return result;
+        for (const long double p : options.probabilities) {
+            Estimate estimate{p, DisconnectionEstimate(result.C, result.D, p), {}, {}};
+            if (counts.c2) estimate.second = NextOrderEstimate(estimate.P, result.C, *counts.c2, p);
+            if (counts.exact) estimate.U = ExactUnreliability(*counts.exact, p);
+            result.estimates.push_back(estimate);
+        }
+    } catch (const InputError& error) {
+        result.status = InputResult::Status::Bad;
+        result.error = error.message;
+    } catch (const Exception& error) {  // a floating-point fault of the estimate
+        result.status = InputResult::Status::Bad;
+        result.error = input.file + ": " + error.Message();
+    }
+    return result;
+}
+
+std::optional<std::string> WriteDualOut(const InputResult& result, const std::string& file) {
+    const std::string& input = result.file;
+    if (!result.dual)
+        return input + ": no dual to write (" +
+               (result.status == InputResult::Status::NoCut ? result.noCut
+                                                            : "the network is in pieces") +
+               ")";
+    if (!result.bridges.empty())
+        return input + ": " + std::to_string(result.bridges.size()) +
+               " links are bridges; their dual loops cannot be written into a matrix";
+    const DualTable& table = *result.dual;
+    if (table.Order() > MaxNetworkFaces)
+        return file + ": the dual has " + std::to_string(table.Order()) +
+               " faces; the window opens duals of at most " + std::to_string(MaxNetworkFaces);
+    const std::string text = JoinCsv(DualMatrixRows(table));
+    if (text.size() > MaxBlockBytes)
+        return file + ": the dual's CSV would take " + std::to_string(text.size() >> 20) +
+               " MiB; the window opens files of at most " + std::to_string(MaxBlockBytes >> 20) +
+               " MiB";
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) return file + ": cannot be written";
+    return std::nullopt;
+}

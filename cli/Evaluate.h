@@ -1,0 +1,47 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "DualTable.h"
+#include "Options.h"
+#include "SecondOrder.h"
+
+// The work for one input: read it, find its minimal cuts and the estimates at every p, into one
+// result with an explicit status that the text and the JSON report both render (Report.h).
+//
+//   --network house.edges, p = 0.1    -> Cuts: D = 2, C = 4, P = 0.04, P2 = 0.044, errP = -9.1 %
+//   --network of "a b\nb c\n"          -> Cuts: D = 1, C = 2, bridges a-b (line 1), b-c (line 2)
+//   --network of "1 2\n3 4\n"          -> Cuts: D = 0, C = 1 (in pieces: P = 1)
+//   --network of "solo solo\n"         -> NoCut "no cut: a single node", with the reader's warning
+//   --dual of "0 1\n1 0\n"             -> NoCut "no cut of 5 links or fewer"
+//   --network of "a b c\n"             -> Bad "-:1: expected two node names, found 3"
+
+struct Estimate {
+    long double p;
+    double P;                                   // C p^D
+    std::optional<SecondOrderEstimate> second;  // where the dual gives the next term
+    std::optional<long double> U;               // with --exact, for small networks
+};
+
+struct InputResult {
+    enum class Status { Cuts, NoCut, Bad } status = Status::Cuts;
+    std::string file;
+    std::string error;                  // Bad: the message, naming the file and line
+    std::string noCut;                  // NoCut: why there is no D and C
+    std::vector<std::string> warnings;  // what the reading noticed, for stderr
+    int D = 0;
+    double C = 0;
+    std::vector<std::string> bridges;  // D = 1: the links that alone disconnect, "u-v (line n)"
+    std::vector<Estimate> estimates;   // Cuts: one for each p, in the order given
+    std::optional<DualTable> dual;     // a network's dual, for --dual-out
+};
+
+// `in` is read for the file "-". Never throws for a bad input: that is a Bad result.
+InputResult EvaluateInput(const Input& input, const CliOptions& options, std::istream& in);
+
+// Writes a network's dual as CSV for the window (--dual-out), or says why it cannot: no dual, loops
+// of bridges, larger than the window opens, or the file cannot be written. Nothing on success.
+std::optional<std::string> WriteDualOut(const InputResult& result, const std::string& file);

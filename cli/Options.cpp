@@ -1,0 +1,74 @@
+#include "Options.h"
+
+#include <CLI/CLI.hpp>
+#include <ostream>
+
+#include "Exception.h"
+#include "NumberText.h"
+
+std::variant<CliOptions, int> ParseOptions(const std::vector<std::string>& arguments,
+                                           std::ostream& out, std::ostream& err) {
+    CLI::App app{
+        "Minimal cuts of a planar network and the estimate P = C * p^D of the "
+        "probability that it falls apart when each link fails with probability p.",
+        "planar-reliability-cli"};
+    CliOptions options;
+    std::vector<std::string> probabilityTexts;
+    app.add_flag("--json", options.json, "one JSON object per input per line");
+    app.add_flag("--exact", options.exact,
+                 "also the exact probability U(p), for networks of up to 25 links");
+    app.add_option("-p", probabilityTexts, "link failure probability, 0 < p <= 1 (default 0.1)")
+        ->expected(1)
+        ->take_all();
+    std::vector<std::string> networkFiles, dualFiles;
+    CLI::Option* networkOption =
+        app.add_option("--network", networkFiles, "a network: one link \"u v\" per line")
+            ->type_name("FILE")
+            ->expected(1)
+            ->take_all();
+    CLI::Option* dualOption =
+        app.add_option("--dual", dualFiles, "a dual adjacency matrix, as the window opens it")
+            ->type_name("FILE")
+            ->expected(1)
+            ->take_all();
+    app.add_option("--dual-out", options.dualOut, "write the network's dual as CSV for the window")
+        ->type_name("FILE");
+
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    try {
+        app.parse(reversed);
+    } catch (const CLI::ParseError& error) {
+        const int status = app.exit(error, out, err);
+        return status == 0 ? 0 : 2;
+    }
+    std::size_t nextNetwork = 0, nextDual = 0;
+    for (const CLI::Option* option : app.parse_order()) {
+        if (option == networkOption && nextNetwork < networkFiles.size())
+            options.inputs.push_back({Input::Kind::Network, networkFiles[nextNetwork++]});
+        if (option == dualOption && nextDual < dualFiles.size())
+            options.inputs.push_back({Input::Kind::Dual, dualFiles[nextDual++]});
+    }
+    auto usage = [&](const std::string& what) {
+        err << "planar-reliability-cli: " << what << "\n"
+            << "Run with --help for usage.\n";
+        return 2;
+    };
+    if (options.inputs.empty()) return usage("give at least one --network FILE or --dual FILE");
+    if (!options.dualOut.empty() &&
+        (options.inputs.size() != 1 || options.inputs[0].kind != Input::Kind::Network))
+        return usage("--dual-out takes exactly one --network input");
+
+    SetDecimalSeparator(".");
+    for (const std::string& text : probabilityTexts) {
+        long double p = 0;
+        try {
+            p = StrToFloat(text);
+        } catch (const EConvertError& error) {
+            return usage("-p: " + error.Message());
+        }
+        if (!(p > 0 && p <= 1)) return usage("-p: " + text + " is not between 0 and 1");
+        options.probabilities.push_back(p);
+    }
+    if (options.probabilities.empty()) options.probabilities.push_back(0.1L);
+    return options;
+}

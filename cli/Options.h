@@ -1,0 +1,32 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <variant>
+#include <vector>
+
+// The command line of planar-reliability-cli, read into what the run needs.
+//
+//   -p 0.05 --network a.edges --dual b.csv -> inputs a.edges (network), b.csv (dual); p = 0.05
+//   --network a.edges                      -> p = 0.1
+//   (nothing)                              -> 2, "give at least one --network FILE or --dual FILE"
+//   -p 0 --network a.edges                 -> 2, "-p: 0 is not between 0 and 1"
+//   --help                                 -> 0, the usage on `out`
+
+struct Input {
+    enum class Kind { Network, Dual } kind;
+    std::string file;  // "-" is standard input
+};
+
+struct CliOptions {
+    bool json = false;
+    bool exact = false;                      // also U(p), for small networks
+    std::vector<long double> probabilities;  // 0.1 when none was given
+    std::vector<Input> inputs;               // in the order given, --network and --dual mixed
+    std::string dualOut;                     // where to write the one network's dual, if given
+};
+
+// The options, or the exit status at once (0 after --help, 2 on bad usage) with what was to
+// say already written to `out` or `err`.
+std::variant<CliOptions, int> ParseOptions(const std::vector<std::string>& arguments,
+                                           std::ostream& out, std::ostream& err);
