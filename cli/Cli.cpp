@@ -17,18 +17,17 @@ int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ost
     for (const Input& input : options.inputs) {
         InputResult result = EvaluateInput(input, options, in);
         err << Diagnostics(result);
-        if (result.status != InputResult::Status::Bad && !options.dualOut.empty()) {
-            if (auto fault = WriteDualOut(result, options.dualOut)) {
-                result.status = InputResult::Status::Bad;
-                result.error = std::move(*fault);
-            }
-        }
         if (result.status == InputResult::Status::Bad) {
             err << "planar-reliability-cli: " << result.error << '\n';
             status = 1;
             continue;
         }
         out << (options.json ? JsonReport(result) : TextReport(result)) << '\n';
+        if (options.dualOut.empty()) continue;
+        if (const auto fault = WriteDualOut(result, options.dualOut)) {
+            err << "planar-reliability-cli: " << *fault << '\n';
+            status = 1;
+        }
     }
     return status;
 }

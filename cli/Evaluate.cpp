@@ -1,5 +1,6 @@
 #include "Evaluate.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "BlockText.h"
@@ -7,8 +8,8 @@
 #include "CycleConstant.h"
 #include "DisconnectionEstimate.h"
 #include "DualShape.h"
-#include "Exception.h"
 #include "ExactUnreliability.h"
+#include "Exception.h"
 #include "Limits.h"
 #include "NetworkDual.h"
 
@@ -40,19 +41,30 @@ std::string LinkText(const Network& network, const Link& link) {
            std::to_string(link.line) + ")";
 }
 
-// D and C from the dual's cycles, or NoCut when it has none of length 2 to 5.
-void CountCycles(const DualTable& table, InputResult& result) {
+// D and C from the dual's cycles, or NoCut when it has none of length 2 to 5; `why` is what
+// usually causes that.
+void CountCycles(const DualTable& table, InputResult& result, const std::string& why = "") {
     if (const auto constants = CycleConstant(table)) {
         result.D = constants->D;
         result.C = constants->C;
     } else {
         result.status = InputResult::Status::NoCut;
-        result.noCut = "no cut of 5 links or fewer";
+        result.noCut = "no cut of 5 links or fewer" + why;
     }
 }
 
+// Why a table cannot be a dual, naming the cell.
+std::string NotADual(const NonDualCell& cell) {
+    const std::string at = "row " + std::to_string(cell.row) + ", column " +
+                           std::to_string(cell.col) + " holds " + std::to_string(cell.value);
+    if (cell.row == cell.col) return at + "; a face is no neighbour of itself";
+    if (cell.value < 0) return at + "; a number of links cannot be negative";
+    return at + " but row " + std::to_string(cell.col) + ", column " + std::to_string(cell.row) +
+           " holds " + std::to_string(cell.mirror) + "; a dual is symmetric";
+}
+
 struct Counts {
-    std::optional<double> c2;                      // the next term's coefficient
+    std::optional<double> c2;                        // the next term's coefficient
     std::optional<std::vector<std::int64_t>> exact;  // N_k, with --exact
 };
 
@@ -67,6 +79,10 @@ Counts ReadNetworkInput(const std::string& file, std::istream& in, bool exact,
     const Network& network = outcome.network;
     for (const std::string& warning : network.warnings)
         result.warnings.push_back(file + ": " + warning);
+    result.leafCount = outcome.leaves.size();
+    for (std::size_t k = 0; k < std::min(outcome.leaves.size(), MaxNamed); ++k)
+        result.leaves.push_back(network.names[outcome.leaves[k].node] + " (line " +
+                                std::to_string(outcome.leaves[k].line) + ")");
     Counts counts;
     switch (outcome.kind) {
         case NetworkDual::Kind::NoLinks: Bad(file, 0, "no links");
@@ -75,7 +91,7 @@ Counts ReadNetworkInput(const std::string& file, std::istream& in, bool exact,
             result.noCut = "no cut: a single node";
             return counts;
         case NetworkDual::Kind::InPieces:
-            result.D = 0, result.C = 1;                          // already disconnected: P = 1
+            result.D = 0, result.C = 1;                              // already disconnected: P = 1
             if (exact) counts.exact = std::vector<std::int64_t>{1};  // U = 1 for every p
             return counts;
         case NetworkDual::Kind::NotPlanar: {
@@ -86,8 +102,9 @@ Counts ReadNetworkInput(const std::string& file, std::istream& in, bool exact,
         }
         case NetworkDual::Kind::Bridges:
             result.D = 1, result.C = static_cast<double>(outcome.bridges.size());
-            for (const Link& link : outcome.bridges)
-                result.bridges.push_back(LinkText(network, link));
+            result.bridgeCount = outcome.bridges.size();
+            for (std::size_t k = 0; k < std::min(outcome.bridges.size(), MaxNamed); ++k)
+                result.bridges.push_back(LinkText(network, outcome.bridges[k]));
             break;
         case NetworkDual::Kind::Dual: CountCycles(*outcome.dual, result); break;
     }
@@ -108,10 +125,13 @@ Counts ReadNetworkInput(const std::string& file, std::istream& in, bool exact,
 Counts ReadDualInput(const std::string& file, std::istream& in, InputResult& result) {
     try {
         const DualTable table = ReadDualMatrix(ReadInput(file, in, MaxBlockBytes));
-        CountCycles(table, result);
+        // The formulas take any table, but only a dual's figures are cuts of a network.
+        if (const auto cell = FirstNonDualCell(table)) Bad(file, cell->row, NotADual(*cell));
+        CountCycles(table, result,
+                    ": the dual has no cycle of length 2 to 5; a forgotten outer face is the "
+                    "usual cause");
         Counts counts;
-        // A table that is no network's dual has constants by the formulas, but no next term.
-        if (result.status == InputResult::Status::Cuts && !FirstNonDualCell(table))
+        if (result.status == InputResult::Status::Cuts)
             counts.c2 = SecondCoefficient(table, result.D, result.C);
         return counts;
     } catch (const NetworkError& error) {
@@ -152,8 +172,8 @@ std::optional<std::string> WriteDualOut(const InputResult& result, const std::st
                (result.status == InputResult::Status::NoCut ? result.noCut
                                                             : "the network is in pieces") +
                ")";
-    if (!result.bridges.empty())
-        return input + ": " + std::to_string(result.bridges.size()) +
+    if (result.bridgeCount > 0)
+        return input + ": " + std::to_string(result.bridgeCount) +
                " links are bridges; their dual loops cannot be written into a matrix";
     const DualTable& table = *result.dual;
     if (table.Order() > MaxNetworkFaces)

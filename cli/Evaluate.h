@@ -13,10 +13,14 @@
 // result with an explicit status that the text and the JSON report both render (Report.h).
 //
 //   --network house.edges, p = 0.1    -> Cuts: D = 2, C = 4, P = 0.04, P2 = 0.044, errP = -9.1 %
-//   --network of "a b\nb c\n"          -> Cuts: D = 1, C = 2, bridges a-b (line 1), b-c (line 2)
+//   --network of "a b\nb c\n"          -> Cuts: D = 1, C = 2, bridges a-b (line 1), b-c (line 2),
+//                                        one-link nodes a (line 1), c (line 2)
 //   --network of "1 2\n3 4\n"          -> Cuts: D = 0, C = 1 (in pieces: P = 1)
 //   --network of "solo solo\n"         -> NoCut "no cut: a single node", with the reader's warning
-//   --dual of "0 1\n1 0\n"             -> NoCut "no cut of 5 links or fewer"
+//   --dual of "0 1\n1 0\n"             -> NoCut "no cut of 5 links or fewer: ..., a forgotten
+//                                        outer face is the usual cause"
+//   --dual of "0 1\n0 0\n"             -> Bad "-:1: row 1, column 2 holds 1 but row 2, column 1
+//                                        holds 0; a dual is symmetric"
 //   --network of "a b c\n"             -> Bad "-:1: expected two node names, found 3"
 
 struct Estimate {
@@ -26,6 +30,9 @@ struct Estimate {
     std::optional<long double> U;               // with --exact, for small networks
 };
 
+// How many bridges or one-link nodes a result names; the rest are counted.
+inline constexpr std::size_t MaxNamed = 10;
+
 struct InputResult {
     enum class Status { Cuts, NoCut, Bad } status = Status::Cuts;
     std::string file;
@@ -34,9 +41,13 @@ struct InputResult {
     std::vector<std::string> warnings;  // what the reading noticed, for stderr
     int D = 0;
     double C = 0;
-    std::vector<std::string> bridges;  // D = 1: the links that alone disconnect, "u-v (line n)"
-    std::vector<Estimate> estimates;   // Cuts: one for each p, in the order given
-    std::optional<DualTable> dual;     // a network's dual, for --dual-out
+    // D = 1: the links that alone disconnect, "u-v (line n)", the first MaxNamed of them.
+    std::vector<std::string> bridges;
+    std::size_t bridgeCount = 0;
+    std::vector<std::string> leaves;  // nodes with one link, "x (line n)", the first MaxNamed
+    std::size_t leafCount = 0;
+    std::vector<Estimate> estimates;  // Cuts: one for each p, in the order given
+    std::optional<DualTable> dual;    // a network's dual, for --dual-out
 };
 
 // `in` is read for the file "-". Never throws for a bad input: that is a Bad result.

@@ -25,6 +25,32 @@ std::string Number(long double value) {
     return FloatToStr(value);
 }
 
+// Small-p estimates of 1 or more, or below 0, are no probability; a network already in pieces
+// (D = 0) falls apart for certain, and its P = 1 is exact.
+bool IsProbability(long double value, const InputResult& result) {
+    return value >= 0 && (value < 1 || (value == 1 && result.D == 0));
+}
+
+// Why an estimate's figures are no probability; empty when they are.
+std::string NoProbabilityNote(const Estimate& estimate, const InputResult& result) {
+    std::string note;
+    if (!IsProbability(estimate.P, result))
+        note = "P = " + Number(estimate.P) + " is no probability";
+    if (estimate.second && !IsProbability(estimate.second->P2, result))
+        note += (note.empty() ? "" : ", ") + std::string("P2 = ") + Number(estimate.second->P2) +
+                " is no probability";
+    if (!note.empty()) note += ": the small-p estimates do not hold at p = " + Number(estimate.p);
+    return note;
+}
+
+// "a, b, c and 7 more"
+std::string NamedList(const std::vector<std::string>& names, std::size_t total) {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+    if (total > names.size()) text += " and " + std::to_string(total - names.size()) + " more";
+    return text;
+}
+
 }  // namespace
 
 std::string TextReport(const InputResult& result) {
@@ -35,10 +61,17 @@ std::string TextReport(const InputResult& result) {
         // Appended, not "(" + ...: g++ 12 warns falsely about a string built from a literal first.
         std::string p(1, '(');
         p.append(Number(estimate.p)).append(")=");
-        line += "\tP" + p + Number(estimate.P);
-        if (estimate.second)
-            line += "\tP2" + p + Number(estimate.second->P2) + "\terrP" + p +
-                    Percent(estimate.second->errP);
+        // An estimate of 1 or more, or below 0, is said to be none, never shown as a probability.
+        auto figure = [&](long double value) {
+            return IsProbability(value, result) ? Number(value) : "none (" + Number(value) + ")";
+        };
+        line += "\tP" + p + figure(estimate.P);
+        if (estimate.second) {
+            const bool both =
+                IsProbability(estimate.P, result) && IsProbability(estimate.second->P2, result);
+            line += "\tP2" + p + figure(estimate.second->P2) + "\terrP" + p +
+                    (both ? Percent(estimate.second->errP) : std::string("none"));
+        }
         if (estimate.U) line += "\tU" + p + Number(*estimate.U);
     }
     return line;
@@ -49,17 +82,24 @@ std::string JsonReport(const InputResult& result) {
     const bool cuts = result.status == InputResult::Status::Cuts;
     Json object = {{"input", result.file}};
     object["D"] = cuts ? Json(result.D) : Json();
-    object["C"] = !cuts                ? Json()
+    object["C"] = !cuts             ? Json()
                   : Whole(result.C) ? Json(static_cast<long long>(result.C))
                                     : Json(result.C);
     Json estimates = Json::array();
     for (const Estimate& estimate : result.estimates) {
-        Json entry = {{"p", static_cast<double>(estimate.p)}, {"P", estimate.P}};
+        auto figure = [&](long double value) {
+            return IsProbability(value, result) ? Json(static_cast<double>(value)) : Json();
+        };
+        Json entry = {{"p", static_cast<double>(estimate.p)}, {"P", figure(estimate.P)}};
         if (estimate.second) {
-            entry["P2"] = static_cast<double>(estimate.second->P2);
-            entry["errP"] = static_cast<double>(estimate.second->errP);
+            const bool both =
+                IsProbability(estimate.P, result) && IsProbability(estimate.second->P2, result);
+            entry["P2"] = figure(estimate.second->P2);
+            entry["errP"] = both ? Json(static_cast<double>(estimate.second->errP)) : Json();
         }
         if (estimate.U) entry["U"] = static_cast<double>(*estimate.U);
+        if (const std::string note = NoProbabilityNote(estimate, result); !note.empty())
+            entry["note"] = note;
         estimates.push_back(entry);
     }
     object["estimates"] = estimates;
@@ -70,11 +110,27 @@ std::string JsonReport(const InputResult& result) {
 std::string Diagnostics(const InputResult& result) {
     std::string text;
     for (const std::string& warning : result.warnings) text += warning + "\n";
+    if (result.leafCount > 0)
+        text +=
+            result.file + ": " + std::to_string(result.leafCount) +
+            (result.leafCount == 1 ? " node has" : " nodes have") +
+            " one link, usually a misspelt name: " + NamedList(result.leaves, result.leafCount) +
+            "\n";
+    if (result.bridgeCount > 0)
+        text += result.file + ": " + std::to_string(result.bridgeCount) +
+                (result.bridgeCount == 1 ? " link is a bridge" : " links are bridges") +
+                ", each alone disconnecting the network: " +
+                NamedList(result.bridges, result.bridgeCount) + "\n";
     for (const Estimate& estimate : result.estimates) {
+        if (const std::string note = NoProbabilityNote(estimate, result); !note.empty()) {
+            text += result.file + ": " + note + "\n";
+            continue;
+        }
         if (!estimate.second || std::fabs(estimate.second->errP) <= FirstOrderTolerance) continue;
         text += result.file + ": at p = " + Number(estimate.p) + " the estimate P is " +
-                Percent(estimate.second->errP) + " off the next-order estimate P2 = " +
-                Number(estimate.second->P2) + "; P is only a first approximation there\n";
+                Percent(estimate.second->errP) +
+                " off the next-order estimate P2 = " + Number(estimate.second->P2) +
+                "; P is only a first approximation there\n";
     }
     return text;
 }

@@ -10,8 +10,10 @@
 
 namespace {
 
-bool Blank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+// Between two names: blanks, or a comma or semicolon as spreadsheets export links, with any
+// blanks around it.
+bool Separator(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f' || c == ',' || c == ';';
 }
 
 }  // namespace
@@ -43,10 +45,10 @@ Network ReadNetwork(std::string_view text) {
         std::string_view tokens[2];
         int count = 0;
         for (std::size_t i = 0; i < content.size();) {
-            while (i < content.size() && Blank(content[i])) ++i;
+            while (i < content.size() && Separator(content[i])) ++i;
             if (i == content.size()) break;
             const std::size_t from = i;
-            while (i < content.size() && !Blank(content[i])) ++i;
+            while (i < content.size() && !Separator(content[i])) ++i;
             if (count < 2) tokens[count] = content.substr(from, i - from);
             ++count;
         }

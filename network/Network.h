@@ -10,13 +10,15 @@
 #include "DualTable.h"
 #include "Limits.h"
 
-// A network as users keep it: one link per line, "u v", any tokens as node names, "#" starting
-// a comment, blank lines ignored. Parallel links count separately; a link from a node to itself
-// never disconnects anything and is left out with a warning. Input beyond MaxNetworkBytes is
-// refused before it is read in full.
+// A network as users keep it: one link per line, "u v", "u,v", "u;v" or "u<TAB>v" (as
+// spreadsheets export it, blanks around the separator allowed), any other tokens as node names,
+// "#" starting a comment, blank lines ignored. Parallel links count separately; a link from a node
+// to itself never disconnects anything and is left out with a warning. Input beyond MaxNetworkBytes
+// is refused before it is read in full.
 //
 //   "a b\nb c  # note\n\nc a\n"  -> nodes a, b, c; links a-b, b-c, c-a
 //   "1 2\n1 2\n"                  -> two parallel links 1-2
+//   "s11, s12\ns12;s13\n"         -> links s11-s12, s12-s13
 //   "x x\n"                       -> node x, no link; warning "line 1: a link from x to itself..."
 //   "1 2 3\n"                     -> NetworkError line 1 "expected two node names, found 3"
 

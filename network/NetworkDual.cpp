@@ -11,6 +11,18 @@ void SortByLine(std::vector<Link>& links) {
               [](const Link& a, const Link& b) { return a.line < b.line; });
 }
 
+std::vector<NetworkDual::Leaf> LeavesOf(const Network& network) {
+    std::vector<int> degree(network.names.size(), 0), line(network.names.size(), 0);
+    for (const Link& link : network.links) {
+        ++degree[link.u], ++degree[link.v];
+        line[link.u] = line[link.v] = link.line;
+    }
+    std::vector<NetworkDual::Leaf> leaves;
+    for (std::size_t node = 0; node < degree.size(); ++node)
+        if (degree[node] == 1) leaves.push_back({static_cast<int>(node), line[node]});
+    return leaves;
+}
+
 }  // namespace
 
 NetworkDual NetworkToDual(std::string_view text) {
@@ -20,6 +32,7 @@ NetworkDual NetworkToDual(std::string_view text) {
         outcome.kind = NetworkDual::Kind::NoLinks;
         return outcome;
     }
+    outcome.leaves = LeavesOf(outcome.network);
     PlanarDual dual = BuildPlanarDual(outcome.network);
     switch (dual.kind) {
         case PlanarDual::Kind::SingleNode: outcome.kind = NetworkDual::Kind::SingleNode; break;

@@ -13,7 +13,8 @@
 //
 //   "1 2\n2 3\n3 4\n4 1\n3 5\n4 5\n" (the house) -> Dual, 3 faces: 0 3 2 / 3 0 1 / 2 1 0
 //   "a b\nb c\n"                                 -> Bridges a-b (line 1), b-c (line 2); the dual
-//                                                   without its loops (D = 1, C = 2)
+//                                                   without its loops (D = 1, C = 2); leaves a
+//                                                   (line 1), c (line 2)
 //   "a b\nc d\n"                                 -> InPieces
 //   "x x\n"                                      -> SingleNode (with the reader's warning)
 //   "# nothing\n"                                -> NoLinks
@@ -26,6 +27,13 @@ struct NetworkDual {
     std::optional<DualTable> dual;
     std::vector<Link> bridges;      // Bridges: by line
     std::vector<Link> obstruction;  // NotPlanar: a subdivided K5 or K3,3, by line
+    // Nodes with one link, in the order they first appear: usually a typo in a name, and always
+    // a bridge.
+    struct Leaf {
+        int node;
+        int line;  // of its one link
+    };
+    std::vector<Leaf> leaves;
 };
 
 // Throws NetworkError for text that is no network, std::runtime_error only when the planarity

@@ -50,6 +50,28 @@ QString LinkList(const Network& network, const std::vector<Link>& links) {
     return texts.join(QStringLiteral(", "));
 }
 
+// The first ten texts, then how many more: a message stays readable for any network.
+QString FirstTen(const QStringList& texts) {
+    constexpr qsizetype named = 10;
+    QString list = texts.mid(0, named).join(QStringLiteral(", "));
+    if (texts.size() > named) list += QStringLiteral(" и ещё %1").arg(texts.size() - named);
+    return list;
+}
+
+QString BridgesText(const NetworkDual& outcome) {
+    QStringList bridges, leaves;
+    for (const Link& link : outcome.bridges) bridges << LinkText(outcome.network, link);
+    for (const NetworkDual::Leaf& leaf : outcome.leaves)
+        leaves << QStringLiteral("%1 (строка %2)")
+                      .arg(QString::fromStdString(outcome.network.names[leaf.node]))
+                      .arg(leaf.line);
+    QString text = QStringLiteral(": %1").arg(FirstTen(bridges));
+    if (!leaves.isEmpty())
+        text += QStringLiteral(". Узлы только с одной связью (обычно это опечатка в имени): %1")
+                    .arg(FirstTen(leaves));
+    return text;
+}
+
 }  // namespace
 
 bool IsNetworkFile(const QString& path) {
@@ -76,12 +98,13 @@ BlockRows ReadNetworkFile(const QString& path) {
                                "или K3,3")
                     .arg(name, LinkList(outcome.network, outcome.obstruction)));
         case NetworkDual::Kind::Bridges:
-            FileFault(QStringLiteral(
-                          "В сети из файла %1 есть мосты: отказ одной такой связи уже "
-                          "разъединяет сеть (D = 1), а таких связей %2. Двойственный граф тогда "
-                          "имеет петли, которых матрица смежности не содержит")
-                          .arg(name)
-                          .arg(outcome.bridges.size()));
+            FileFault(
+                QStringLiteral("В сети из файла %1 есть мосты: отказ одной такой связи уже "
+                               "разъединяет сеть (D = 1), а таких связей %2%3. Двойственный граф "
+                               "тогда имеет петли, которых матрица смежности не содержит")
+                    .arg(name)
+                    .arg(outcome.bridges.size())
+                    .arg(BridgesText(outcome)));
         case NetworkDual::Kind::Dual: break;
     }
     const DualTable& table = *outcome.dual;

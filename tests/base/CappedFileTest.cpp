@@ -15,7 +15,8 @@ std::string WriteFile(const std::string& name, const std::string& bytes) {
 }
 
 TEST(CappedFile, ExamplesOfItsHeader) {
-    const std::string ten = WriteFile("ten", "0123456789"), big = WriteFile("big", std::string(65, 'x'));
+    const std::string ten = WriteFile("ten", "0123456789"),
+                      big = WriteFile("big", std::string(65, 'x'));
     CappedRead read = ReadCappedFile(ten, 64);
     EXPECT_EQ(read.fault, CappedRead::Fault::None);
     EXPECT_EQ(read.bytes, "0123456789");

@@ -84,6 +84,22 @@ TEST(Cli, StatusesAndMessages) {
          "1 0\n0 0\n",
          1,
          "planar-reliability-cli: -: the diagonal sums to 1, not 0\n"},
+        // Tables that cannot be a dual are refused, naming the first such cell.
+        {{"--dual", "-"},
+         "0 1 1\n0 0 1\n0 0 0\n",
+         1,
+         "planar-reliability-cli: -:1: row 1, column 2 holds 1 but row 2, column 1 holds 0; a "
+         "dual is symmetric\n"},
+        {{"--dual", "-"},
+         "0 -1\n-1 0\n",
+         1,
+         "planar-reliability-cli: -:1: row 1, column 2 holds -1; a number of links cannot be "
+         "negative\n"},
+        {{"--dual", "-"},
+         "2 0\n0 -2\n",
+         1,
+         "planar-reliability-cli: -:1: row 1, column 1 holds 2; a face is no neighbour of "
+         "itself\n"},
         {{"--network", "/nonexistent/x.edges"},
          "",
          1,
@@ -185,6 +201,61 @@ TEST(Cli, DualOutStopsWhereTheWindowStops) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "planar-reliability-cli: " + file +
                            ": the dual has 5793 faces; the window opens duals of at most 5792\n");
+}
+
+}  // namespace
+
+namespace {
+
+// An estimate of 1 or more, or below 0, is never given as a probability.
+TEST(Cli, EstimatesThatAreNoProbability) {
+    const std::string star = "0 1\n0 2\n0 3\n0 4\n0 5\n0 6\n0 7\n0 8\n0 9\n0 10\n";
+    Outcome run = Cli({"-p", "0.5", "--network", "-"}, star);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "-\tD=1\tC=10\tP(0.5)=none (5)\tP2(0.5)=none (-6.25)\terrP(0.5)=none\n");
+    EXPECT_NE(run.err.find("-: P = 5 is no probability, P2 = -6.25 is no probability: the small-p "
+                           "estimates do not hold at p = 0.5\n"),
+              std::string::npos)
+        << run.err;
+    run = Cli({"--json", "-p", "1", "--network", House});
+    const auto estimate = nlohmann::json::parse(run.out)["estimates"][0];
+    EXPECT_TRUE(estimate["P"].is_null());
+    EXPECT_EQ(estimate["note"],
+              "P = 4 is no probability, P2 = 8 is no probability: the small-p "
+              "estimates do not hold at p = 1");
+}
+
+// Bridges and nodes with one link are named, ten at most, then counted.
+TEST(Cli, BridgesAndOneLinkNodesAreNamed) {
+    Outcome run = Cli({"-p", "0.01", "--network", "-"}, "s11, s12\ns12,s13\ns13 s11\ns13 s14\n");
+    EXPECT_EQ(run.out, "-\tD=1\tC=1\tP(0.01)=0.01\tP2(0.01)=0.0103\terrP(0.01)=-2.9%\n");
+    EXPECT_EQ(run.err,
+              "-: 1 node has one link, usually a misspelt name: s14 (line 4)\n"
+              "-: 1 link is a bridge, each alone disconnecting the network: s13-s14 (line 4)\n");
+    std::string star;
+    for (int leaf = 1; leaf <= 12; ++leaf) star += "hub " + std::to_string(leaf) + "\n";
+    run = Cli({"-p", "0.01", "--network", "-"}, star);
+    EXPECT_NE(run.err.find("12 links are bridges, each alone disconnecting the network: hub-1 "
+                           "(line 1), hub-2 (line 2), hub-3 (line 3), hub-4 (line 4), hub-5 (line "
+                           "5), hub-6 (line 6), hub-7 (line 7), hub-8 (line 8), hub-9 (line 9), "
+                           "hub-10 (line 10) and 2 more\n"),
+              std::string::npos)
+        << run.err;
+}
+
+TEST(Cli, DualsWithoutShortCyclesPointAtTheOuterFace) {
+    const Outcome run = Cli({"--dual", "-"}, "0 1\n1 0\n");
+    EXPECT_EQ(run.out,
+              "-\tno cut of 5 links or fewer: the dual has no cycle of length 2 to 5; a forgotten "
+              "outer face is the usual cause\n");
+}
+
+// A dual that cannot be written still has its result printed; the exit says it failed.
+TEST(Cli, AFailedDualOutStillPrintsTheResult) {
+    const Outcome run = Cli({"--network", House, "--dual-out", "/nonexistent/dir/x.csv"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, House + "\tD=2\tC=4\tP(0.1)=0.04\tP2(0.1)=0.044\terrP(0.1)=-9.1%\n");
+    EXPECT_EQ(run.err, "planar-reliability-cli: /nonexistent/dir/x.csv: cannot be written\n");
 }
 
 }  // namespace

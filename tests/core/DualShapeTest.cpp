@@ -39,7 +39,8 @@ TEST(DualShape, FirstCellInReadingOrder) {
         {"diagonal summing to zero", {{2, 0}, {0, -2}}, "1,1: 2 against 2"},
         {"empty", {}, "dual"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Named(FirstNonDualCell(Table(c.rows))), c.expected) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(Named(FirstNonDualCell(Table(c.rows))), c.expected) << c.name;
 }
 
 }  // namespace

@@ -37,8 +37,7 @@ TEST(NetworkDual, BridgesAndObstructionComeByLine) {
     EXPECT_EQ(tail.kind, NetworkDual::Kind::Bridges);
     EXPECT_EQ(Lines(tail.bridges), "1 2 ");
     // K3,3 listed from its last link to its first.
-    const NetworkDual k33 =
-        NetworkToDual("c z\nc y\nc x\nb z\nb y\nb x\na z\na y\na x\n");
+    const NetworkDual k33 = NetworkToDual("c z\nc y\nc x\nb z\nb y\nb x\na z\na y\na x\n");
     EXPECT_EQ(k33.kind, NetworkDual::Kind::NotPlanar);
     EXPECT_EQ(Lines(k33.obstruction), "1 2 3 4 5 6 7 8 9 ");
 }

@@ -68,7 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"triangle_with_a_doubled_link", "a b\na b\nb c\nc a\n", 1, 2},
         Case{"tripled_link_only", "a b\na b\na b\n", 1, 3},
         Case{"two_pieces", "1 2\n2 3\n3 1\n4 5\n", 1, 0},
-        Case{"node_names_any_tokens", "Москва Тверь # line\n\nТверь Клин\nКлин Москва\n", 3, 2}),
+        Case{"node_names_any_tokens", "Москва Тверь # line\n\nТверь Клин\nКлин Москва\n", 3, 2},
+        // Links as spreadsheets export them: one link per line whatever the separator.
+        Case{"separators_as_spreadsheets_write_them",
+             "s11 s12\ns12,s13\ns13;s14\ns14\ts11\ns11 , s13\n s12 ;\ts14 \n", 4, 3}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 TEST(PlanarDual, ASelfLoopIsLeftOutWithAWarning) {
