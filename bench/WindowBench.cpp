@@ -14,6 +14,7 @@
 #include "JpegDecoder.h"
 #include "MatrixSizeCommand.h"
 #include "PlanarDuals.h"
+#include "UnansweredBoxGuard.h"
 #include "Unit1.h"
 
 namespace {
@@ -47,12 +48,13 @@ void BM_ComputeCommandOrder100(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputeCommandOrder100)->Unit(benchmark::kMicrosecond);
 
-// Order 1,000: a stacked triangulation's dual typed into the grid (10^6 cell texts read).
+// Order 1,000: a stacked triangulation's dual typed into the grid (10^6 cell texts read). At
+// p = 0.01 its estimate stays below 1, so no box stops the run.
 void BM_ComputeCommandOrder1000(benchmark::State& state) {
     const auto form = OpenWindow();
     const int n = 1000;
     form->Edit1->setText(QString::number(n));
-    form->Edit4->setText("0.1");
+    form->Edit4->setText("0.01");
     form->BitBtn1Click();
     std::vector<std::vector<bool>> ones(n + 1, std::vector<bool>(n + 1, false));
     for (auto [a, b] : StackedTriangulation(n)) ones[a][b] = ones[b][a] = true;
@@ -222,6 +224,7 @@ BENCHMARK(BM_DecodeBackgroundVisiblePart)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    const UnansweredBoxGuard guard;  // a box would wait for ever: it fails the run instead
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

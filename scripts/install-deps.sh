@@ -9,6 +9,7 @@ packages=(
   libjpeg62-turbo-dev
   libgtest-dev libbenchmark-dev
   libplanarity-dev libcli11-dev nlohmann-json3-dev zlib1g-dev
+  qt6-translations-l10n
   desktop-file-utils appstream
   fonts-liberation2 xvfb xauth
 )

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Regenerates the README's table of P, P2 and the exact U on the example networks, from the
-# command-line tool itself. Usage: scripts/second-order-table.sh [path to planar-reliability-cli]
+# The README's table of P, P2 and the exact U on the example networks, from the
+# command-line tool itself (scripts/readme-examples.sh puts it there).
+# Usage: scripts/second-order-table.sh [path to planar-reliability-cli]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cli=${1:-build/default/cli/planar-reliability-cli}

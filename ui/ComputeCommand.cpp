@@ -22,17 +22,42 @@ long double FieldReal(const QLineEdit& field) {
     return StrToFloat(field.text().toStdString());
 }
 
-std::optional<CycleConstants> TableConstants(const StringGridModel& cells, int n) {
-    ReadMatrixCells(cells, n, [](int i, int j, std::int32_t value) { AdjMatrix[i][j] = value; });
-    return CycleConstant(n);
+// The constants, and the table's first cell that no dual could hold.
+struct Counted {
+    std::optional<CycleConstants> constants;
+    std::optional<NonDualCell> notADual;
+};
+
+// Cells are read row by row; the one that is no integer is made current, so that the user sees
+// which one the message means.
+template <class Sink>
+void ReadCells(TStringGrid& grid, int n, Sink&& sink) {
+    int row = 1, col = 1;  // the cell being read: the one after the last that was read
+    try {
+        ReadMatrixCells(*grid.gridModel(), n, [&](int i, int j, std::int32_t value) {
+            sink(i, j, value);
+            row = j < n ? i : i + 1, col = j < n ? j + 1 : 1;
+        });
+    } catch (const EConvertError&) {
+        grid.SetCurrentCell(col, row);
+        throw;
+    }
+}
+
+Counted TableConstants(TStringGrid& grid, int n) {
+    ReadCells(grid, n, [](int i, int j, std::int32_t value) { AdjMatrix[i][j] = value; });
+    DualTable table(n);  // at most 10^4 cells: the check costs nothing beside the products
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j) table.Add(i, j, AdjMatrix[i][j]);
+    return {CycleConstant(n), FirstNonDualCell(table)};
 }
 
 // Orders beyond the tables: the cells kept by their non-zero values, counted at any order.
-std::optional<CycleConstants> LargeConstants(const StringGridModel& cells, int n) {
+Counted LargeConstants(TStringGrid& grid, int n) {
     DualTable table(n);
-    ReadMatrixCells(cells, n, [&](int i, int j, std::int32_t value) { table.Add(i, j, value); });
+    ReadCells(grid, n, [&](int i, int j, std::int32_t value) { table.Add(i, j, value); });
     try {
-        return CycleConstant(table, MaxCycleSteps);
+        return {CycleConstant(table, MaxCycleSteps), FirstNonDualCell(table)};
     } catch (const WorkLimitExceeded&) {
         throw Exception("Подсчёт циклов для этой матрицы превысил предел в " +
                         std::to_string(MaxCycleSteps) +
@@ -42,15 +67,22 @@ std::optional<CycleConstants> LargeConstants(const StringGridModel& cells, int n
 
 }  // namespace
 
-void ComputeCommand(const TStringGrid& grid, QLineEdit& constantField, QLineEdit& lengthField,
-                    const QLineEdit& probabilityField, QLineEdit& estimateField) {
+ComputeOutcome ComputeCommand(TStringGrid& grid, QLineEdit& constantField, QLineEdit& lengthField,
+                              const QLineEdit& probabilityField, QLineEdit& estimateField) {
     const int n = MatrixSize;
     const StringGridModel& cells = *grid.gridModel();
 
     // The diagonal first, on its own: a non-zero sum ends the command before any other cell
     // is read.
     std::vector<std::int32_t> diagonal(static_cast<std::size_t>(std::max(n, 0)));
-    for (int i = 1; i <= n; ++i) diagonal[i - 1] = CellInteger(cells.Cells(i, i));
+    for (int i = 1; i <= n; ++i) {
+        try {
+            diagonal[i - 1] = CellInteger(cells.Cells(i, i));
+        } catch (const EConvertError&) {
+            grid.SetCurrentCell(i, i);
+            throw;
+        }
+    }
     // A face is no neighbour of itself: a diagonal that does not sum to zero ends the command,
     // changing nothing, and says so rather than leave an earlier result looking current.
     if (const std::int64_t sum = DiagonalSum(diagonal); sum != 0) {
@@ -58,11 +90,12 @@ void ComputeCommand(const TStringGrid& grid, QLineEdit& constantField, QLineEdit
                         ", а должна быть 0; ничего не вычислено");
     }
 
-    const auto constants = n <= MaxOrder ? TableConstants(cells, n) : LargeConstants(cells, n);
-    if (constants) {
+    const Counted counted = n <= MaxOrder ? TableConstants(grid, n) : LargeConstants(grid, n);
+    if (const auto& constants = counted.constants) {
         constantField.setText(QString::fromStdString(FloatToStr(constants->C)));
         lengthField.setText(QString::number(constants->D));
     }
+    const ComputeOutcome outcome{counted.constants.has_value(), counted.notADual};
 
     // The fields are read back: whatever stands in them now is what the estimate uses.
     const long double c = FieldReal(constantField);
@@ -71,11 +104,12 @@ void ComputeCommand(const TStringGrid& grid, QLineEdit& constantField, QLineEdit
     const double estimate = DisconnectionEstimate(c, d, p);
     if (estimate < 1.0) {
         estimateField.setText(QString::fromStdString(FloatToStr(estimate)));
-        return;
+        return outcome;
     }
     // No probability: an earlier estimate left on show would look like this one.
     estimateField.clear();
     ShowInformationBox(QStringLiteral("Оценка P = %1 не меньше 1: при такой вероятности отказа "
                                       "ребра приближение P = C·p^D неприменимо.")
                            .arg(QString::fromStdString(FloatToStr(estimate))));
+    return outcome;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+
+#include "DualShape.h"
 
 class QLineEdit;
 class TStringGrid;
@@ -9,10 +12,17 @@ class TStringGrid;
 // work (docs/performance.md): the grid can hold tables whose count would take minutes.
 inline constexpr std::uint64_t MaxCycleSteps = 300'000'000;
 
+// What a compute found beyond the figures it wrote, for the result fields' cues.
+struct ComputeOutcome {
+    bool constantsFound = true;  // false: "С=" and "D=" still hold what stood there before
+    std::optional<NonDualCell> notADual;  // the first cell that keeps the table from being a dual
+};
+
 // "Вычислить": reads the matrix of order MatrixSize from the grid, shows the asymptotic
 // constants in "С=" and "D=", reads them back with p and shows the estimate in "Р=" when it is
 // below 1; an estimate of 1 or more empties "Р=" and says why in an information box. A
-// diagonal that does not sum to zero ends it with a message and changes nothing; every failure
-// is thrown, and what was already written stays.
-void ComputeCommand(const TStringGrid& grid, QLineEdit& constantField, QLineEdit& lengthField,
-                    const QLineEdit& probabilityField, QLineEdit& estimateField);
+// diagonal that does not sum to zero ends it with a message and changes nothing; a cell that is
+// no integer becomes the grid's current cell before its message is thrown. Every failure is
+// thrown, and what was already written stays.
+ComputeOutcome ComputeCommand(TStringGrid& grid, QLineEdit& constantField, QLineEdit& lengthField,
+                              const QLineEdit& probabilityField, QLineEdit& estimateField);

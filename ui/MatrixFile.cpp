@@ -9,6 +9,7 @@
 #include "Limits.h"
 #include "MatrixSizeCommand.h"
 #include "NetworkFile.h"
+#include "OpenStep.h"
 #include "StringGrid.h"
 
 namespace {
@@ -85,7 +86,11 @@ void OpenMatrixCommand(const QString& path, QLineEdit& orderField,
                        const QLineEdit& probabilityField, TStringGrid& grid,
                        QPushButton& computeButton) {
     const BlockRows rows = IsNetworkFile(path) ? ReadNetworkFile(path) : ReadMatrixFile(path);
-    orderField.setText(QString::number(rows.size()));
+    const int n = static_cast<int>(rows.size());
+    WindowState before = CaptureWindow(orderField, grid, computeButton, n);
+    orderField.setText(QString::number(n));
     MatrixSizeCommand(orderField, probabilityField, grid, computeButton);
     grid.gridModel()->SetBlock(1, 1, rows);
+    grid.History().push(new OpenStep(orderField, grid, computeButton, std::move(before),
+                                     CaptureWindow(orderField, grid, computeButton, n)));
 }

@@ -24,8 +24,8 @@ void SaveMatrixFile(const TStringGrid& grid, int order, const QString& path);
 
 // Opens a matrix file (or a network file, whose dual is the matrix: NetworkFile.h) into the
 // window as a user would: its order into "N=", the matrix size
-// command run exactly as "ОК" runs it, then the cells from (column 1, row 1) in one update. A
-// bad file changes nothing.
+// command run exactly as "ОК" runs it, then the cells from (column 1, row 1) in one update; all
+// of it one step of the grid's history. A bad file changes nothing.
 void OpenMatrixCommand(const QString& path, QLineEdit& orderField,
                        const QLineEdit& probabilityField, TStringGrid& grid,
                        QPushButton& computeButton);

@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
+#include <QTranslator>
 
 #include "RegionalSettings.h"
 #include "Unit1.h"
@@ -18,12 +21,23 @@ void InstallFontSubstitutes() {
                                {QStringLiteral("Liberation Sans")});
 }
 
+void LoadQtTranslations(QApplication& application) {
+    // The window speaks Russian whatever the desktop's language: so do Qt's own dialogs and menus.
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+    else
+        delete translator;  // Qt's English, if its translations are not installed
+}
+
 std::unique_ptr<TForm1> StartUp(QApplication& application) {
     // The icon's decoder is a plugin loaded on first use: the icon follows the first frame.
     QTimer::singleShot(0, &application, [&application] {
         application.setWindowIcon(QIcon(QStringLiteral(":/MAINICON.ico")));
     });
     InstallFontSubstitutes();
+    LoadQtTranslations(application);
     new RegionalSettings(&application);  // owned by the application
 
     auto form = std::make_unique<TForm1>();

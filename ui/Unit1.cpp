@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include <QFileDialog>
+#include <QShortcut>
 
 #include "Application.h"
 #include "ComputeCommand.h"
@@ -9,6 +10,7 @@
 #include "MatrixFile.h"
 #include "MatrixSizeCommand.h"
 #include "MatrixStore.h"
+#include "ResultCues.h"
 
 TForm1* Form1 = nullptr;
 
@@ -24,6 +26,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     // Queued: the drop ends before any box of the opening is shown.
     connect(new GridFileDrop(SG1), &GridFileDrop::FileDropped, this, &TForm1::OpenMatrixFile,
             Qt::QueuedConnection);
+    cues_ = new ResultCues(*Edit1, *Edit4, *SG1, *Edit5, *Edit2, *Edit3);
+    // Edit fields keep these keys for their own text; the grid's editor hands them to the grid.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this), &QShortcut::activated, this,
+            &TForm1::UndoClick);
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &TForm1::RedoClick);
 }
 
 void TForm1::BitBtn1Click() {
@@ -31,11 +40,22 @@ void TForm1::BitBtn1Click() {
 }
 
 void TForm1::BitBtn2Click() {
-    RunHandler([this] { ComputeCommand(*SG1, *Edit5, *Edit2, *Edit4, *Edit3); });
+    RunHandler([this] { cues_->Computed(ComputeCommand(*SG1, *Edit5, *Edit2, *Edit4, *Edit3)); });
 }
 
 void TForm1::OpenMatrixFile(const QString& path) {
-    RunHandler([&] { OpenMatrixCommand(path, *Edit1, *Edit4, *SG1, *BitBtn2); });
+    RunHandler([&] {
+        OpenMatrixCommand(path, *Edit1, *Edit4, *SG1, *BitBtn2);
+        cues_->Opened(BitBtn2->isEnabled());
+    });
+}
+
+void TForm1::UndoClick() {
+    RunHandler([this] { SG1->History().undo(); });
+}
+
+void TForm1::RedoClick() {
+    RunHandler([this] { SG1->History().redo(); });
 }
 
 void TForm1::OpenMatrixClick() {

@@ -4,6 +4,8 @@
 
 #include "ui_Unit1.h"
 
+class ResultCues;
+
 // The one window. Every control, with its settings, comes from the form Unit1.ui; the class adds
 // only handlers. The fields keep the form's names:
 //   Edit1 "N=" the order     Edit4 "p=" the link failure probability
@@ -21,6 +23,11 @@ class TForm1 : public QWidget, public Ui::TForm1 {
     void SaveMatrixClick();  // Ctrl+S: the matrix into a CSV file through a file dialog
     // A matrix file dropped on the grid or named on the command line.
     void OpenMatrixFile(const QString& path);
+    void UndoClick();  // Ctrl+Z outside the grid's editor: the grid's last change taken back
+    void RedoClick();  // Ctrl+Y, Ctrl+Shift+Z: done again
+
+  private:
+    ResultCues* cues_;  // owned by the grid
 };
 
 extern TForm1* Form1;

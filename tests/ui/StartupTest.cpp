@@ -1,5 +1,7 @@
-// Start-up as main() runs it: the icon, the regional separator, and the window shown with the
-// grid focused.
+// Start-up as main() runs it: the icon, the regional separator, Qt's translations, and the window
+// shown with the grid focused.
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QtTest>
 
 #include "NumberText.h"
@@ -33,6 +35,19 @@ class StartupTest : public QObject {
         QEvent change(QEvent::LocaleChange);
         QCoreApplication::sendEvent(qApp, &change);
         QCOMPARE(DecimalSeparator(), ',');
+    }
+
+    // Qt's own dialogs speak the window's language: the open dialog's buttons are Russian.
+    void qtsOwnDialogsSpeakRussian() {
+        const auto form = StartUp(*qApp);
+        QFileDialog dialog(form.get(), QStringLiteral("Открыть матрицу"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.show();
+        const auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        QVERIFY(buttons);
+        QCOMPARE(buttons->button(QDialogButtonBox::Open)->text(), QString("&Открыть"));
+        QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), QString("Отмена"));
     }
 };
 

@@ -55,6 +55,32 @@ class StringGridModelTest : public QObject {
         QCOMPARE(headers.size(), 1);
     }
 
+    // What an undo step keeps and puts back: a rectangle's texts, headers and hidden cells
+    // included, in one notification for the data and one for each header strip it touches.
+    void aRegionTakenIsPutBackWhole() {
+        model_->SetShape(4, 4, 1, 1);
+        model_->SetCells(1, 0, "h");
+        model_->SetCells(1, 1, "a");
+        model_->SetCells(6, 6, "hidden");
+        const auto before = model_->TakeRegion(0, 0, 6, 6);
+        model_->SetBlock(1, 1, {{"x", "y"}, {"z", "w"}});
+        model_->SetCells(1, 0, "");
+        model_->SetCells(6, 6, "");
+        QSignalSpy changed(model_.get(), &QAbstractItemModel::dataChanged);
+        QSignalSpy headers(model_.get(), &QAbstractItemModel::headerDataChanged);
+        model_->PutRegion(before);
+        QCOMPARE(model_->Cells(1, 0), QString("h"));
+        QCOMPARE(model_->Cells(1, 1), QString("a"));
+        QCOMPARE(model_->Cells(2, 1), QString());
+        QCOMPARE(model_->Cells(2, 2), QString());
+        QCOMPARE(model_->Cells(6, 6), QString("hidden"));
+        QCOMPARE(model_->StoredCells(), std::size_t{3});
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed[0][0].toModelIndex(), model_->index(0, 0));
+        QCOMPARE(changed[0][1].toModelIndex(), model_->index(2, 2));
+        QCOMPARE(headers.size(), 2);
+    }
+
     void textsOutsideTheSizeSurviveAShrinkAndGrow() {
         model_->SetShape(6, 6, 1, 1);
         model_->SetCells(5, 4, "1");

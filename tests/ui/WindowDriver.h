@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "UnansweredBoxGuard.h"
 #include "Unit1.h"
 
 struct SeenErrorBox {
@@ -54,6 +55,7 @@ class ErrorBoxWatcher {
 
 // A fresh window, shown and active, with the grid focused as at start-up.
 inline std::unique_ptr<TForm1> OpenWindow() {
+    static UnansweredBoxGuard guard;  // a box no test answers fails its run instead of hanging it
     auto form = std::make_unique<TForm1>();
     Form1 = form.get();
     form->show();

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <algorithm>
 
 #include "Application.h"
 #include "BlockText.h"
+#include "GridHistory.h"
 #include "Limits.h"
 #include "StringGrid.h"
 
@@ -33,7 +35,17 @@ bool PasteBlock(TStringGrid& grid) {
         SplitBlock(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (rows.size() <= 1 && (rows.empty() || rows.front().size() <= 1)) return false;
 
-    const auto left = grid.gridModel()->SetBlock(grid.Col(), grid.Row(), rows);
+    std::size_t widest = 0;
+    for (const auto& row : rows) widest = std::max(widest, row.size());
+    const int col = grid.Col(), row = grid.Row();
+    const int right =
+        static_cast<int>(std::min<std::size_t>(widest, grid.ColCount() - col)) + col - 1;
+    const int bottom =
+        static_cast<int>(std::min<std::size_t>(rows.size(), grid.RowCount() - row)) + row - 1;
+    StringGridModel::LeftOut left;
+    RecordCells(grid.History(), *grid.gridModel(), col, row, right, bottom,
+                QStringLiteral("Вставка"),
+                [&] { left = grid.gridModel()->SetBlock(col, row, rows); });
     if (left.rows > 0 || left.cols > 0) ShowInformationBox(LeftOutMessage(left));
     return true;
 }

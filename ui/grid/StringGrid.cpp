@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "GridHistory.h"
 #include "StringGridDelegate.h"
 
 FixedCellsHeader::FixedCellsHeader(Qt::Orientation orientation, QWidget* parent)
@@ -312,4 +313,22 @@ void TStringGrid::mousePressEvent(QMouseEvent* event) {
 
 void TStringGrid::mouseMoveEvent(QMouseEvent* event) {
     event->accept();  // a drag selects nothing
+}
+
+void TStringGrid::EditCell(const QModelIndex& index, const QString& text) {
+    const int col = model_->GridCol(index), row = model_->GridRow(index);
+    RecordCells(history_, *model_, col, row, col, row, QStringLiteral("Ввод"),
+                [&] { model_->setData(index, text, Qt::EditRole); });
+}
+
+void TStringGrid::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                              const QList<int>& roles) {
+    QTableView::dataChanged(topLeft, bottomRight, roles);
+    // The view refreshes an open editor only when its one cell changes alone; a block that
+    // covers it (a paste, an undo) must show in it too.
+    const QModelIndex current = currentIndex();
+    if (topLeft != bottomRight && current.isValid() && current.row() >= topLeft.row() &&
+        current.row() <= bottomRight.row() && current.column() >= topLeft.column() &&
+        current.column() <= bottomRight.column())
+        static_cast<StringGridDelegate*>(itemDelegate())->RefreshEditor();
 }

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QTableView>
+#include <QUndoStack>
 
 #include "StringGridModel.h"
 
@@ -50,10 +51,17 @@ class TStringGrid : public QTableView {
 
     StringGridModel* gridModel() const { return model_; }
 
+    // What can be taken back: typing, pastes, and whatever else its owner records there.
+    QUndoStack& History() { return history_; }
+    // The text typed into a data cell, as one undo step with the rest of that cell's typing.
+    void EditCell(const QModelIndex& index, const QString& text);
+
     // A key pressed in the cell editor; true when the grid took it.
     bool EditorKey(QLineEdit* editor, QKeyEvent* event);
 
   protected:
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles = QList<int>()) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -95,6 +103,7 @@ class TStringGrid : public QTableView {
     QPersistentModelIndex anchor_;
     int defaultColWidth_ = 25;
     int defaultRowHeight_ = 25;
+    QUndoStack history_;
     bool switchingCells_ = false;  // the focus passes through the grid from editor to editor
 };
 

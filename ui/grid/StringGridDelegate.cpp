@@ -10,6 +10,16 @@
 #include "GridClipboard.h"
 #include "StringGrid.h"
 
+bool IsUndoKey(const QKeyEvent& key) {
+    return key.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Z);
+}
+
+bool IsRedoKey(const QKeyEvent& key) {
+    return key.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+           key.keyCombination() ==
+               QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+}
+
 StringGridDelegate::StringGridDelegate(TStringGrid* grid)
     : QStyledItemDelegate(grid), grid_(grid) {}
 
@@ -35,7 +45,7 @@ QWidget* StringGridDelegate::createEditor(QWidget* parent, const QStyleOptionVie
     editedCell_ = index;
     // One editor serves every cell in turn: building a line edit per cell, with its style and
     // font, was most of the cost of a move.
-    if (spare_ && spare_->parentWidget() == parent) return std::exchange(spare_, nullptr);
+    if (spare_ && spare_->parentWidget() == parent) return open_ = std::exchange(spare_, nullptr);
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
     editor->setFont(grid_->font());
@@ -44,9 +54,9 @@ QWidget* StringGridDelegate::createEditor(QWidget* parent, const QStyleOptionVie
     editor->setAccessibleName(QStringLiteral("Cell editor"));
     // Every change is the cell's text at once: a command run right after typing sees it.
     connect(editor, &QLineEdit::textEdited, editor, [this](const QString& text) {
-        if (editedCell_.isValid()) grid_->model()->setData(editedCell_, text, Qt::EditRole);
+        if (editedCell_.isValid()) grid_->EditCell(editedCell_, text);
     });
-    return editor;
+    return open_ = editor;
 }
 
 void StringGridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
@@ -54,7 +64,12 @@ void StringGridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index
     if (!line) return QStyledItemDelegate::destroyEditor(editor, index);
     if (spare_ && spare_ != line) spare_->deleteLater();
     spare_ = line;  // hidden by the view; kept for the next cell
+    open_ = nullptr;
     editedCell_ = QPersistentModelIndex();
+}
+
+void StringGridDelegate::RefreshEditor() const {
+    if (open_ && editedCell_.isValid()) setEditorData(open_, editedCell_);
 }
 
 void StringGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
@@ -83,6 +98,13 @@ bool StringGridDelegate::eventFilter(QObject* object, QEvent* event) {
         if (key->matches(QKeySequence::Paste)) RunHandler([&] { took = PasteBlock(*grid_); });
         if (key->matches(QKeySequence::Copy)) RunHandler([&] { took = CopyBlock(*grid_); });
         if (took) return true;
+        // The grid's own history, not the editor's: a paste or an open is taken back as typing
+        // is, and typing was stored in the cell as it went.
+        if (IsUndoKey(*key) || IsRedoKey(*key)) {
+            RunHandler(
+                [&] { IsUndoKey(*key) ? grid_->History().undo() : grid_->History().redo(); });
+            return true;
+        }
         if (grid_->EditorKey(editor, key)) return true;
     }
     if (editor && event->type() == QEvent::FocusOut &&

@@ -59,21 +59,47 @@ StringGridModel::LeftOut StringGridModel::SetBlock(
     }
     out.rows = std::max(0, static_cast<int>(block.size()) - rowsFit);
     out.cols = std::max(0, widest - colsFit);
+    ChangedRect(col, row, lastCol, row + std::min(static_cast<int>(block.size()), rowsFit) - 1);
+    return out;
+}
 
-    // One notification: the data cells of the written rectangle, and the header cells in it when
-    // the block began among them (a grid without a fixed row or column has none).
-    const int lastRow = row + std::min(static_cast<int>(block.size()), rowsFit) - 1;
-    if (lastRow < row || lastCol < col) return out;
-    const int firstDataRow = std::max(row, fixedRows_), firstDataCol = std::max(col, fixedCols_);
-    if (firstDataRow <= lastRow && firstDataCol <= lastCol) {
-        emit dataChanged(IndexOf(firstDataCol, firstDataRow), IndexOf(lastCol, lastRow),
+void StringGridModel::ChangedRect(int left, int top, int right, int bottom) {
+    // Only what the grid shows: the data cells of the rectangle, and the header cells in it when
+    // it reaches among them (a grid without a fixed row or column has none).
+    right = std::min(right, colCount_ - 1), bottom = std::min(bottom, rowCount_ - 1);
+    if (bottom < top || right < left) return;
+    const int firstDataRow = std::max(top, fixedRows_), firstDataCol = std::max(left, fixedCols_);
+    if (firstDataRow <= bottom && firstDataCol <= right) {
+        emit dataChanged(IndexOf(firstDataCol, firstDataRow), IndexOf(right, bottom),
                          {Qt::DisplayRole, Qt::EditRole});
     }
-    if (row < fixedRows_ && lastCol >= fixedCols_)
-        emit headerDataChanged(Qt::Horizontal, firstDataCol - fixedCols_, lastCol - fixedCols_);
-    if (col < fixedCols_ && lastRow >= fixedRows_)
-        emit headerDataChanged(Qt::Vertical, firstDataRow - fixedRows_, lastRow - fixedRows_);
-    return out;
+    if (top < fixedRows_ && right >= fixedCols_)
+        emit headerDataChanged(Qt::Horizontal, firstDataCol - fixedCols_, right - fixedCols_);
+    if (left < fixedCols_ && bottom >= fixedRows_)
+        emit headerDataChanged(Qt::Vertical, firstDataRow - fixedRows_, bottom - fixedRows_);
+}
+
+StringGridModel::Region StringGridModel::TakeRegion(int left, int top, int right,
+                                                    int bottom) const {
+    Region region{left, top, right, bottom, {}};
+    for (auto line = cells_.lower_bound(top); line != cells_.end() && line->first <= bottom;
+         ++line) {
+        for (auto cell = line->second.lower_bound(left);
+             cell != line->second.end() && cell->first <= right; ++cell)
+            region.texts.emplace_back(cell->first, line->first, cell->second);
+    }
+    return region;
+}
+
+void StringGridModel::PutRegion(const Region& region) {
+    for (auto line = cells_.lower_bound(region.top);
+         line != cells_.end() && line->first <= region.bottom;) {
+        auto& row = line->second;
+        row.erase(row.lower_bound(region.left), row.upper_bound(region.right));
+        line = row.empty() ? cells_.erase(line) : std::next(line);
+    }
+    for (const auto& [col, row, text] : region.texts) Store(col, row, text);
+    ChangedRect(std::max(region.left, 0), std::max(region.top, 0), region.right, region.bottom);
 }
 
 void StringGridModel::SetShape(int rowCount, int colCount, int fixedRows, int fixedCols) {

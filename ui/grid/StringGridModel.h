@@ -4,6 +4,7 @@
 #include <QString>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 // The texts of a string grid, in grid coordinates (column, row) counted from 0 with the fixed
@@ -29,6 +30,16 @@ class StringGridModel : public QAbstractTableModel {
         int cols = 0;
     };
     LeftOut SetBlock(int col, int row, const std::vector<std::vector<std::string>>& block);
+
+    // The written texts of a rectangle (grid coordinates, both corners included), to be put back
+    // later: what an undo step keeps. Cells outside the grid's size are kept too.
+    struct Region {
+        int left = 0, top = 0, right = -1, bottom = -1;
+        std::vector<std::tuple<int, int, QString>> texts;  // column, row, text
+    };
+    Region TakeRegion(int left, int top, int right, int bottom) const;
+    // Every text of the region's rectangle becomes the region's, in one notification.
+    void PutRegion(const Region& region);
 
     int RowCount() const { return rowCount_; }
     int ColCount() const { return colCount_; }
@@ -58,6 +69,8 @@ class StringGridModel : public QAbstractTableModel {
   private:
     void Store(int col, int row, QString text);  // no notification
     void Changed(int col, int row);              // the notification of one cell
+    // One notification for a rectangle: its data cells, and its header cells.
+    void ChangedRect(int left, int top, int right, int bottom);
 
     std::map<int, Row> cells_;  // row, then column
     int rowCount_ = 2;

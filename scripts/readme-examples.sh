@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The README's examples of the command-line tool, from the tool itself, so that they cannot drift:
+# each block between "<!-- tool: NAME -->" and "<!-- /tool -->" is what NAME prints.
+#   scripts/readme-examples.sh [cli]          rewrites README.md
+#   scripts/readme-examples.sh --check [cli]  fails, showing the difference, where it has drifted
+set -euo pipefail
+cd "$(dirname "$0")/.."
+check=no
+[ "${1:-}" = --check ] && { check=yes; shift; }
+cli=${1:-build/default/cli/planar-reliability-cli}
+
+console() {
+  echo '```console'
+  for args in "-p 0.05 -p 0.1 --network docs/examples/house.edges --network docs/examples/office.edges" \
+              "--json --network docs/examples/office.edges"; do
+    echo "\$ build/default/cli/planar-reliability-cli $args"
+    # shellcheck disable=SC2086
+    "$cli" $args 2>&1
+  done
+  echo '```'
+}
+
+block() {
+  case $1 in
+    console) console ;;
+    second-order-table) scripts/second-order-table.sh "$cli" ;;
+    *) echo "unknown block $1" >&2; exit 2 ;;
+  esac
+}
+
+new=$(mktemp)
+trap 'rm -f "$new"' EXIT
+skipping=no
+while IFS= read -r line; do
+  if [[ $line =~ ^'<!-- tool: '([a-z-]+)' -->'$ ]]; then
+    echo "$line"; block "${BASH_REMATCH[1]}"; skipping=yes; continue
+  fi
+  [[ $line == '<!-- /tool -->' ]] && skipping=no
+  [ $skipping = no ] && echo "$line"
+done < README.md > "$new"
+
+if [ $check = yes ]; then
+  diff -u README.md "$new" || { echo "README's tool examples have drifted: run $0" >&2; exit 1; }
+else
+  cp "$new" README.md
+fi

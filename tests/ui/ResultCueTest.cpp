@@ -1,0 +1,147 @@
+// The cues of the result fields: said when the figures do not fit the inputs, and gone when they
+// fit again; the fields' texts stay what the compute wrote.
+#include <QtTest>
+
+#include "Cue.h"
+#include "MatrixStore.h"
+#include "NumberText.h"
+#include "WindowDriver.h"
+
+class ResultCueTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() {
+        MatrixSize = 0;
+        SetDecimalSeparator(",");
+        form_ = OpenWindow();
+    }
+    void cleanup() { form_.reset(); }
+
+    void freshFieldsSayNothing() {
+        for (QLineEdit* field : Results()) {
+            QCOMPARE(field->toolTip(), QString());
+            QCOMPARE(field->accessibleDescription(), QString());
+        }
+    }
+
+    void anInputChangedAfterAComputeMakesAllThreeStale_data() {
+        QTest::addColumn<int>("change");
+        QTest::newRow("N= typed") << 0;
+        QTest::newRow("p= typed") << 1;
+        QTest::newRow("a cell written") << 2;
+        QTest::newRow("a file opened") << 3;
+    }
+    void anInputChangedAfterAComputeMakesAllThreeStale() {
+        QFETCH(int, change);
+        Matrix(3, "0,1", {"0 1 1", "1 0 1", "1 1 0"});
+        Click(form_->BitBtn2);
+        const QString p = form_->Edit3->text();
+        QCOMPARE(p, QString("0,001"));
+        QCOMPARE(CueText(*form_->Edit3), QString());
+        QTemporaryDir dir;
+        switch (change) {
+            case 0: TypeInto(form_->Edit1, "4"); break;
+            case 1: TypeInto(form_->Edit4, "0,2"); break;
+            case 2: form_->SG1->SetCells(2, 1, "2"), form_->SG1->SetCells(1, 2, "2"); break;
+            case 3: form_->OpenMatrixFile(WriteFile(dir, "m.csv", "0,2\n2,0\n")); break;
+        }
+        const QString stale = "данные изменились после вычисления; нажмите «Вычислить»";
+        for (QLineEdit* field : Results()) {
+            QCOMPARE(field->toolTip(), stale);
+            QCOMPARE(field->accessibleDescription(), stale);
+            QVERIFY(CueWarns(*field));
+            QCOMPARE(field->palette().color(QPalette::Text), WarningColour());
+        }
+        QCOMPARE(form_->Edit3->text(), p);  // the figure itself stays
+        Click(form_->BitBtn2);
+        for (QLineEdit* field : Results()) {
+            QCOMPARE(field->toolTip(), QString());
+            QVERIFY(field->palette().color(QPalette::Text) != WarningColour());
+        }
+    }
+
+    // The triangle computed, then a matrix with no short cycle: "Р=" is computed from the
+    // constants still shown, and says they are not this matrix's.
+    void constantsNotFoundInThisMatrixAreSaidToBeSo() {
+        Matrix(3, "0,1", {"0 1 1", "1 0 1", "1 1 0"});
+        Click(form_->BitBtn2);
+        Matrix(2, "0,1", {"0 1", "1 0"});
+        Click(form_->BitBtn2);
+        QCOMPARE(form_->Edit3->text(), QString("0,001"));
+        for (QLineEdit* field : Results()) {
+            QVERIFY2(field->toolTip().startsWith("в этой матрице нет цикла длины от 2 до 5"),
+                     qPrintable(field->toolTip()));
+            QVERIFY(field->toolTip().contains("внешней грани"));
+        }
+        Matrix(3, "0,1", {"0 1 1", "1 0 1", "1 1 0"});
+        Click(form_->BitBtn2);
+        for (QLineEdit* field : Results()) QCOMPARE(field->toolTip(), QString());
+    }
+
+    void aTableThatCannotBeADualNamesItsFirstCell_data() {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("cue");
+        QTest::newRow("0 1 1 / 0 0 1 / 0 0 0")
+            << QStringList{"0 1 1", "0 0 1", "0 0 0"}
+            << "таблица не может быть двойственным графом сети: в строке 1, столбце 2 стоит 1, а "
+               "в строке 2, столбце 1 — 0";
+        QTest::newRow("0 -1 2 / -1 0 2 / 2 2 0")
+            << QStringList{"0 -1 2", "-1 0 2", "2 2 0"}
+            << "таблица не может быть двойственным графом сети: в строке 1, столбце 2 стоит -1, "
+               "а в строке 2, столбце 1 — -1; число связей не бывает отрицательным";
+    }
+    void aTableThatCannotBeADualNamesItsFirstCell() {
+        QFETCH(QStringList, rows);
+        QFETCH(QString, cue);
+        Matrix(rows.size(), "0,1", rows);
+        Click(form_->BitBtn2);
+        QCOMPARE(form_->Edit5->toolTip(), cue);
+        QCOMPARE(form_->Edit2->toolTip(), cue);
+        QCOMPARE(form_->Edit3->toolTip(), QString());
+        QVERIFY(!form_->Edit5->text().isEmpty());  // the figures are kept
+        Matrix(3, "0,1", {"0 1 1", "1 0 1", "1 1 0"});
+        Click(form_->BitBtn2);
+        QCOMPARE(form_->Edit5->toolTip(), QString());
+    }
+
+    // With "p=" empty an open leaves "Вычислить" disabled: "p=" gets the focus and says why.
+    void anOpenWithoutPAsksForIt() {
+        QTemporaryDir dir;
+        form_->OpenMatrixFile(WriteFile(dir, "m.csv", "0 1 1\n1 0 1\n1 1 0\n"));
+        QVERIFY(!form_->BitBtn2->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), form_->Edit4);
+        QVERIFY(form_->Edit4->toolTip().startsWith("введите вероятность отказа связи p"));
+        TypeInto(form_->Edit4, "0,1");
+        QCOMPARE(form_->Edit4->toolTip(), QString());
+    }
+
+    // A cell that is no integer: the message as before, and that cell is made current.
+    void theCellThatIsNoIntegerBecomesCurrent() {
+        Matrix(3, "0,1", {"0 1 1", "1 0 x", "1 1 0"});
+        ErrorBoxWatcher watcher;
+        Click(form_->BitBtn2);
+        QCOMPARE(watcher.seen.size(), std::size_t{1});
+        QCOMPARE(watcher.seen[0].text, QString("'x' is not a valid integer value."));
+        QCOMPARE(form_->SG1->Col(), 3);
+        QCOMPARE(form_->SG1->Row(), 2);
+    }
+
+  private:
+    QList<QLineEdit*> Results() const { return {form_->Edit5, form_->Edit2, form_->Edit3}; }
+
+    void Matrix(qsizetype n, const QString& p, const QStringList& rows) {
+        TypeInto(form_->Edit1, QString::number(n));
+        TypeInto(form_->Edit4, p);
+        Click(form_->BitBtn1);
+        for (qsizetype i = 0; i < n; ++i) {
+            const QStringList cells = rows[i].split(' ');
+            for (qsizetype j = 0; j < n; ++j)
+                form_->SG1->SetCells(static_cast<int>(j + 1), static_cast<int>(i + 1), cells[j]);
+        }
+    }
+
+    std::unique_ptr<TForm1> form_;
+};
+
+QTEST_MAIN(ResultCueTest)
+#include "ResultCueTest.moc"

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+
+#include "ComputeCommand.h"
+
+class QLineEdit;
+class TStringGrid;
+
+// The cues of the window's result fields "С=", "D=" and "Р=" (Cue.h), which keep the texts the
+// compute writes:
+//   - stale: after a compute, any change to "N=", "p=" or a cell cues all three, until the
+//     next compute ends;
+//   - not from this matrix: a compute that found no cycle of length 2 to 5 left the earlier
+//     constants on show and computed "Р=" from them: all three say so;
+//   - not a dual: an asymmetric table or a negative count: "С=" and "D=" name the first cell.
+// And the cue of "p=" when an open left "Вычислить" disabled for want of p.
+//
+//   triangle computed, then N = 2, "ОК", 0 1 / 1 0, "Вычислить" -> "Р=" 0,001 with the
+//   "не найдены в этой матрице" cue
+class ResultCues : public QObject {
+    Q_OBJECT
+  public:
+    ResultCues(QLineEdit& order, QLineEdit& probability, TStringGrid& grid, QLineEdit& constant,
+               QLineEdit& length, QLineEdit& estimate);
+
+    // A compute that ended (whatever it showed): the cues it calls for, and no longer stale.
+    void Computed(const ComputeOutcome& outcome);
+    // An open or drop done: "p=" is asked for when the compute stays disabled without it.
+    void Opened(bool computeEnabled);
+
+  private:
+    void InputChanged();
+
+    QLineEdit& probability_;
+    QLineEdit &constant_, &length_, &estimate_;
+    bool computed_ = false;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QUndoCommand>
+#include <utility>
+
+#include "StringGridModel.h"
+
+// Undo steps of the grid's texts: the texts of a rectangle before and after a change. A step is
+// pushed once its change is made, so its first redo does nothing. Typing in one cell is one step
+// however many keys it takes, and none at all when the text ends as it began.
+//
+//   "1" typed over "" in (2, 1), then "2"  -> one step: undo gives "", redo "12"
+//   a 2 x 2 paste at (1, 1)                 -> one step for the four cells
+class CellsStep : public QUndoCommand {
+  public:
+    CellsStep(StringGridModel& model, StringGridModel::Region before,
+              StringGridModel::Region after, const QString& text);
+    void undo() override;
+    void redo() override;
+    int id() const override;
+    bool mergeWith(const QUndoCommand* other) override;
+
+  private:
+    bool SingleCell() const;
+
+    StringGridModel& model_;
+    StringGridModel::Region before_, after_;
+    bool done_ = true;  // the change was made before the step was pushed
+};
+
+// Makes `change` to the rectangle (grid coordinates, corners included) and pushes it onto `stack`
+// as one step named `text`.
+template <class Change>
+void RecordCells(QUndoStack& stack, StringGridModel& model, int left, int top, int right,
+                 int bottom, const QString& text, Change&& change) {
+    auto before = model.TakeRegion(left, top, right, bottom);
+    std::forward<Change>(change)();
+    stack.push(new CellsStep(model, std::move(before), model.TakeRegion(left, top, right, bottom),
+                             text));
+}
