@@ -1,6 +1,7 @@
 #include "CappedFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,6 +23,10 @@ CappedRead ReadCappedFile(const std::string& path, std::size_t limit) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return Fault(CappedRead::Fault::CannotOpen, errno);
     CappedRead read;
+    // A regular file's size is known: one allocation of it, not a doubling string.
+    if (struct stat status{}; ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+                              static_cast<std::size_t>(status.st_size) <= limit)
+        read.bytes.reserve(static_cast<std::size_t>(status.st_size));
     char buffer[1 << 16];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);

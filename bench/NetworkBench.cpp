@@ -1,56 +1,88 @@
-// A network's text to its minimal cuts, end to end: read, embed, build the dual, count.
+// A network's text to its minimal cuts and second-order term, end to end as the tool runs it:
+// read, embed, build the dual, count. The counter "per_link" is the time per link, which stays
+// flat from 10^4 to 2 * 10^6 links when every step is linear.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <string>
 
 #include "CycleConstant.h"
-#include "Network.h"
-#include "PlanarDual.h"
+#include "DualTable.h"
+#include "NetworkDual.h"
+#include "SecondOrder.h"
 
 namespace {
 
-// A square grid with about the given number of links.
-std::string GridText(long links) {
-    const int side = static_cast<int>(std::sqrt(links / 2.0)) + 1;
+void Link(std::string& text, long a, long b) {
+    text.append(std::to_string(a)).append(1, ' ').append(std::to_string(b)).append(1, '\n');
+}
+
+// A rows x cols grid of nodes; node (r, c) is r * cols + c.
+std::string GridText(long rows, long cols) {
     std::string text;
-    for (int r = 0; r < side; ++r)
-        for (int c = 0; c < side; ++c) {
-            const long v = static_cast<long>(r) * side + c;
-            if (c + 1 < side) text += std::to_string(v) + ' ' + std::to_string(v + 1) + '\n';
-            if (r + 1 < side) text += std::to_string(v) + ' ' + std::to_string(v + side) + '\n';
+    for (long r = 0; r < rows; ++r)
+        for (long c = 0; c < cols; ++c) {
+            const long v = r * cols + c;
+            if (c + 1 < cols) Link(text, v, v + 1);
+            if (r + 1 < rows) Link(text, v, v + cols);
         }
     return text;
 }
 
+// Square grids, ladders (2 x n) and strips (6 x n) of about the given number of links: the
+// long ones have an outer face that borders almost every other face.
+std::string SquareGrid(long links) {
+    const long side = static_cast<long>(std::sqrt(links / 2.0)) + 1;
+    return GridText(side, side);
+}
+std::string Ladder(long links) {
+    return GridText(2, links / 3 + 1);
+}
+std::string Strip(long links) {
+    return GridText(6, links / 11 + 1);
+}
+
 std::string WheelText(long rim) {
     std::string text;
-    for (long v = 1; v <= rim; ++v)
-        text += "0 " + std::to_string(v) + '\n' + std::to_string(v) + ' ' +
-                std::to_string(v % rim + 1) + '\n';
+    for (long v = 1; v <= rim; ++v) Link(text, 0, v), Link(text, v, v % rim + 1);
     return text;
 }
 
 void Run(benchmark::State& state, const std::string& text) {
+    std::size_t links = 0;
     for (auto _ : state) {
-        const Network network = ReadNetwork(text);
-        const PlanarDual dual = BuildPlanarDual(network);
-        auto cuts = !dual.bridges.empty() ? std::nullopt : CycleConstant(*dual.table);
-        benchmark::DoNotOptimize(cuts);
-        state.counters["links"] = static_cast<double>(network.links.size());
+        const NetworkDual outcome = NetworkToDual(text);
+        links = outcome.network.links.size();
+        const int d = outcome.bridges.empty() ? CycleConstant(*outcome.dual)->D : 1;
+        const double c = outcome.bridges.empty() ? CycleConstant(*outcome.dual)->C
+                                                 : static_cast<double>(outcome.bridges.size());
+        benchmark::DoNotOptimize(SecondCoefficient(*outcome.dual, d, c));
     }
+    state.counters["links"] = static_cast<double>(links);
+    state.counters["per_link"] = benchmark::Counter(
+        static_cast<double>(links),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void Sizes(benchmark::internal::Benchmark* bench) {
+    for (const long links : {10'000L, 100'000L, 1'000'000L, 2'000'000L}) bench->Arg(links);
+    bench->Unit(benchmark::kMillisecond);
 }
 
 void BM_NetworkGrid(benchmark::State& state) {
-    Run(state, GridText(state.range(0)));
+    Run(state, SquareGrid(state.range(0)));
 }
-BENCHMARK(BM_NetworkGrid)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Arg(2000000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NetworkGrid)->Apply(Sizes);
+
+void BM_NetworkLadder(benchmark::State& state) {
+    Run(state, Ladder(state.range(0)));
+}
+BENCHMARK(BM_NetworkLadder)->Apply(Sizes);
+
+void BM_NetworkStrip(benchmark::State& state) {
+    Run(state, Strip(state.range(0)));
+}
+BENCHMARK(BM_NetworkStrip)->Apply(Sizes);
 
 void BM_NetworkWheel(benchmark::State& state) {
     Run(state, WheelText(state.range(0)));

@@ -37,8 +37,8 @@ std::string ReadInput(const std::string& file, std::istream& in, std::size_t lim
 }
 
 std::string LinkText(const Network& network, const Link& link) {
-    return network.names[link.u] + "-" + network.names[link.v] + " (line " +
-           std::to_string(link.line) + ")";
+    return std::string(network.names[link.u]) + "-" + std::string(network.names[link.v]) +
+           " (line " + std::to_string(link.line) + ")";
 }
 
 // D and C from the dual's cycles, or NoCut when it has none of length 2 to 5; `why` is what
@@ -70,18 +70,19 @@ struct Counts {
 
 Counts ReadNetworkInput(const std::string& file, std::istream& in, bool exact,
                         InputResult& result) {
-    NetworkDual outcome;
+    Network read;
     try {
-        outcome = NetworkToDual(ReadInput(file, in, MaxNetworkBytes));
+        read = ReadNetwork(ReadInput(file, in, MaxNetworkBytes));  // the text goes before embedding
     } catch (const NetworkError& error) {
         Bad(file, error.Line(), error.what());
     }
+    const NetworkDual outcome = NetworkToDual(std::move(read));
     const Network& network = outcome.network;
     for (const std::string& warning : network.warnings)
         result.warnings.push_back(file + ": " + warning);
     result.leafCount = outcome.leaves.size();
     for (std::size_t k = 0; k < std::min(outcome.leaves.size(), MaxNamed); ++k)
-        result.leaves.push_back(network.names[outcome.leaves[k].node] + " (line " +
+        result.leaves.push_back(std::string(network.names[outcome.leaves[k].node]) + " (line " +
                                 std::to_string(outcome.leaves[k].line) + ")");
     Counts counts;
     switch (outcome.kind) {

@@ -4,34 +4,31 @@
 #include <cstdint>
 #include <vector>
 
+#include "Degeneracy.h"
+
 namespace {
 
 // Triangles of a multigraph, each weighted by the product of its three multiplicities: every
-// choice of one edge per side is a cycle of three. Listed once each by orienting every edge
-// towards the end of larger degree (then id), which bounds the work by the edges' arboricity.
+// choice of one edge per side is a cycle of three. Each is found once, from the first of its
+// corners in a degeneracy ordering, so a face with thousands of neighbours costs its own links.
 long double WeightedTriangles(const DualTable& table) {
-    const int n = table.Order();
-    auto degree = [&](int v) { return table.RowEnd(v) - table.RowBegin(v); };
-    auto above = [&](int a, int b) {
-        return degree(a) != degree(b) ? degree(a) < degree(b) : a < b;
-    };
-    std::vector<std::int64_t> weight(static_cast<std::size_t>(n) + 1, 0);
-    long double total = 0;
-    for (int u = 1; u <= n; ++u) {
-        for (std::size_t e = table.RowBegin(u); e < table.RowEnd(u); ++e)
-            if (above(u, table.Col(e))) weight[table.Col(e)] = table.Value(e);
-        for (std::size_t e = table.RowBegin(u); e < table.RowEnd(u); ++e) {
-            const int v = table.Col(e);
-            if (!above(u, v)) continue;
-            for (std::size_t f = table.RowBegin(v); f < table.RowEnd(v); ++f) {
-                const int w = table.Col(f);
-                if (above(v, w) && weight[w] != 0)
-                    total += static_cast<long double>(table.Value(e)) * table.Value(f) * weight[w];
-            }
+    const OrientedGraph graph = OrientByDegeneracy(table);
+    const std::size_t n = graph.begin.size() - 1;
+    std::vector<std::int64_t> weight(n, 0);  // the weights of u's out-edges, by head
+    __extension__ using Wide = __int128;
+    Wide total = 0;
+    for (std::size_t u = 0; u < n; ++u) {
+        for (std::size_t e = graph.begin[u]; e < graph.begin[u + 1]; ++e)
+            weight[graph.head[e]] = graph.weight[e];
+        for (std::size_t e = graph.begin[u]; e < graph.begin[u + 1]; ++e) {
+            const std::size_t v = static_cast<std::size_t>(graph.head[e]);
+            for (std::size_t f = graph.begin[v]; f < graph.begin[v + 1]; ++f)
+                if (const std::int64_t w = weight[graph.head[f]]; w != 0)
+                    total += Wide{graph.weight[e]} * graph.weight[f] * w;
         }
-        for (std::size_t e = table.RowBegin(u); e < table.RowEnd(u); ++e) weight[table.Col(e)] = 0;
+        for (std::size_t e = graph.begin[u]; e < graph.begin[u + 1]; ++e) weight[graph.head[e]] = 0;
     }
-    return total;
+    return static_cast<long double>(total);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #include "Network.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
-#include <unordered_map>
 
 #include "BlockText.h"
 #include "Exception.h"
@@ -23,11 +24,23 @@ Network ReadNetwork(std::string_view text) {
         throw NetworkError(0, "larger than " + std::to_string(MaxNetworkBytes >> 20) + " MiB",
                            NetworkError::Fault::TooLarge);
     Network network;
-    std::unordered_map<std::string_view, int> ids;
+    // Names to ids in one flat table of ids, open addressing, sized once from the lines: no node
+    // per name, so nothing of it stays behind in the heap once it is freed.
+    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    network.links.reserve(lines);
+    std::size_t slots = 16;
+    while (slots < 4 * lines) slots *= 2;  // two names a line, at most half full
+    std::vector<int> ids(slots, -1);
+    const std::hash<std::string_view> hash;
     auto id = [&](std::string_view name) {
-        const auto [at, added] = ids.try_emplace(name, static_cast<int>(network.names.size()));
-        if (added) network.names.emplace_back(name);
-        return at->second;
+        for (std::size_t slot = hash(name) & (slots - 1);; slot = (slot + 1) & (slots - 1)) {
+            if (ids[slot] < 0) {
+                ids[slot] = static_cast<int>(network.names.size());
+                network.names.Add(name);
+                return ids[slot];
+            }
+            if (network.names[static_cast<std::size_t>(ids[slot])] == name) return ids[slot];
+        }
     };
     int line = 0;
     std::size_t pos = 0;

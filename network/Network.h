@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,8 +28,29 @@ struct Link {
     int line;  // 1-based, for messages
 };
 
+// The nodes' names, each stored once, end to end in one buffer: a million short names cost their
+// characters and an offset each, not a string object each.
+class NodeNames {
+  public:
+    std::size_t size() const { return ends_.size(); }
+    bool empty() const { return ends_.empty(); }
+    std::string_view operator[](std::size_t node) const {
+        const std::size_t begin = node == 0 ? 0 : ends_[node - 1];
+        return std::string_view(text_).substr(begin, ends_[node] - begin);
+    }
+    // The name of node i is the i-th added. All of them fit MaxNetworkBytes: 32-bit ends.
+    void Add(std::string_view name) {
+        text_.append(name);
+        ends_.push_back(static_cast<std::uint32_t>(text_.size()));
+    }
+
+  private:
+    std::string text_;
+    std::vector<std::uint32_t> ends_;
+};
+
 struct Network {
-    std::vector<std::string> names;  // node i is names[i]
+    NodeNames names;  // node i is names[i]
     std::vector<Link> links;
     std::vector<std::string> warnings;
 };

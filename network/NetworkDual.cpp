@@ -26,8 +26,12 @@ std::vector<NetworkDual::Leaf> LeavesOf(const Network& network) {
 }  // namespace
 
 NetworkDual NetworkToDual(std::string_view text) {
+    return NetworkToDual(ReadNetwork(text));
+}
+
+NetworkDual NetworkToDual(Network network) {
     NetworkDual outcome;
-    outcome.network = ReadNetwork(text);
+    outcome.network = std::move(network);
     if (outcome.network.names.empty()) {
         outcome.kind = NetworkDual::Kind::NoLinks;
         return outcome;

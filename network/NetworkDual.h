@@ -39,3 +39,5 @@ struct NetworkDual {
 // Throws NetworkError for text that is no network, std::runtime_error only when the planarity
 // library itself fails (out of memory).
 NetworkDual NetworkToDual(std::string_view text);
+// The same from a network already read.
+NetworkDual NetworkToDual(Network network);

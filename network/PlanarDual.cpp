@@ -1,6 +1,7 @@
 #include "PlanarDual.h"
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
 #include <stdexcept>
 #include <utility>
@@ -31,31 +32,66 @@ class Components {
     int count_;
 };
 
+// Whether the links join all the nodes; its sets are gone before the embedding needs the memory.
+bool Connected(const Network& network) {
+    Components components(static_cast<int>(network.names.size()));
+    for (const Link& link : network.links) components.Join(link.u, link.v);
+    return components.Count() == 1;
+}
+
 // The simple graph under the links: each pair of nodes once, with how many links it carries.
 struct Bundles {
-    std::vector<int> from, to, width;
+    std::vector<int> from, to;
+    // Bundles of more than one link, by bundle, with their widths: few in any real network, so
+    // kept apart rather than a width for every bundle.
+    std::vector<std::pair<int, int>> wide;
+    int Width(int bundle) const {
+        const auto at = std::lower_bound(wide.begin(), wide.end(), std::pair(bundle, 0));
+        return at != wide.end() && at->first == bundle ? at->second : 1;
+    }
     std::vector<int> firstLink;  // one input link of each, for messages
 };
 
+// Indices 0..count-1 ordered by key (0..keys-1), stably: a counting sort, linear where a
+// comparison sort of millions of links was a fifth of the whole run.
+template <class Key>
+std::vector<int> OrderByKey(std::size_t count, int keys, Key key) {
+    std::vector<std::size_t> start(static_cast<std::size_t>(keys) + 1, 0);
+    for (std::size_t i = 0; i < count; ++i) ++start[key(i) + 1];
+    for (int k = 0; k < keys; ++k) start[k + 1] += start[k];
+    std::vector<int> order(count);
+    for (std::size_t i = 0; i < count; ++i) order[start[key(i)]++] = static_cast<int>(i);
+    return order;
+}
+
 Bundles BundlesOf(const Network& network) {
-    std::vector<std::pair<std::pair<int, int>, int>> pairs;
-    pairs.reserve(network.links.size());
-    for (std::size_t k = 0; k < network.links.size(); ++k) {
-        const Link& link = network.links[k];
-        pairs.push_back(
-            {{std::min(link.u, link.v), std::max(link.u, link.v)}, static_cast<int>(k)});
-    }
-    std::sort(pairs.begin(), pairs.end());
+    const int n = static_cast<int>(network.names.size());
+    const std::size_t m = network.links.size();
+    const auto low = [&](std::size_t k) {
+        return std::min(network.links[k].u, network.links[k].v);
+    };
+    const auto high = [&](std::size_t k) {
+        return std::max(network.links[k].u, network.links[k].v);
+    };
+    // By the larger end, then stably by the smaller: the links in order of their node pair, and
+    // within a pair in input order.
+    const std::vector<int> byHigh = OrderByKey(m, n, high);
+    const std::vector<int> order =
+        OrderByKey(m, n, [&](std::size_t i) { return low(static_cast<std::size_t>(byHigh[i])); });
     Bundles bundles;
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        if (i > 0 && pairs[i].first == pairs[i - 1].first) {
-            ++bundles.width.back();
+    for (std::size_t i = 0; i < m; ++i) {
+        const auto k = static_cast<std::size_t>(byHigh[static_cast<std::size_t>(order[i])]);
+        if (!bundles.from.empty() && bundles.from.back() == low(k) &&
+            bundles.to.back() == high(k)) {
+            const int bundle = static_cast<int>(bundles.from.size()) - 1;
+            if (bundles.wide.empty() || bundles.wide.back().first != bundle)
+                bundles.wide.push_back({bundle, 1});
+            ++bundles.wide.back().second;
             continue;
         }
-        bundles.from.push_back(pairs[i].first.first);
-        bundles.to.push_back(pairs[i].first.second);
-        bundles.width.push_back(1);
-        bundles.firstLink.push_back(pairs[i].second);
+        bundles.from.push_back(low(k));
+        bundles.to.push_back(high(k));
+        bundles.firstLink.push_back(static_cast<int>(k));
     }
     return bundles;
 }
@@ -69,27 +105,33 @@ PlanarDual BuildPlanarDual(const Network& network) {
         dual.kind = n <= 1 ? PlanarDual::Kind::SingleNode : PlanarDual::Kind::InPieces;
         return dual;
     }
-    Components components(n);
-    for (const Link& link : network.links) components.Join(link.u, link.v);
-    if (components.Count() > 1) {
+    if (!Connected(network)) {
         dual.kind = PlanarDual::Kind::InPieces;
         return dual;
     }
 
-    const Bundles bundles = BundlesOf(network);
+    Bundles bundles = BundlesOf(network);
     const int m = static_cast<int>(bundles.from.size());
-    std::vector<int> start(static_cast<std::size_t>(n) + 1),
-        rotation(2 * static_cast<std::size_t>(m));
-    std::vector<unsigned char> obstruction(static_cast<std::size_t>(m));
-    const int planar = PlanarEmbedding(n, m, bundles.from.data(), bundles.to.data(), start.data(),
-                                       rotation.data(), obstruction.data());
+    std::unique_ptr<PlanarGraph, void (*)(PlanarGraph*)> graph(
+        PlanarGraphNew(n, m, bundles.from.data(), bundles.to.data()), PlanarGraphFree);
+    if (!graph) throw std::runtime_error("the planarity library failed");
+    // The library has its own copy; ours would only add to the peak while it embeds.
+    std::vector<int>().swap(bundles.from), std::vector<int>().swap(bundles.to);
+    const int planar = PlanarGraphEmbed(graph.get());
     if (planar < 0) throw std::runtime_error("the planarity library failed");
     if (planar == 0) {
+        std::vector<unsigned char> obstruction(static_cast<std::size_t>(m));
+        PlanarGraphObstruction(graph.get(), n, m, obstruction.data());
         dual.kind = PlanarDual::Kind::NotPlanar;
         for (int k = 0; k < m; ++k)
             if (obstruction[k]) dual.obstruction.push_back(network.links[bundles.firstLink[k]]);
         return dual;
     }
+    std::vector<int> start(static_cast<std::size_t>(n) + 1),
+        rotation(2 * static_cast<std::size_t>(m));
+    if (PlanarGraphRotation(graph.get(), n, m, start.data(), rotation.data()) < 0)
+        throw std::runtime_error("the planarity library failed");
+    graph.reset();
 
     // Faces: a dart u -> w is followed, around its face, by the dart after its twin (w -> u)
     // in w's cyclic order.
@@ -114,12 +156,13 @@ PlanarDual BuildPlanarDual(const Network& network) {
     int order = faces;
     for (int k = 0; k < m; ++k) {
         const int left = faceOf[2 * k], right = faceOf[2 * k + 1];
-        if (bundles.width[k] == 1 && left == right) {
+        const int width = bundles.Width(k);
+        if (width == 1 && left == right) {
             dual.bridges.push_back(network.links[bundles.firstLink[k]]);
             continue;
         }
         int previous = left;
-        for (int step = 1; step < bundles.width[k]; ++step) {
+        for (int step = 1; step < width; ++step) {
             ends.push_back({previous, order});
             previous = order++;
         }
@@ -127,16 +170,25 @@ PlanarDual BuildPlanarDual(const Network& network) {
     }
     dual.faces = order;
     // The matrix, row by row: each dual edge in both of its rows (a loop of a bundle whose two
-    // sides are one face cannot occur: its chain passes through new faces).
-    std::vector<std::pair<int, int>> cells;
-    cells.reserve(2 * ends.size());
-    for (auto [a, b] : ends) cells.push_back({a, b}), cells.push_back({b, a});
-    std::sort(cells.begin(), cells.end());
+    // sides are one face cannot occur: its chain passes through new faces). The cells are
+    // ordered by column, then stably by row, in linear time.
+    const std::size_t cellCount = 2 * ends.size();
+    const auto rowOf = [&](std::size_t c) {
+        return c % 2 ? ends[c / 2].second : ends[c / 2].first;
+    };
+    const auto colOf = [&](std::size_t c) {
+        return c % 2 ? ends[c / 2].first : ends[c / 2].second;
+    };
+    const std::vector<int> byCol = OrderByKey(cellCount, order, colOf);
+    const std::vector<int> cells = OrderByKey(
+        cellCount, order, [&](std::size_t i) { return rowOf(static_cast<std::size_t>(byCol[i])); });
     DualTable table(order);
-    for (std::size_t i = 0; i < cells.size();) {
+    for (std::size_t i = 0; i < cellCount;) {
+        const auto at = [&](std::size_t k) { return static_cast<std::size_t>(byCol[cells[k]]); };
+        const int row = rowOf(at(i)), col = colOf(at(i));
         std::size_t j = i;
-        while (j < cells.size() && cells[j] == cells[i]) ++j;
-        table.Add(cells[i].first + 1, cells[i].second + 1, static_cast<std::int32_t>(j - i));
+        while (j < cellCount && rowOf(at(j)) == row && colOf(at(j)) == col) ++j;
+        table.Add(row + 1, col + 1, static_cast<std::int32_t>(j - i));
         i = j;
     }
     dual.table = std::move(table);

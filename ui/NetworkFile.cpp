@@ -9,10 +9,11 @@
 namespace {
 
 NetworkDual ReadNetworkDual(const QString& path) {
-    const std::string text =
-        ReadWholeFile(path, MaxNetworkBytes, QStringLiteral("Файл %1 больше %2 МиБ"));
+    Network network;
     try {
-        return NetworkToDual(text);
+        // The text goes before the embedding, which needs the memory most.
+        network = ReadNetwork(
+            ReadWholeFile(path, MaxNetworkBytes, QStringLiteral("Файл %1 больше %2 МиБ")));
     } catch (const NetworkError& error) {
         const QString name = QuotedFileName(path);
         switch (error.Kind()) {
@@ -35,12 +36,12 @@ NetworkDual ReadNetworkDual(const QString& path) {
         }
         throw;
     }
+    return NetworkToDual(std::move(network));
 }
 
 QString LinkText(const Network& network, const Link& link) {
     return QStringLiteral("%1–%2 (строка %3)")
-        .arg(QString::fromStdString(network.names[link.u]),
-             QString::fromStdString(network.names[link.v]))
+        .arg(QString::fromUtf8(network.names[link.u]), QString::fromUtf8(network.names[link.v]))
         .arg(link.line);
 }
 
@@ -63,7 +64,7 @@ QString BridgesText(const NetworkDual& outcome) {
     for (const Link& link : outcome.bridges) bridges << LinkText(outcome.network, link);
     for (const NetworkDual::Leaf& leaf : outcome.leaves)
         leaves << QStringLiteral("%1 (строка %2)")
-                      .arg(QString::fromStdString(outcome.network.names[leaf.node]))
+                      .arg(QString::fromUtf8(outcome.network.names[leaf.node]))
                       .arg(leaf.line);
     QString text = QStringLiteral(": %1").arg(FirstTen(bridges));
     if (!leaves.isEmpty())

@@ -16,8 +16,12 @@ WindowState CaptureWindow(const QLineEdit& orderField, TStringGrid& grid,
 
 OpenStep::OpenStep(QLineEdit& orderField, TStringGrid& grid, QPushButton& computeButton,
                    WindowState before, WindowState after)
-    : QUndoCommand(QStringLiteral("Открытие")), orderField_(orderField), grid_(grid),
-      computeButton_(computeButton), before_(std::move(before)), after_(std::move(after)) {}
+    : QUndoCommand(QStringLiteral("Открытие")),
+      orderField_(orderField),
+      grid_(grid),
+      computeButton_(computeButton),
+      before_(std::move(before)),
+      after_(std::move(after)) {}
 
 void OpenStep::undo() {
     Restore(before_);

@@ -7,7 +7,10 @@
 
 ResultCues::ResultCues(QLineEdit& order, QLineEdit& probability, TStringGrid& grid,
                        QLineEdit& constant, QLineEdit& length, QLineEdit& estimate)
-    : QObject(&grid), probability_(probability), constant_(constant), length_(length),
+    : QObject(&grid),
+      probability_(probability),
+      constant_(constant),
+      length_(length),
       estimate_(estimate) {
     connect(&order, &QLineEdit::textChanged, this, &ResultCues::InputChanged);
     connect(&probability, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -46,8 +49,9 @@ void ResultCues::Computed(const ComputeOutcome& outcome) {
             continue;
         }
         const NonDualCell& cell = *outcome.notADual;
-        QString text = QStringLiteral("таблица не может быть двойственным графом сети: в строке "
-                                      "%1, столбце %2 стоит %3")
+        QString text = QStringLiteral(
+                           "таблица не может быть двойственным графом сети: в строке "
+                           "%1, столбце %2 стоит %3")
                            .arg(cell.row)
                            .arg(cell.col)
                            .arg(cell.value);

@@ -14,8 +14,8 @@
 //   a 2 x 2 paste at (1, 1)                 -> one step for the four cells
 class CellsStep : public QUndoCommand {
   public:
-    CellsStep(StringGridModel& model, StringGridModel::Region before,
-              StringGridModel::Region after, const QString& text);
+    CellsStep(StringGridModel& model, StringGridModel::Region before, StringGridModel::Region after,
+              const QString& text);
     void undo() override;
     void redo() override;
     int id() const override;
@@ -36,6 +36,6 @@ void RecordCells(QUndoStack& stack, StringGridModel& model, int left, int top, i
                  int bottom, const QString& text, Change&& change) {
     auto before = model.TakeRegion(left, top, right, bottom);
     std::forward<Change>(change)();
-    stack.push(new CellsStep(model, std::move(before), model.TakeRegion(left, top, right, bottom),
-                             text));
+    stack.push(
+        new CellsStep(model, std::move(before), model.TakeRegion(left, top, right, bottom), text));
 }
