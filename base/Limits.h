@@ -23,9 +23,10 @@ constexpr std::size_t CsvBytesOfDigits(std::size_t n) {
     return n * (2 * n - 1 + 2);
 }
 
-// The largest dual the window fills from a network, and the tool writes for it: the largest order
-// whose matrix of one-digit cells, saved as CSV, the window opens again.
-inline constexpr int MaxNetworkFaces = 5792;
-static_assert(CsvBytesOfDigits(MaxNetworkFaces) <= MaxBlockBytes &&
-              CsvBytesOfDigits(MaxNetworkFaces + 1) > MaxBlockBytes);
-static_assert(MaxNetworkFaces <= MaxGridOrder);
+// The largest dual the tool writes as a matrix file for the window (--dual-out): the largest order
+// whose matrix of one-digit cells, saved as CSV, the window opens. (A network file itself the
+// window opens up to MaxGridOrder faces: its dual never passes through a matrix file.)
+inline constexpr int MaxCsvFaces = 5792;
+static_assert(CsvBytesOfDigits(MaxCsvFaces) <= MaxBlockBytes &&
+              CsvBytesOfDigits(MaxCsvFaces + 1) > MaxBlockBytes);
+static_assert(MaxCsvFaces <= MaxGridOrder);

@@ -185,6 +185,76 @@ void BM_OpenMatrixFile(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenMatrixFile)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The 77 x 77 grid network opened in the window: its dual has 5,777 faces, a matrix of 33
+// million cells, nearly all "0". Then "Вычислить" on it, and a digit typed and erased in it.
+QString GridNetworkFile(const QTemporaryDir& dir, int side) {
+    const QString path = dir.filePath("grid.edges");
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    for (int r = 0; r < side; ++r)
+        for (int c = 0; c < side; ++c) {
+            const int v = r * side + c;
+            if (c + 1 < side) file.write(QStringLiteral("%1 %2\n").arg(v).arg(v + 1).toUtf8());
+            if (r + 1 < side) file.write(QStringLiteral("%1 %2\n").arg(v).arg(v + side).toUtf8());
+        }
+    return path;
+}
+
+void BM_OpenGridNetwork77(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = GridNetworkFile(dir, 77);
+    double added = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto form = OpenWindow();
+        form->Edit4->setText("0.01");
+        const double before = ResidentBytes();
+        state.ResumeTiming();
+        form->OpenMatrixFile(path);
+        QApplication::processEvents();
+        state.PauseTiming();
+        added = ResidentBytes() - before;
+        if (form->SG1->RowCount() != 5778) state.SkipWithError("the network was not opened");
+        form.reset();
+        state.ResumeTiming();
+    }
+    state.counters["MB added"] = added / 1e6;
+}
+BENCHMARK(BM_OpenGridNetwork77)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+std::unique_ptr<TForm1> OpenedGridNetwork77(const QTemporaryDir& dir) {
+    auto form = OpenWindow();
+    form->Edit4->setText("0.01");
+    form->OpenMatrixFile(GridNetworkFile(dir, 77));
+    QApplication::processEvents();
+    return form;
+}
+
+void BM_ComputeCommandGridNetwork77(benchmark::State& state) {
+    QTemporaryDir dir;
+    const auto form = OpenedGridNetwork77(dir);
+    for (auto _ : state) form->BitBtn2Click();
+    if (form->Edit2->text() != "2") state.SkipWithError("unexpected result");
+    state.counters["cells"] = 5777.0 * 5777.0;
+}
+BENCHMARK(BM_ComputeCommandGridNetwork77)->Unit(benchmark::kMillisecond);
+
+// Typing in that grid costs what it costs in a 100 x 100 one (BM_TypeDigitInPlace).
+void BM_TypeDigitInPlaceOrder5777(benchmark::State& state) {
+    QTemporaryDir dir;
+    const auto form = OpenedGridNetwork77(dir);
+    form->SG1->setFocus();
+    form->SG1->SetCurrentCell(3, 3);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+        QApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_TypeDigitInPlaceOrder5777)->Unit(benchmark::kMicrosecond);
+
 // A fresh window's grid grown to the largest order the grid accepts: every header and diagonal
 // cell is new.
 void BM_MatrixSizeCommandLargest(benchmark::State& state) {

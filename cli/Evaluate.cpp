@@ -177,9 +177,9 @@ std::optional<std::string> WriteDualOut(const InputResult& result, const std::st
         return input + ": " + std::to_string(result.bridgeCount) +
                " links are bridges; their dual loops cannot be written into a matrix";
     const DualTable& table = *result.dual;
-    if (table.Order() > MaxNetworkFaces)
+    if (table.Order() > MaxCsvFaces)
         return file + ": the dual has " + std::to_string(table.Order()) +
-               " faces; the window opens duals of at most " + std::to_string(MaxNetworkFaces);
+               " faces; the window opens duals of at most " + std::to_string(MaxCsvFaces);
     const std::string text = JoinCsv(DualMatrixRows(table));
     if (text.size() > MaxBlockBytes)
         return file + ": the dual's CSV would take " + std::to_string(text.size() >> 20) +

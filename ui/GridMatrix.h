@@ -20,12 +20,9 @@ template <class Sink>
 void ReadMatrixCells(const StringGridModel& model, int n, Sink&& sink) {
     static const QString empty;
     for (int i = 1; i <= n; ++i) {
-        const StringGridModel::Row* row = model.StoredRow(i);
-        auto cell = row ? row->lower_bound(1) : StringGridModel::Row::const_iterator();
-        for (int j = 1; j <= n; ++j) {
-            const bool stored = row && cell != row->end() && cell->first == j;
-            sink(i, j, CellInteger(stored ? cell->second : empty));
-            if (stored) ++cell;
-        }
+        model.Texts().VisitRow(i, 1, n, [&](int j, const CellStore::Cell& cell) {
+            // A plain integer is its own value: no text to read.
+            sink(i, j, cell.isNumber ? cell.number : CellInteger(cell.empty ? empty : *cell.text));
+        });
     }
 }

@@ -4,6 +4,9 @@
 #include <QLineEdit>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "FileFault.h"
 #include "Limits.h"
@@ -85,12 +88,28 @@ void SaveMatrixFile(const TStringGrid& grid, int order, const QString& path) {
 void OpenMatrixCommand(const QString& path, QLineEdit& orderField,
                        const QLineEdit& probabilityField, TStringGrid& grid,
                        QPushButton& computeButton) {
-    const BlockRows rows = IsNetworkFile(path) ? ReadNetworkFile(path) : ReadMatrixFile(path);
-    const int n = static_cast<int>(rows.size());
+    // A network's dual comes row by row from its non-zero cells: as texts all at once, a dual of
+    // thousands of faces would take gigabytes on the way into the grid.
+    BlockRows rows;
+    std::optional<DualTable> dual;
+    if (IsNetworkFile(path))
+        dual = ReadNetworkFile(path);
+    else
+        rows = ReadMatrixFile(path);
+    const int n = dual ? dual->Order() : static_cast<int>(rows.size());
+    std::vector<std::string> dualRow;
+    const StringGridModel::RowSource rowAt = [&](std::size_t r) -> const std::vector<std::string>& {
+        if (!dual) return rows[r];
+        dualRow.assign(static_cast<std::size_t>(n), std::string(1, '0'));
+        const int i = static_cast<int>(r) + 1;
+        for (std::size_t cell = dual->RowBegin(i); cell < dual->RowEnd(i); ++cell)
+            dualRow[static_cast<std::size_t>(dual->Col(cell) - 1)] =
+                std::to_string(dual->Value(cell));
+        return dualRow;
+    };
     WindowState before = CaptureWindow(orderField, grid, computeButton, n);
     orderField.setText(QString::number(n));
     MatrixSizeCommand(orderField, probabilityField, grid, computeButton);
-    grid.gridModel()->SetBlock(1, 1, rows);
-    grid.History().push(new OpenStep(orderField, grid, computeButton, std::move(before),
-                                     CaptureWindow(orderField, grid, computeButton, n)));
+    grid.gridModel()->SetBlock(1, 1, static_cast<std::size_t>(n), rowAt);
+    grid.History().push(new OpenStep(orderField, grid, computeButton, std::move(before), n));
 }

@@ -80,8 +80,8 @@ bool IsNetworkFile(const QString& path) {
     return suffix == QStringLiteral("edges") || suffix == QStringLiteral("edgelist");
 }
 
-BlockRows ReadNetworkFile(const QString& path) {
-    const NetworkDual outcome = ReadNetworkDual(path);
+DualTable ReadNetworkFile(const QString& path) {
+    NetworkDual outcome = ReadNetworkDual(path);
     const QString name = QuotedFileName(path);
     switch (outcome.kind) {
         case NetworkDual::Kind::NoLinks:
@@ -109,13 +109,13 @@ BlockRows ReadNetworkFile(const QString& path) {
         case NetworkDual::Kind::Dual: break;
     }
     const DualTable& table = *outcome.dual;
-    if (table.Order() > MaxNetworkFaces)
+    if (table.Order() > MaxGridOrder)
         FileFault(
             QStringLiteral("Двойственный граф сети из файла %1 имеет %2 граней, а окно заполняет "
                            "матрицы порядка не больше %3; такую сеть считает "
                            "planar-reliability-cli")
                 .arg(name)
                 .arg(table.Order())
-                .arg(MaxNetworkFaces));
-    return DualMatrixRows(table);
+                .arg(MaxGridOrder));
+    return std::move(*outcome.dual);
 }

@@ -15,21 +15,27 @@ WindowState CaptureWindow(const QLineEdit& orderField, TStringGrid& grid,
 }
 
 OpenStep::OpenStep(QLineEdit& orderField, TStringGrid& grid, QPushButton& computeButton,
-                   WindowState before, WindowState after)
+                   WindowState before, int n)
     : QUndoCommand(QStringLiteral("Открытие")),
       orderField_(orderField),
       grid_(grid),
       computeButton_(computeButton),
-      before_(std::move(before)),
-      after_(std::move(after)) {}
+      kept_(std::move(before)),
+      n_(n) {}
+
+void OpenStep::Trade() {
+    WindowState now = CaptureWindow(orderField_, grid_, computeButton_, n_);
+    Restore(kept_);
+    kept_ = std::move(now);
+}
 
 void OpenStep::undo() {
-    Restore(before_);
+    Trade();
 }
 
 void OpenStep::redo() {
     if (std::exchange(done_, false)) return;
-    Restore(after_);
+    Trade();
 }
 
 void OpenStep::Restore(const WindowState& state) {

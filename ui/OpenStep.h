@@ -25,17 +25,21 @@ WindowState CaptureWindow(const QLineEdit& orderField, TStringGrid& grid,
 
 class OpenStep : public QUndoCommand {
   public:
+    // `before`: the window as it was; the open has been made. Undo and redo trade the window's
+    // state for the kept one, so the step keeps one copy of the cells, not two.
     OpenStep(QLineEdit& orderField, TStringGrid& grid, QPushButton& computeButton,
-             WindowState before, WindowState after);
+             WindowState before, int n);
     void undo() override;
     void redo() override;
 
   private:
     void Restore(const WindowState& state);
+    void Trade();
 
     QLineEdit& orderField_;
     TStringGrid& grid_;
     QPushButton& computeButton_;
-    WindowState before_, after_;
+    WindowState kept_;
+    int n_;             // the rows and columns 0..n the open wrote
     bool done_ = true;  // the open was made before the step was pushed
 };

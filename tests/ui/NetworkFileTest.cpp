@@ -69,6 +69,15 @@ class NetworkFileTest : public QObject {
         QCOMPARE(form_->Edit2->text(), QString("2"));
     }
 
+    // A dual of thousands of faces fills the grid as a small one does, up to the grid's order.
+    void aNetworkOfThousandsOfFacesOpens() {
+        form_->OpenMatrixFile(Write("large.edges", GridNetwork(100).toUtf8()));
+        QCOMPARE(MatrixSize, 9802);
+        QCOMPARE(form_->SG1->RowCount(), 9803);
+        QCOMPARE(form_->SG1->Cells(9802, 9802), QString("0"));
+        QCOMPARE(form_->SG1->gridModel()->StoredCells(), std::size_t{9802} * 9802 + 2 * 9802);
+    }
+
     void faultsChangeNothing_data() {
         QTest::addColumn<QByteArray>("network");
         QTest::addColumn<QString>("message");
@@ -92,9 +101,9 @@ class NetworkFileTest : public QObject {
         QTest::newRow("malformed") << QByteArray("1 2\n2 3 4\n")
                                    << "Файл «bad.edges», строка 2: ожидались два имени узлов "
                                       "(связь «u v»), а их 3.";
-        QTest::newRow("too large") << GridNetwork(78).toUtf8()
-                                   << "Двойственный граф сети из файла «bad.edges» имеет 5930 "
-                                      "граней, а окно заполняет матрицы порядка не больше 5792; "
+        QTest::newRow("too large") << GridNetwork(101).toUtf8()
+                                   << "Двойственный граф сети из файла «bad.edges» имеет 10001 "
+                                      "граней, а окно заполняет матрицы порядка не больше 10000; "
                                       "такую сеть считает planar-reliability-cli.";
     }
 

@@ -2,21 +2,27 @@
 
 #include <QUndoStack>
 
-CellsStep::CellsStep(StringGridModel& model, StringGridModel::Region before,
-                     StringGridModel::Region after, const QString& text)
-    : QUndoCommand(text), model_(model), before_(std::move(before)), after_(std::move(after)) {}
+CellsStep::CellsStep(StringGridModel& model, StringGridModel::Region before, const QString& text)
+    : QUndoCommand(text), model_(model), kept_(std::move(before)) {}
+
+void CellsStep::Trade() {
+    StringGridModel::Region now =
+        model_.TakeRegion(kept_.left, kept_.top, kept_.right, kept_.bottom);
+    model_.PutRegion(kept_);
+    kept_ = std::move(now);
+}
 
 void CellsStep::undo() {
-    model_.PutRegion(before_);
+    Trade();
 }
 
 void CellsStep::redo() {
     if (std::exchange(done_, false)) return;
-    model_.PutRegion(after_);
+    Trade();
 }
 
 bool CellsStep::SingleCell() const {
-    return before_.left == before_.right && before_.top == before_.bottom;
+    return kept_.left == kept_.right && kept_.top == kept_.bottom;
 }
 
 int CellsStep::id() const {
@@ -24,11 +30,10 @@ int CellsStep::id() const {
 }
 
 bool CellsStep::mergeWith(const QUndoCommand* other) {
+    // The later typing in the same cell: this step keeps the text from before the first key.
     const auto* next = static_cast<const CellsStep*>(other);
-    if (&next->model_ != &model_ || next->before_.left != before_.left ||
-        next->before_.top != before_.top)
+    if (&next->model_ != &model_ || next->kept_.left != kept_.left || next->kept_.top != kept_.top)
         return false;
-    after_ = next->after_;
-    setObsolete(after_.texts == before_.texts);
+    setObsolete(model_.Cells(kept_.left, kept_.top) == kept_.cells.Text(kept_.left, kept_.top));
     return true;
 }

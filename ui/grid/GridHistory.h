@@ -6,16 +6,17 @@
 
 #include "StringGridModel.h"
 
-// Undo steps of the grid's texts: the texts of a rectangle before and after a change. A step is
-// pushed once its change is made, so its first redo does nothing. Typing in one cell is one step
-// however many keys it takes, and none at all when the text ends as it began.
+// Undo steps of the grid's texts: the texts of a rectangle as they were before a change. Undo and
+// redo each trade what the rectangle holds for what the step keeps, so a step costs one copy of
+// the rectangle, not two: a paste over an empty block keeps next to nothing. A step is pushed once
+// its change is made, so its first redo does nothing. Typing in one cell is one step however many
+// keys it takes, and none at all when the text ends as it began.
 //
 //   "1" typed over "" in (2, 1), then "2"  -> one step: undo gives "", redo "12"
 //   a 2 x 2 paste at (1, 1)                 -> one step for the four cells
 class CellsStep : public QUndoCommand {
   public:
-    CellsStep(StringGridModel& model, StringGridModel::Region before, StringGridModel::Region after,
-              const QString& text);
+    CellsStep(StringGridModel& model, StringGridModel::Region before, const QString& text);
     void undo() override;
     void redo() override;
     int id() const override;
@@ -23,10 +24,11 @@ class CellsStep : public QUndoCommand {
 
   private:
     bool SingleCell() const;
+    void Trade();  // the rectangle's texts for the kept ones
 
     StringGridModel& model_;
-    StringGridModel::Region before_, after_;
-    bool done_ = true;  // the change was made before the step was pushed
+    StringGridModel::Region kept_;  // before the change while done, after it while undone
+    bool done_ = true;              // the change was made before the step was pushed
 };
 
 // Makes `change` to the rectangle (grid coordinates, corners included) and pushes it onto `stack`
@@ -36,6 +38,5 @@ void RecordCells(QUndoStack& stack, StringGridModel& model, int left, int top, i
                  int bottom, const QString& text, Change&& change) {
     auto before = model.TakeRegion(left, top, right, bottom);
     std::forward<Change>(change)();
-    stack.push(
-        new CellsStep(model, std::move(before), model.TakeRegion(left, top, right, bottom), text));
+    stack.push(new CellsStep(model, std::move(before), text));
 }

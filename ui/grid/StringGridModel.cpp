@@ -5,22 +5,11 @@
 StringGridModel::StringGridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 QString StringGridModel::Cells(int col, int row) const {
-    const auto line = cells_.find(row);
-    if (line == cells_.end()) return {};
-    const auto cell = line->second.find(col);
-    return cell == line->second.end() ? QString() : cell->second;
+    return store_.Text(col, row);
 }
 
 void StringGridModel::Store(int col, int row, QString text) {
-    if (text.isEmpty()) {
-        // An emptied cell reads the same as one never written, and takes no memory.
-        const auto line = cells_.find(row);
-        if (line == cells_.end()) return;
-        line->second.erase(col);
-        if (line->second.empty()) cells_.erase(line);
-    } else {
-        cells_[row][col] = std::move(text);
-    }
+    store_.Set(col, row, text);  // an emptied cell reads the same as one never written
 }
 
 void StringGridModel::SetCells(int col, int row, const QString& text) {
@@ -44,22 +33,28 @@ void StringGridModel::Changed(int col, int row) {
 
 StringGridModel::LeftOut StringGridModel::SetBlock(
     int col, int row, const std::vector<std::vector<std::string>>& block) {
+    return SetBlock(col, row, block.size(),
+                    [&](std::size_t r) -> const std::vector<std::string>& { return block[r]; });
+}
+
+StringGridModel::LeftOut StringGridModel::SetBlock(int col, int row, std::size_t rows,
+                                                   const RowSource& rowAt) {
     LeftOut out;
     if (col < 0 || row < 0) return out;
     const int rowsFit = std::max(0, rowCount_ - row), colsFit = std::max(0, colCount_ - col);
     int widest = 0, lastCol = col - 1;
-    for (std::size_t r = 0; r < block.size(); ++r) {
-        const int width = static_cast<int>(block[r].size());
+    for (std::size_t r = 0; r < rows; ++r) {
+        const std::vector<std::string>& cells = rowAt(r);
+        const int width = static_cast<int>(cells.size());
         widest = std::max(widest, width);
         if (static_cast<int>(r) >= rowsFit) continue;
         const int written = std::min(width, colsFit);
-        for (int c = 0; c < written; ++c)
-            Store(col + c, row + static_cast<int>(r), QString::fromStdString(block[r][c]));
+        store_.SetRow(row + static_cast<int>(r), col, cells, static_cast<std::size_t>(written));
         lastCol = std::max(lastCol, col + written - 1);
     }
-    out.rows = std::max(0, static_cast<int>(block.size()) - rowsFit);
+    out.rows = std::max(0, static_cast<int>(rows) - rowsFit);
     out.cols = std::max(0, widest - colsFit);
-    ChangedRect(col, row, lastCol, row + std::min(static_cast<int>(block.size()), rowsFit) - 1);
+    ChangedRect(col, row, lastCol, row + std::min(static_cast<int>(rows), rowsFit) - 1);
     return out;
 }
 
@@ -81,24 +76,11 @@ void StringGridModel::ChangedRect(int left, int top, int right, int bottom) {
 
 StringGridModel::Region StringGridModel::TakeRegion(int left, int top, int right,
                                                     int bottom) const {
-    Region region{left, top, right, bottom, {}};
-    for (auto line = cells_.lower_bound(top); line != cells_.end() && line->first <= bottom;
-         ++line) {
-        for (auto cell = line->second.lower_bound(left);
-             cell != line->second.end() && cell->first <= right; ++cell)
-            region.texts.emplace_back(cell->first, line->first, cell->second);
-    }
-    return region;
+    return {left, top, right, bottom, store_.Copy(left, top, right, bottom)};
 }
 
 void StringGridModel::PutRegion(const Region& region) {
-    for (auto line = cells_.lower_bound(region.top);
-         line != cells_.end() && line->first <= region.bottom;) {
-        auto& row = line->second;
-        row.erase(row.lower_bound(region.left), row.upper_bound(region.right));
-        line = row.empty() ? cells_.erase(line) : std::next(line);
-    }
-    for (const auto& [col, row, text] : region.texts) Store(col, row, text);
+    store_.Paste(region.cells, region.left, region.top, region.right, region.bottom);
     ChangedRect(std::max(region.left, 0), std::max(region.top, 0), region.right, region.bottom);
 }
 
@@ -133,17 +115,6 @@ void StringGridModel::SetShape(int rowCount, int colCount, int fixedRows, int fi
 
 QModelIndex StringGridModel::IndexOf(int col, int row) const {
     return index(row - fixedRows_, col - fixedCols_);
-}
-
-std::size_t StringGridModel::StoredCells() const {
-    std::size_t count = 0;
-    for (const auto& [row, line] : cells_) count += line.size();
-    return count;
-}
-
-const StringGridModel::Row* StringGridModel::StoredRow(int row) const {
-    const auto line = cells_.find(row);
-    return line == cells_.end() ? nullptr : &line->second;
 }
 
 int StringGridModel::rowCount(const QModelIndex& parent) const {

@@ -2,15 +2,17 @@
 
 #include <QAbstractTableModel>
 #include <QString>
-#include <map>
+#include <functional>
 #include <string>
-#include <tuple>
 #include <vector>
 
+#include "CellStore.h"
+
 // The texts of a string grid, in grid coordinates (column, row) counted from 0 with the fixed
-// header row and column included. Texts live in a sparse store of their own, apart from the
-// grid's size: a cell outside the current size keeps its text, unseen, and only written cells
-// take memory. Nothing here reads a text as a number.
+// header row and column included. Texts live in a compact store of their own (CellStore.h), apart
+// from the grid's size: a cell outside the current size keeps its text, unseen, and only written
+// cells take memory, a plain integer or a run of equal cells hardly any. Nothing here reads a
+// text as a number.
 //
 // To the view the model shows the data cells only; the fixed row and column (0 or 1 of each)
 // are its header data, and the corner cell is never shown while both are fixed.
@@ -30,12 +32,16 @@ class StringGridModel : public QAbstractTableModel {
         int cols = 0;
     };
     LeftOut SetBlock(int col, int row, const std::vector<std::vector<std::string>>& block);
+    // The same for a block whose rows are made one at a time (a matrix too large to hold as
+    // texts): rowAt(r) gives the cells of row r, 0 <= r < rows, valid until the next call.
+    using RowSource = std::function<const std::vector<std::string>&(std::size_t row)>;
+    LeftOut SetBlock(int col, int row, std::size_t rows, const RowSource& rowAt);
 
     // The written texts of a rectangle (grid coordinates, both corners included), to be put back
     // later: what an undo step keeps. Cells outside the grid's size are kept too.
     struct Region {
         int left = 0, top = 0, right = -1, bottom = -1;
-        std::vector<std::tuple<int, int, QString>> texts;  // column, row, text
+        CellStore cells;
     };
     Region TakeRegion(int left, int top, int right, int bottom) const;
     // Every text of the region's rectangle becomes the region's, in one notification.
@@ -53,10 +59,9 @@ class StringGridModel : public QAbstractTableModel {
     int GridCol(const QModelIndex& index) const { return index.column() + fixedCols_; }
     int GridRow(const QModelIndex& index) const { return index.row() + fixedRows_; }
 
-    std::size_t StoredCells() const;
-    // The written cells of one row by column, or nullptr when none is; for bulk readers.
-    using Row = std::map<int, QString>;
-    const Row* StoredRow(int row) const;
+    std::size_t StoredCells() const { return store_.Cells(); }
+    // The store itself, for bulk readers.
+    const CellStore& Texts() const { return store_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -72,7 +77,7 @@ class StringGridModel : public QAbstractTableModel {
     // One notification for a rectangle: its data cells, and its header cells.
     void ChangedRect(int left, int top, int right, int bottom);
 
-    std::map<int, Row> cells_;  // row, then column
+    CellStore store_;
     int rowCount_ = 2;
     int colCount_ = 2;
     int fixedRows_ = 1;

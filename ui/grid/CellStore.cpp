@@ -1,0 +1,241 @@
+#include "CellStore.h"
+
+#include <algorithm>
+#include <limits>
+
+bool CellStore::IsNumber(std::string_view text, std::int32_t& number) {
+    // Exactly what QString::number writes: "0", or an optional "-" and digits without a leading
+    // zero, within 32 bits ("-0" is not one).
+    if (text.empty() || text.size() > 11) return false;
+    std::size_t at = text[0] == '-' ? 1 : 0;
+    if (at == text.size() || text[at] < '0' || text[at] > '9') return false;
+    if (text[at] == '0' && (text.size() > at + 1 || at == 1)) return false;
+    std::int64_t value = 0;
+    for (; at < text.size(); ++at) {
+        if (text[at] < '0' || text[at] > '9') return false;
+        value = value * 10 + (text[at] - '0');
+    }
+    if (text[0] == '-') value = -value;
+    if (value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::int32_t>::max())
+        return false;
+    number = static_cast<std::int32_t>(value);
+    return true;
+}
+
+CellStore::Run CellStore::Value(const std::string& text) {
+    Run run{0, 1, 0, -1};
+    if (IsNumber(text, run.number)) return run;
+    return Value(QString::fromStdString(text));
+}
+
+CellStore::Run CellStore::Value(const QString& text) {
+    Run run{0, 1, 0, -1};
+    if (text.size() <= 11) {
+        char ascii[12];
+        bool plain = true;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            plain = plain && c < 128;
+            ascii[i] = static_cast<char>(c);
+        }
+        if (plain && IsNumber(std::string_view(ascii, static_cast<std::size_t>(text.size())),
+                              run.number))
+            return run;
+    }
+    if (!free_.empty()) {
+        run.text = free_.back();
+        free_.pop_back();
+        pool_[static_cast<std::size_t>(run.text)] = text;
+    } else {
+        run.text = static_cast<std::int32_t>(pool_.size());
+        pool_.push_back(text);
+        holds_.push_back(0);
+    }
+    return run;  // held by nobody yet: Hold() once it is in a row, or Release() it
+}
+
+void CellStore::Hold(const Run& run) {
+    if (run.text >= 0) ++holds_[static_cast<std::size_t>(run.text)];
+}
+
+void CellStore::Release(const Run& run) {
+    if (run.text < 0) return;
+    const auto index = static_cast<std::size_t>(run.text);
+    if (holds_[index] > 0 && --holds_[index] > 0) return;
+    pool_[index] = QString();
+    free_.push_back(run.text);
+}
+
+CellStore::Cell CellStore::CellOf(const Run& run) const {
+    Cell cell;
+    cell.empty = false;
+    cell.isNumber = run.text < 0;
+    cell.number = run.number;
+    if (run.text >= 0) cell.text = &pool_[static_cast<std::size_t>(run.text)];
+    return cell;
+}
+
+CellStore::Cell CellStore::At(int col, int row) const {
+    const auto line = rows_.find(row);
+    if (line == rows_.end()) return {};
+    const Row& runs = line->second;
+    auto after = std::upper_bound(runs.begin(), runs.end(), col,
+                                  [](int c, const Run& run) { return c < run.begin; });
+    if (after == runs.begin()) return {};
+    const Run& run = *std::prev(after);
+    return run.End() > col ? CellOf(run) : Cell{};
+}
+
+QString CellStore::Text(int col, int row) const {
+    const Cell cell = At(col, row);
+    if (cell.empty) return {};
+    return cell.isNumber ? QString::number(cell.number) : *cell.text;
+}
+
+CellStore::Row::iterator CellStore::Cut(Row& row, int from, int to, CellStore& store) {
+    // The first run that reaches past `from`.
+    auto first = std::upper_bound(row.begin(), row.end(), from,
+                                  [](int c, const Run& run) { return c < run.End(); });
+    if (first != row.end() && first->begin < from) {
+        // Split: the part before `from` stays, the rest becomes a run of its own.
+        Run rest = *first;
+        rest.length = first->End() - from;
+        rest.begin = from;
+        first->length = from - first->begin;
+        store.Hold(rest);
+        first = row.insert(first + 1, rest);
+    }
+    auto last = first;
+    while (last != row.end() && last->End() <= to) store.Release(*last++);
+    if (last != row.end() && last->begin < to) {
+        last->length = last->End() - to;
+        last->begin = to;
+    }
+    return row.erase(first, last);
+}
+
+void CellStore::Insert(int row, std::vector<Run>&& runs) {
+    if (runs.empty()) return;
+    Row& line = rows_[row];
+    auto at = std::upper_bound(line.begin(), line.end(), runs.front().begin,
+                               [](int c, const Run& run) { return c < run.begin; });
+    const auto offset = at - line.begin();
+    line.insert(at, runs.begin(), runs.end());
+    // Equal neighbours become one run.
+    const auto from = std::max<std::ptrdiff_t>(offset - 1, 0);
+    const auto to = std::min<std::ptrdiff_t>(offset + static_cast<std::ptrdiff_t>(runs.size()),
+                                             static_cast<std::ptrdiff_t>(line.size()) - 1);
+    for (auto k = to; k > from; --k) {
+        Run& left = line[static_cast<std::size_t>(k - 1)];
+        const Run& right = line[static_cast<std::size_t>(k)];
+        if (left.End() == right.begin && left.SameValue(right)) {
+            left.length += right.length;
+            Release(right);
+            line.erase(line.begin() + k);
+        }
+    }
+}
+
+void CellStore::Set(int col, int row, const QString& text) {
+    auto line = rows_.find(row);
+    if (line != rows_.end()) {
+        Cut(line->second, col, col + 1, *this);
+        if (line->second.empty()) rows_.erase(line);
+    }
+    if (text.isEmpty()) return;
+    Run run = Value(text);
+    run.begin = col;
+    Hold(run);
+    Insert(row, {run});
+}
+
+void CellStore::SetRow(int row, int col, const std::vector<std::string>& texts,
+                       std::size_t count) {
+    if (count == 0) return;
+    auto line = rows_.find(row);
+    if (line != rows_.end()) Cut(line->second, col, col + static_cast<int>(count), *this);
+    std::vector<Run> runs;
+    for (std::size_t k = 0; k < count; ++k) {
+        if (texts[k].empty()) continue;
+        Run run = Value(texts[k]);
+        run.begin = col + static_cast<int>(k);
+        if (!runs.empty() && runs.back().End() == run.begin && runs.back().SameValue(run)) {
+            ++runs.back().length;
+            continue;
+        }
+        Hold(run);
+        runs.push_back(run);
+    }
+    Insert(row, std::move(runs));
+    if (line != rows_.end() && line->second.empty()) rows_.erase(line);
+}
+
+void CellStore::Erase(int left, int top, int right, int bottom) {
+    for (auto line = rows_.lower_bound(top); line != rows_.end() && line->first <= bottom;) {
+        Cut(line->second, left, right + 1, *this);
+        line = line->second.empty() ? rows_.erase(line) : std::next(line);
+    }
+}
+
+CellStore CellStore::Copy(int left, int top, int right, int bottom) const {
+    CellStore copy;
+    for (auto line = rows_.lower_bound(top); line != rows_.end() && line->first <= bottom;
+         ++line) {
+        std::vector<Run> runs;
+        for (const Run& run : line->second) {
+            const int from = std::max(run.begin, left), to = std::min(run.End(), right + 1);
+            if (from >= to) continue;
+            Run part{from, to - from, run.number, -1};
+            if (run.text >= 0) part.text = copy.Value(pool_[static_cast<std::size_t>(run.text)]).text;
+            copy.Hold(part);
+            runs.push_back(part);
+        }
+        if (!runs.empty()) copy.rows_.emplace(line->first, std::move(runs));
+    }
+    return copy;
+}
+
+void CellStore::Paste(const CellStore& cells, int left, int top, int right, int bottom) {
+    Erase(left, top, right, bottom);
+    for (const auto& [row, runs] : cells.rows_) {
+        std::vector<Run> mine;
+        for (const Run& run : runs) {
+            Run part = run;
+            if (run.text >= 0) part.text = Value(cells.pool_[static_cast<std::size_t>(run.text)]).text;
+            Hold(part);
+            mine.push_back(part);
+        }
+        Insert(row, std::move(mine));
+    }
+}
+
+std::size_t CellStore::Cells() const {
+    std::size_t count = 0;
+    for (const auto& [row, runs] : rows_)
+        for (const Run& run : runs) count += static_cast<std::size_t>(run.length);
+    return count;
+}
+
+std::size_t CellStore::Runs() const {
+    std::size_t count = 0;
+    for (const auto& [row, runs] : rows_) count += runs.size();
+    return count;
+}
+
+bool CellStore::operator==(const CellStore& other) const {
+    if (rows_.size() != other.rows_.size()) return false;
+    for (auto a = rows_.begin(), b = other.rows_.begin(); a != rows_.end(); ++a, ++b) {
+        if (a->first != b->first || a->second.size() != b->second.size()) return false;
+        for (std::size_t k = 0; k < a->second.size(); ++k) {
+            const Run &x = a->second[k], &y = b->second[k];
+            if (x.begin != y.begin || x.length != y.length || (x.text < 0) != (y.text < 0))
+                return false;
+            if (x.text < 0 ? x.number != y.number
+                           : pool_[static_cast<std::size_t>(x.text)] !=
+                                 other.pool_[static_cast<std::size_t>(y.text)])
+                return false;
+        }
+    }
+    return true;
+}
