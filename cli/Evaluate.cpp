@@ -8,8 +8,8 @@
 #include "CycleConstant.h"
 #include "DisconnectionEstimate.h"
 #include "DualShape.h"
-#include "ExactUnreliability.h"
 #include "Exception.h"
+#include "FrontierSweep.h"
 #include "Limits.h"
 #include "NetworkDual.h"
 
@@ -64,12 +64,12 @@ std::string NotADual(const NonDualCell& cell) {
 }
 
 struct Counts {
-    std::optional<double> c2;                        // the next term's coefficient
-    std::optional<std::vector<std::int64_t>> exact;  // N_k, with --exact
+    std::optional<double> c2;         // the next term's coefficient
+    std::optional<SweepGraph> sweep;  // what the exact sweep runs over
+    std::int64_t inPiecesLinks = -1;  // a network in pieces: U = 1, every set disconnects
 };
 
-Counts ReadNetworkInput(const std::string& file, std::istream& in, bool exact,
-                        InputResult& result) {
+Counts ReadNetworkInput(const std::string& file, std::istream& in, InputResult& result) {
     Network read;
     try {
         read = ReadNetwork(ReadInput(file, in, MaxNetworkBytes));  // the text goes before embedding
@@ -92,8 +92,8 @@ Counts ReadNetworkInput(const std::string& file, std::istream& in, bool exact,
             result.noCut = "no cut: a single node";
             return counts;
         case NetworkDual::Kind::InPieces:
-            result.D = 0, result.C = 1;                              // already disconnected: P = 1
-            if (exact) counts.exact = std::vector<std::int64_t>{1};  // U = 1 for every p
+            result.D = 0, result.C = 1;  // already disconnected: P = 1
+            counts.inPiecesLinks = static_cast<std::int64_t>(network.links.size());
             return counts;
         case NetworkDual::Kind::NotPlanar: {
             std::string links;
@@ -111,14 +111,7 @@ Counts ReadNetworkInput(const std::string& file, std::istream& in, bool exact,
     }
     if (result.status == InputResult::Status::Cuts)
         counts.c2 = SecondCoefficient(*outcome.dual, result.D, result.C);
-    if (exact) {
-        if (network.links.size() > static_cast<std::size_t>(MaxExactLinks))
-            result.warnings.push_back(file + ": --exact takes networks of at most " +
-                                      std::to_string(MaxExactLinks) + " links, not " +
-                                      std::to_string(network.links.size()));
-        else
-            counts.exact = DisconnectingSets(network);
-    }
+    counts.sweep = DualGraph(*outcome.dual, static_cast<std::int64_t>(outcome.bridges.size()));
     result.dual = std::move(outcome.dual);
     return counts;
 }
@@ -134,9 +127,42 @@ Counts ReadDualInput(const std::string& file, std::istream& in, InputResult& res
         Counts counts;
         if (result.status == InputResult::Status::Cuts)
             counts.c2 = SecondCoefficient(table, result.D, result.C);
+        counts.sweep = DualGraph(table);
         return counts;
     } catch (const NetworkError& error) {
         Bad(file, error.Line(), error.what());
+    }
+}
+
+// --exact: U at every p by the sweep, and with --polynomial every N_k. Where the dual has no
+// cycle of length 2 to 5 the polynomial's first non-zero count gives D and C all the same.
+std::vector<long double> ExactFigures(const std::string& file, const Counts& counts,
+                                      const CliOptions& options, InputResult& result) {
+    if (counts.inPiecesLinks >= 0) {
+        result.width = 0;
+        if (options.polynomial) result.N = EverySet(counts.inPiecesLinks);
+        return std::vector<long double>(options.probabilities.size(), 1.0L);
+    }
+    if (!counts.sweep || counts.sweep->Links() == 0) return {};
+    const SweepPlan plan = PlanSweep(*counts.sweep);
+    result.width = plan.width;
+    try {
+        const bool findCuts = result.status == InputResult::Status::NoCut;
+        if (options.polynomial || findCuts)
+            result.N = SweepPolynomial(*counts.sweep, plan, options.maxMemory);
+        if (findCuts) {
+            const auto first = std::find_if(result.N.begin(), result.N.end(),
+                                            [](const std::string& n) { return n != "0"; });
+            if (first != result.N.end()) {
+                result.status = InputResult::Status::Cuts;
+                result.D = static_cast<int>(first - result.N.begin());
+                result.C = std::stod(*first);
+            }
+            if (!options.polynomial) result.N.clear();
+        }
+        return SweepUnreliability(*counts.sweep, plan, options.probabilities, options.maxMemory);
+    } catch (const SweepTooLarge& error) {
+        Bad(file, 0, std::string(error.what()) + "; no exact U for it (try a larger --max-memory)");
     }
 }
 
@@ -147,13 +173,16 @@ InputResult EvaluateInput(const Input& input, const CliOptions& options, std::is
     result.file = input.file;
     try {
         const Counts counts = input.kind == Input::Kind::Network
-                                  ? ReadNetworkInput(input.file, in, options.exact, result)
+                                  ? ReadNetworkInput(input.file, in, result)
                                   : ReadDualInput(input.file, in, result);
+        std::vector<long double> u;
+        if (options.exact) u = ExactFigures(input.file, counts, options, result);
         if (result.status != InputResult::Status::Cuts) return result;
-        for (const long double p : options.probabilities) {
+        for (std::size_t k = 0; k < options.probabilities.size(); ++k) {
+            const long double p = options.probabilities[k];
             Estimate estimate{p, DisconnectionEstimate(result.C, result.D, p), {}, {}};
             if (counts.c2) estimate.second = NextOrderEstimate(estimate.P, result.C, *counts.c2, p);
-            if (counts.exact) estimate.U = ExactUnreliability(*counts.exact, p);
+            if (!u.empty()) estimate.U = u[k];
             result.estimates.push_back(estimate);
         }
     } catch (const InputError& error) {

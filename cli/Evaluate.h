@@ -27,7 +27,7 @@ struct Estimate {
     long double p;
     double P;                                   // C p^D
     std::optional<SecondOrderEstimate> second;  // where the dual gives the next term
-    std::optional<long double> U;               // with --exact, for small networks
+    std::optional<long double> U;               // with --exact
 };
 
 // How many bridges or one-link nodes a result names; the rest are counted.
@@ -48,6 +48,8 @@ struct InputResult {
     std::size_t leafCount = 0;
     std::vector<Estimate> estimates;  // Cuts: one for each p, in the order given
     std::optional<DualTable> dual;    // a network's dual, for --dual-out
+    int width = -1;                   // with --exact: the sweep's frontier (0 in pieces)
+    std::vector<std::string> N;       // with --polynomial: N_0 .. N_m
 };
 
 // `in` is read for the file "-". Never throws for a bad input: that is a Bad result.

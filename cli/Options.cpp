@@ -16,7 +16,13 @@ std::variant<CliOptions, int> ParseOptions(const std::vector<std::string>& argum
     std::vector<std::string> probabilityTexts;
     app.add_flag("--json", options.json, "one JSON object per input per line");
     app.add_flag("--exact", options.exact,
-                 "also the exact probability U(p), for networks of up to 25 links");
+                 "also the exact probability U(p), by a frontier sweep over the dual");
+    app.add_flag("--polynomial", options.polynomial,
+                 "with --exact: N_k, the number of k-link sets that disconnect, k = 0..m");
+    app.add_option("--max-memory", options.maxMemory,
+                   "the exact sweep's memory budget, e.g. 512MB (default 4GB)")
+        ->transform(CLI::AsSizeValue(false))
+        ->type_name("SIZE");
     app.add_option("-p", probabilityTexts, "link failure probability, 0 < p <= 1 (default 0.1)")
         ->expected(1)
         ->take_all();
@@ -54,6 +60,7 @@ std::variant<CliOptions, int> ParseOptions(const std::vector<std::string>& argum
         return 2;
     };
     if (options.inputs.empty()) return usage("give at least one --network FILE or --dual FILE");
+    if (options.polynomial && !options.exact) return usage("--polynomial goes with --exact");
     if (!options.dualOut.empty() &&
         (options.inputs.size() != 1 || options.inputs[0].kind != Input::Kind::Network))
         return usage("--dual-out takes exactly one --network input");

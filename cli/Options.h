@@ -20,10 +20,12 @@ struct Input {
 
 struct CliOptions {
     bool json = false;
-    bool exact = false;                      // also U(p), for small networks
-    std::vector<long double> probabilities;  // 0.1 when none was given
-    std::vector<Input> inputs;               // in the order given, --network and --dual mixed
-    std::string dualOut;                     // where to write the one network's dual, if given
+    bool exact = false;                            // also U(p), by the exact sweep
+    bool polynomial = false;                       // with exact: every N_k
+    std::size_t maxMemory = std::size_t{4} << 30;  // the sweep's budget, bytes
+    std::vector<long double> probabilities;        // 0.1 when none was given
+    std::vector<Input> inputs;                     // in the order given, --network and --dual mixed
+    std::string dualOut;  // where to write the one network's dual, if given
 };
 
 // The options, or the exit status at once (0 after --help, 2 on bad usage) with what was to

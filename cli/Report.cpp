@@ -74,6 +74,10 @@ std::string TextReport(const InputResult& result) {
         }
         if (estimate.U) line += "\tU" + p + Number(*estimate.U);
     }
+    if (result.width >= 0) line += "\twidth=" + std::to_string(result.width);
+    // The polynomial's counts, one a line after the result.
+    for (std::size_t k = 0; k < result.N.size(); ++k)
+        line += "\n" + result.file + "\tN_" + std::to_string(k) + "=" + result.N[k];
     return line;
 }
 
@@ -103,6 +107,11 @@ std::string JsonReport(const InputResult& result) {
         estimates.push_back(entry);
     }
     object["estimates"] = estimates;
+    if (result.width >= 0) object["method"] = "exact", object["width"] = result.width;
+    if (!result.N.empty()) {
+        object["links"] = result.N.size() - 1;
+        object["N"] = result.N;
+    }
     if (!cuts) object["note"] = result.noCut;
     return object.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

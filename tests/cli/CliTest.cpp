@@ -154,7 +154,8 @@ TEST(Cli, DualOutWritesWhatTheWindowOpens) {
 TEST(Cli, SecondOrderAndExact) {
     const Outcome run = Cli({"--exact", "-p", "0.1", "--network", "-"}, "a b\nb c\nc a\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "-\tD=2\tC=3\tP(0.1)=0.03\tP2(0.1)=0.028\terrP(0.1)=+7.1%\tU(0.1)=0.028\n");
+    EXPECT_EQ(run.out,
+              "-\tD=2\tC=3\tP(0.1)=0.03\tP2(0.1)=0.028\terrP(0.1)=+7.1%\tU(0.1)=0.028\twidth=2\n");
     EXPECT_EQ(run.err, "");
 
     const Outcome ring = Cli({"--json", "--network", "-"}, "0 1\n1 2\n2 3\n3 4\n4 5\n5 0\n");
@@ -256,6 +257,39 @@ TEST(Cli, AFailedDualOutStillPrintsTheResult) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, House + "\tD=2\tC=4\tP(0.1)=0.04\tP2(0.1)=0.044\terrP(0.1)=-9.1%\n");
     EXPECT_EQ(run.err, "planar-reliability-cli: /nonexistent/dir/x.csv: cannot be written\n");
+}
+
+}  // namespace
+
+namespace {
+
+// --exact by the sweep: any size the budget allows, the polynomial, any D, and a refusal with
+// the width when the budget is too small.
+TEST(Cli, ExactByTheSweep) {
+    const std::string dodecahedron = EXAMPLES_DIR "/dodecahedron.edges";
+    Outcome run = Cli({"--json", "--exact", "--polynomial", "--network", dodecahedron});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto json = nlohmann::json::parse(run.out);
+    EXPECT_EQ(json["method"], "exact");
+    EXPECT_EQ(json["links"], 30);
+    EXPECT_EQ(json["N"][3], "20");
+    EXPECT_EQ(json["N"][5], "7812");
+    EXPECT_NEAR(json["estimates"][0]["U"].get<double>(), 0.0229, 0.00005);
+
+    std::string ring;  // 12 nodes, every link tripled: D = 6, beyond the cycle formulas
+    for (int v = 0; v < 12; ++v)
+        for (int k = 0; k < 3; ++k)
+            ring += std::to_string(v) + " " + std::to_string((v + 1) % 12) + "\n";
+    run = Cli({"--exact", "-p", "0.01", "--network", "-"}, ring);
+    EXPECT_EQ(run.out.substr(0, 11), "-\tD=6\tC=66\t");
+
+    run = Cli({"--exact", "--max-memory", "1KB", "--network", dodecahedron});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("wide"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");  // nothing half-printed
+
+    run = Cli({"--exact", "--polynomial", "--network", "-"}, "a b\nc d\n");
+    EXPECT_EQ(run.out, "-\tD=0\tC=1\tP(0.1)=1\tU(0.1)=1\twidth=0\n-\tN_0=1\n-\tN_1=2\n-\tN_2=1\n");
 }
 
 }  // namespace

@@ -54,7 +54,9 @@ class CellStoreTest : public QObject {
     void readsBackWhatAMapWould() {
         std::mt19937 random(20261216);
         const QStringList texts{"0", "0", "0", "1", "2", "x", "007", "", "12"};
-        auto pick = [&](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
+        auto pick = [&](int below) {
+            return static_cast<int>(random() % static_cast<unsigned>(below));
+        };
         CellStore store;
         std::map<std::pair<int, int>, QString> expected;
         for (int step = 0; step < 20000; ++step) {
@@ -62,8 +64,10 @@ class CellStoreTest : public QObject {
             if (kind < 6) {
                 const QString text = texts[pick(static_cast<int>(texts.size()))];
                 store.Set(col, row, text);
-                if (text.isEmpty()) expected.erase({col, row});
-                else expected[{col, row}] = text;
+                if (text.isEmpty())
+                    expected.erase({col, row});
+                else
+                    expected[{col, row}] = text;
             } else if (kind < 8) {
                 std::vector<std::string> cells;
                 for (int k = pick(8); k > 0; --k)
@@ -71,8 +75,10 @@ class CellStoreTest : public QObject {
                 store.SetRow(row, col, cells, cells.size());
                 for (std::size_t k = 0; k < cells.size(); ++k) {
                     const std::pair at(col + static_cast<int>(k), row);
-                    if (cells[k].empty()) expected.erase(at);
-                    else expected[at] = QString::fromStdString(cells[k]);
+                    if (cells[k].empty())
+                        expected.erase(at);
+                    else
+                        expected[at] = QString::fromStdString(cells[k]);
                 }
             } else if (kind == 8) {
                 const int right = col + pick(5), bottom = row + pick(3);

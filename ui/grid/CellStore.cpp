@@ -39,8 +39,8 @@ CellStore::Run CellStore::Value(const QString& text) {
             plain = plain && c < 128;
             ascii[i] = static_cast<char>(c);
         }
-        if (plain && IsNumber(std::string_view(ascii, static_cast<std::size_t>(text.size())),
-                              run.number))
+        if (plain &&
+            IsNumber(std::string_view(ascii, static_cast<std::size_t>(text.size())), run.number))
             return run;
     }
     if (!free_.empty()) {
@@ -150,8 +150,7 @@ void CellStore::Set(int col, int row, const QString& text) {
     Insert(row, {run});
 }
 
-void CellStore::SetRow(int row, int col, const std::vector<std::string>& texts,
-                       std::size_t count) {
+void CellStore::SetRow(int row, int col, const std::vector<std::string>& texts, std::size_t count) {
     if (count == 0) return;
     auto line = rows_.find(row);
     if (line != rows_.end()) Cut(line->second, col, col + static_cast<int>(count), *this);
@@ -180,14 +179,14 @@ void CellStore::Erase(int left, int top, int right, int bottom) {
 
 CellStore CellStore::Copy(int left, int top, int right, int bottom) const {
     CellStore copy;
-    for (auto line = rows_.lower_bound(top); line != rows_.end() && line->first <= bottom;
-         ++line) {
+    for (auto line = rows_.lower_bound(top); line != rows_.end() && line->first <= bottom; ++line) {
         std::vector<Run> runs;
         for (const Run& run : line->second) {
             const int from = std::max(run.begin, left), to = std::min(run.End(), right + 1);
             if (from >= to) continue;
             Run part{from, to - from, run.number, -1};
-            if (run.text >= 0) part.text = copy.Value(pool_[static_cast<std::size_t>(run.text)]).text;
+            if (run.text >= 0)
+                part.text = copy.Value(pool_[static_cast<std::size_t>(run.text)]).text;
             copy.Hold(part);
             runs.push_back(part);
         }
@@ -202,7 +201,8 @@ void CellStore::Paste(const CellStore& cells, int left, int top, int right, int 
         std::vector<Run> mine;
         for (const Run& run : runs) {
             Run part = run;
-            if (run.text >= 0) part.text = Value(cells.pool_[static_cast<std::size_t>(run.text)]).text;
+            if (run.text >= 0)
+                part.text = Value(cells.pool_[static_cast<std::size_t>(run.text)]).text;
             Hold(part);
             mine.push_back(part);
         }

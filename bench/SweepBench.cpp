@@ -1,0 +1,60 @@
+// The exact sweep on grids and a long strip, as the tool runs it from the network's text.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "FrontierSweep.h"
+#include "NetworkDual.h"
+
+namespace {
+
+std::string GridText(long rows, long cols) {
+    std::string text;
+    auto link = [&](long a, long b) {
+        text.append(std::to_string(a)).append(1, ' ').append(std::to_string(b)).append(1, '\n');
+    };
+    for (long r = 0; r < rows; ++r)
+        for (long c = 0; c < cols; ++c) {
+            if (c + 1 < cols) link(r * cols + c, r * cols + c + 1);
+            if (r + 1 < rows) link(r * cols + c, (r + 1) * cols + c);
+        }
+    return text;
+}
+
+SweepGraph GraphOf(long rows, long cols) {
+    const NetworkDual outcome = NetworkToDual(GridText(rows, cols));
+    return DualGraph(*outcome.dual, static_cast<std::int64_t>(outcome.bridges.size()));
+}
+
+void Unreliability(benchmark::State& state, long rows, long cols, std::vector<long double> ps) {
+    const SweepGraph graph = GraphOf(rows, cols);
+    const SweepPlan plan = PlanSweep(graph);
+    for (auto _ : state) benchmark::DoNotOptimize(SweepUnreliability(graph, plan, ps));
+    state.counters["links"] = static_cast<double>(graph.Links());
+    state.counters["width"] = plan.width;
+}
+
+void BM_SweepGrid10AtThreeP(benchmark::State& state) {
+    Unreliability(state, 10, 10, {0.1L, 0.01L, 0.001L});
+}
+BENCHMARK(BM_SweepGrid10AtThreeP)->Unit(benchmark::kMillisecond);
+
+void BM_SweepGrid12(benchmark::State& state) {
+    Unreliability(state, 12, 12, {0.1L});
+}
+BENCHMARK(BM_SweepGrid12)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_SweepStrip6x10000(benchmark::State& state) {
+    Unreliability(state, 6, 10000, {0.1L});
+}
+BENCHMARK(BM_SweepStrip6x10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_SweepPolynomialGrid10(benchmark::State& state) {
+    const SweepGraph graph = GraphOf(10, 10);
+    const SweepPlan plan = PlanSweep(graph);
+    for (auto _ : state) benchmark::DoNotOptimize(SweepPolynomial(graph, plan));
+    state.counters["width"] = plan.width;
+}
+BENCHMARK(BM_SweepPolynomialGrid10)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,124 @@
+// The exact sweep against the enumeration of link sets, on small networks of every kind, and
+// against published counts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "../network/NetworkTexts.h"
+#include "ExactUnreliability.h"
+#include "FrontierSweep.h"
+#include "NetworkDual.h"
+
+namespace {
+
+// The sweep's graph of a network: its dual, bridges as loops; nothing for a network in pieces.
+SweepGraph SweepOf(const NetworkDual& outcome) {
+    return DualGraph(*outcome.dual, static_cast<std::int64_t>(outcome.bridges.size()));
+}
+
+std::vector<std::string> Strings(const std::vector<std::int64_t>& counts) {
+    std::vector<std::string> texts;
+    for (const std::int64_t count : counts) texts.push_back(std::to_string(count));
+    return texts;
+}
+
+TEST(FrontierSweep, ExamplesOfItsHeader) {
+    const SweepGraph triangle = SweepOf(NetworkToDual("a b\nb c\nc a\n"));
+    const SweepPlan plan = PlanSweep(triangle);
+    EXPECT_EQ(SweepPolynomial(triangle, plan), (std::vector<std::string>{"0", "0", "3", "1"}));
+    const long double ps[] = {0.1L, 1e-9L};
+    const auto u = SweepUnreliability(triangle, plan, ps);
+    EXPECT_NEAR(u[0], 3 * 0.01L - 2 * 0.001L, 1e-18L);
+    // At tiny p the sum of positive terms keeps every digit: no 1 - R cancels.
+    EXPECT_NEAR(u[1] / (3e-18L - 2e-27L), 1.0L, 1e-15L);
+    const SweepGraph bridge = SweepOf(NetworkToDual("a b\n"));
+    EXPECT_EQ(SweepPolynomial(bridge, PlanSweep(bridge)), (std::vector<std::string>{"0", "1"}));
+}
+
+// Random small planar networks with parallel links and bridges: the sweep's polynomial is the
+// enumeration's, and U at any p is its sum.
+TEST(FrontierSweep, EqualsTheEnumerationOnRandomNetworks) {
+    std::mt19937 random(7);
+    int checked = 0;
+    for (int attempt = 0; attempt < 400 && checked < 60; ++attempt) {
+        // A grid's links, some left out, some doubled, a tail or two.
+        const int rows = 2 + static_cast<int>(random() % 3), cols = 2 + static_cast<int>(random() % 3);
+        std::vector<std::pair<int, int>> links;
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c) {
+                const int v = r * cols + c;
+                if (c + 1 < cols && random() % 5) links.push_back({v, v + 1});
+                if (r + 1 < rows && random() % 5) links.push_back({v, v + cols});
+                if (c + 1 < cols && r + 1 < rows && random() % 4 == 0) links.push_back({v, v + cols + 1});
+            }
+        for (int k = static_cast<int>(random() % 3); k > 0 && !links.empty(); --k)
+            links.push_back(links[random() % links.size()]);
+        if (random() % 3 == 0) links.push_back({0, 100});
+        if (links.size() > 20) continue;
+        const NetworkDual outcome = NetworkToDual(Edges(links));
+        if (outcome.kind != NetworkDual::Kind::Dual && outcome.kind != NetworkDual::Kind::Bridges)
+            continue;
+        const SweepGraph graph = SweepOf(outcome);
+        const SweepPlan plan = PlanSweep(graph);
+        const auto expected = DisconnectingSets(outcome.network);
+        ASSERT_EQ(SweepPolynomial(graph, plan), Strings(expected)) << Edges(links);
+        const long double ps[] = {0.3L, 0.01L};
+        const auto u = SweepUnreliability(graph, plan, ps);
+        for (std::size_t k = 0; k < 2; ++k)
+            EXPECT_NEAR(u[k] / ExactUnreliability(expected, ps[k]), 1.0L, 1e-12L) << Edges(links);
+        ++checked;
+    }
+    EXPECT_GE(checked, 40);
+}
+
+// Connected spanning subgraphs of the n x n grid (OEIS A359992): U(1/2) = 1 - a / 2^m, that is,
+// the N_k add up to 2^m - a.
+TEST(FrontierSweep, PublishedCountsOfGrids) {
+    const std::pair<int, const char*> grids[] = {{3, "431"}, {4, "555195"}, {5, "10286937043"}};
+    for (const auto& [n, connected] : grids) {
+        const NetworkDual outcome = NetworkToDual(Grid(n, n));
+        const SweepGraph graph = SweepOf(outcome);
+        const auto counts = SweepPolynomial(graph, PlanSweep(graph));
+        long double total = 0;
+        for (const std::string& count : counts) total += std::stold(count);
+        const long double m = static_cast<long double>(counts.size() - 1);
+        EXPECT_NEAR(std::pow(2.0L, m) - total, std::stold(connected), 0.5L) << n;
+    }
+}
+
+TEST(FrontierSweep, TheDodecahedronAndATripledRing) {
+    const NetworkDual dodecahedron = NetworkToDual(
+        "1 2\n1 10\n1 11\n2 3\n2 12\n3 4\n3 13\n4 5\n4 14\n5 6\n5 15\n6 7\n6 16\n7 8\n7 17\n8 9\n"
+        "8 18\n9 10\n9 19\n10 20\n11 13\n11 19\n12 14\n12 20\n13 15\n14 16\n15 17\n16 18\n17 19\n"
+        "18 20\n");
+    const SweepGraph graph = SweepOf(dodecahedron);
+    const auto counts = SweepPolynomial(graph, PlanSweep(graph));
+    EXPECT_EQ(counts[2], "0");
+    EXPECT_EQ(counts[3], "20");
+    EXPECT_EQ(counts[4], "570");
+    EXPECT_EQ(counts[5], "7812");
+    // A ring of 12 nodes with every link tripled: the smallest cut takes two bundles, six links.
+    std::vector<std::pair<int, int>> ring;
+    for (int v = 0; v < 12; ++v)
+        for (int k = 0; k < 3; ++k) ring.push_back({v, (v + 1) % 12});
+    const SweepGraph tripled = SweepOf(NetworkToDual(Edges(ring)));
+    const auto n = SweepPolynomial(tripled, PlanSweep(tripled));
+    EXPECT_EQ(n[5], "0");
+    EXPECT_EQ(n[6], "66");
+}
+
+TEST(FrontierSweep, ABudgetTooSmallIsRefusedWithTheWidth) {
+    const SweepGraph graph = SweepOf(NetworkToDual(Grid(8, 8)));
+    const SweepPlan plan = PlanSweep(graph);
+    const long double ps[] = {0.1L};
+    try {
+        SweepUnreliability(graph, plan, ps, 1000);
+        FAIL() << "no refusal";
+    } catch (const SweepTooLarge& error) {
+        EXPECT_EQ(error.Width(), plan.width);
+        EXPECT_NE(std::string(error.what()).find(std::to_string(plan.width) + " wide"), std::string::npos);
+    }
+}
+
+}  // namespace
