@@ -33,10 +33,11 @@ long double WeightedTriangles(const DualTable& table) {
 
 }  // namespace
 
-std::optional<double> SecondCoefficient(const DualTable& dual, int d, double c) {
+std::optional<double> SecondCoefficient(const DualTable& dual, int d, double c,
+                                        std::uint64_t stepLimit) {
     switch (d) {
         case 1: {
-            const long double pairs = CycleCount(dual, 2);
+            const long double pairs = CycleCount(dual, 2, stepLimit);
             const long double c0 = c;
             return static_cast<double>(pairs - c0 * (c0 - 1) / 2);
         }
@@ -48,8 +49,8 @@ std::optional<double> SecondCoefficient(const DualTable& dual, int d, double c) 
             }
             return static_cast<double>(WeightedTriangles(dual) - triples);  // 2 * (triples / 2)
         }
-        case 3: return CycleCount(dual, 4);
-        case 4: return CycleCount(dual, 5);
+        case 3: return CycleCount(dual, 4, stepLimit);
+        case 4: return CycleCount(dual, 5, stepLimit);
         default: return std::nullopt;
     }
 }

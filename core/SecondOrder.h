@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "DualTable.h"
@@ -22,7 +23,9 @@
 //
 // dual: the network's dual without its loops (PlanarDual::table); d, c: its D and C. Nothing
 // for D = 0 and D = 5.
-std::optional<double> SecondCoefficient(const DualTable& dual, int d, double c);
+// Past stepLimit steps of a cycle count it gives up with WorkLimitExceeded (DualTable.h).
+std::optional<double> SecondCoefficient(const DualTable& dual, int d, double c,
+                                        std::uint64_t stepLimit = UINT64_MAX);
 
 // The estimate of the next order from the first, P = C p^D:
 //   P2 = C p^D + c2 p^(D+1) = P (1 + c2 p / C),   errP = (P - P2) / P2   (0 where P2 is 0).

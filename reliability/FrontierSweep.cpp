@@ -3,8 +3,8 @@
 #include <gmpxx.h>
 
 #include <algorithm>
-#include <memory>
 #include <cmath>
+#include <memory>
 #include <numeric>
 #include <queue>
 
@@ -54,7 +54,8 @@ struct Groups {
     }
     void Append(int count) {
         int fresh = 0;
-        for (int position = 0; position < size; ++position) fresh = std::max(fresh, of[position] + 1);
+        for (int position = 0; position < size; ++position)
+            fresh = std::max(fresh, of[position] + 1);
         for (int k = 0; k < count; ++k) of[size++] = static_cast<std::uint8_t>(fresh + k);
     }
 };
@@ -125,17 +126,20 @@ enum class Fate { Stays, Joins, Closes, ClosesTwice };
 // `width` numbers of T a state. Gives the last table: one state, the empty frontier.
 template <class T, class Transit>
 std::unique_ptr<StateTable<T>> Sweep(const SweepGraph& graph, const SweepPlan& plan,
-                                     std::size_t width, std::size_t budget, Transit& transit) {
+                                     std::size_t width, std::size_t budget, Transit& transit,
+                                     const std::atomic<bool>* stop = nullptr) {
     std::vector<int> last(static_cast<std::size_t>(graph.vertices), -1);
     for (std::size_t step = 0; step < plan.order.size(); ++step) {
         const auto& edge = graph.edges[static_cast<std::size_t>(plan.order[step])];
         last[edge.a] = last[edge.b] = static_cast<int>(step);
     }
     std::vector<int> frontier, position(static_cast<std::size_t>(graph.vertices), -1);
-    auto table = std::make_unique<StateTable<T>>(width), next = std::make_unique<StateTable<T>>(width);
+    auto table = std::make_unique<StateTable<T>>(width),
+         next = std::make_unique<StateTable<T>>(width);
     transit.Start(table->Values(Key{0}));
 
     for (std::size_t step = 0; step < plan.order.size(); ++step) {
+        if (stop && stop->load(std::memory_order_relaxed)) throw SweepStopped();
         const auto& edge = graph.edges[static_cast<std::size_t>(plan.order[step])];
         // New vertices join the frontier at its end, each a group of its own.
         std::vector<int> entering;
@@ -143,7 +147,8 @@ std::unique_ptr<StateTable<T>> Sweep(const SweepGraph& graph, const SweepPlan& p
             if (position[v] < 0 && std::find(entering.begin(), entering.end(), v) == entering.end())
                 entering.push_back(v);
         const int before = static_cast<int>(frontier.size());
-        for (const int v : entering) position[v] = static_cast<int>(frontier.size()), frontier.push_back(v);
+        for (const int v : entering)
+            position[v] = static_cast<int>(frontier.size()), frontier.push_back(v);
         const int size = static_cast<int>(frontier.size());
         if (size > MaxWidth) throw SweepTooLarge(size, 0, budget);
         // Vertices whose last edge this is leave it, highest position first.
@@ -207,12 +212,14 @@ std::uint64_t PowMod(std::uint64_t base, std::uint64_t exponent, std::uint64_t m
 
 bool IsPrime(std::uint64_t n) {
     if (n < 2) return false;
-    for (const std::uint64_t small : {2ull, 3ull, 5ull, 7ull, 11ull, 13ull, 17ull, 19ull, 23ull, 29ull, 31ull, 37ull})
+    for (const std::uint64_t small :
+         {2ull, 3ull, 5ull, 7ull, 11ull, 13ull, 17ull, 19ull, 23ull, 29ull, 31ull, 37ull})
         if (n % small == 0) return n == small;
     std::uint64_t d = n - 1;
     int s = 0;
     while (d % 2 == 0) d /= 2, ++s;
-    for (const std::uint64_t a : {2ull, 3ull, 5ull, 7ull, 11ull, 13ull, 17ull, 19ull, 23ull, 29ull, 31ull, 37ull}) {
+    for (const std::uint64_t a :
+         {2ull, 3ull, 5ull, 7ull, 11ull, 13ull, 17ull, 19ull, 23ull, 29ull, 31ull, 37ull}) {
         std::uint64_t x = PowMod(a, d, n);
         if (x == 1 || x == n - 1) continue;
         bool composite = true;
@@ -228,7 +235,8 @@ bool IsPrime(std::uint64_t n) {
 // Primes below 2^62 whose product passes 2^bits.
 std::vector<std::uint64_t> Primes(std::int64_t bits) {
     std::vector<std::uint64_t> primes;
-    for (std::uint64_t n = (std::uint64_t{1} << 62) - 1; static_cast<std::int64_t>(61 * primes.size()) <= bits; n -= 2)
+    for (std::uint64_t n = (std::uint64_t{1} << 62) - 1;
+         static_cast<std::int64_t>(61 * primes.size()) <= bits; n -= 2)
         if (IsPrime(n)) primes.push_back(n);
     return primes;
 }
@@ -247,11 +255,11 @@ double SweepPlan::Bytes(std::size_t values) const {
 }
 
 SweepTooLarge::SweepTooLarge(int width, double bytes, std::size_t budget)
-    : std::runtime_error("the exact sweep's frontier is " + std::to_string(width) +
-                         " wide: it would need " +
-                         (bytes > 0 ? "about " + std::to_string(static_cast<long long>(bytes / 1e6)) + " MB"
-                                    : std::string("more states than it can number")) +
-                         ", above the budget of " + std::to_string(budget >> 20) + " MiB"),
+    : std::runtime_error(
+          "the exact sweep's frontier is " + std::to_string(width) + " wide: it would need " +
+          (bytes > 0 ? "about " + std::to_string(static_cast<long long>(bytes / 1e6)) + " MB"
+                     : std::string("more states than it can number")) +
+          ", above the budget of " + std::to_string(budget >> 20) + " MiB"),
       width_(width) {}
 
 SweepPlan PlanSweep(const SweepGraph& graph) {
@@ -318,9 +326,11 @@ SweepPlan PlanSweep(const SweepGraph& graph) {
 }
 
 std::vector<long double> SweepUnreliability(const SweepGraph& graph, const SweepPlan& plan,
-                                            std::span<const long double> ps, std::size_t budget) {
+                                            std::span<const long double> ps, std::size_t budget,
+                                            const std::atomic<bool>* stop) {
     const std::size_t count = ps.size();
-    if (plan.width > MaxWidth || plan.Bytes(count * sizeof(long double)) > static_cast<double>(budget))
+    if (plan.width > MaxWidth ||
+        plan.Bytes(count * sizeof(long double)) > static_cast<double>(budget))
         throw SweepTooLarge(plan.width, plan.Bytes(count * sizeof(long double)), budget);
     std::vector<long double> u(count, 0);
     // Per edge and p: none of its width fails, exactly one does, two or more do; each computed
@@ -364,12 +374,15 @@ std::vector<long double> SweepUnreliability(const SweepGraph& graph, const Sweep
             }
         }
     } transit{ps, u, odds, nullptr, {}};
-    Sweep<long double>(graph, plan, count, budget, transit);
-    // Loops close a cycle on their own: U = 1 - (1 - p)^L (1 - U') = (1 - (1 - p)^L) + (1 - p)^L U'.
+    Sweep<long double>(graph, plan, count, budget, transit, stop);
+    // Loops close a cycle on their own: U = 1 - (1 - p)^L (1 - U') = (1 - (1 - p)^L) + (1 - p)^L
+    // U'.
     for (std::size_t k = 0; k < count; ++k) {
         const long double p = ps[k];
-        const long double loopsHold = p == 1 ? (graph.loops ? 0 : 1) : std::exp(graph.loops * std::log1p(-p));
-        const long double loopsFail = p == 1 ? (graph.loops ? 1 : 0) : -std::expm1(graph.loops * std::log1p(-p));
+        const long double loopsHold =
+            p == 1 ? (graph.loops ? 0 : 1) : std::exp(graph.loops * std::log1p(-p));
+        const long double loopsFail =
+            p == 1 ? (graph.loops ? 1 : 0) : -std::expm1(graph.loops * std::log1p(-p));
         u[k] = loopsFail + loopsHold * u[k];
     }
     return u;
@@ -382,7 +395,8 @@ std::vector<std::string> SweepPolynomial(const SweepGraph& graph, const SweepPla
     // F_j, the sets of j failed dual edges that are a forest, j < vertices: per prime.
     const std::size_t span = static_cast<std::size_t>(std::max(graph.vertices, 1));
     const std::size_t width = primes.size() * span;
-    if (plan.width > MaxWidth || plan.Bytes(width * sizeof(std::uint64_t)) > static_cast<double>(budget))
+    if (plan.width > MaxWidth ||
+        plan.Bytes(width * sizeof(std::uint64_t)) > static_cast<double>(budget))
         throw SweepTooLarge(plan.width, plan.Bytes(width * sizeof(std::uint64_t)), budget);
     struct Transit {
         const std::vector<std::uint64_t>& primes;
@@ -422,8 +436,11 @@ std::vector<std::string> SweepPolynomial(const SweepGraph& graph, const SweepPla
                 const mpz_class prime(std::to_string(primes[i]));
                 const mpz_class rest = modulus / prime;
                 mpz_class inverse;
-                mpz_invert(inverse.get_mpz_t(), mpz_class(rest % prime).get_mpz_t(), prime.get_mpz_t());
-                forest += mpz_class(std::to_string(forests[i * span + static_cast<std::size_t>(k)])) * rest * inverse;
+                mpz_invert(inverse.get_mpz_t(), mpz_class(rest % prime).get_mpz_t(),
+                           prime.get_mpz_t());
+                forest +=
+                    mpz_class(std::to_string(forests[i * span + static_cast<std::size_t>(k)])) *
+                    rest * inverse;
             }
             forest %= modulus;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -45,10 +46,17 @@ class SweepTooLarge : public std::runtime_error {
 
 inline constexpr std::size_t DefaultSweepBudget = std::size_t{4} << 30;  // 4 GiB
 
-// U at every p (0 <= p <= 1), in the order given.
+// A sweep stopped from outside (a newer command, a time limit), between two edges.
+class SweepStopped : public std::runtime_error {
+  public:
+    SweepStopped() : std::runtime_error("the exact sweep was stopped") {}
+};
+
+// U at every p (0 <= p <= 1), in the order given. `stop`, when given, is read between edges.
 std::vector<long double> SweepUnreliability(const SweepGraph& graph, const SweepPlan& plan,
                                             std::span<const long double> ps,
-                                            std::size_t budget = DefaultSweepBudget);
+                                            std::size_t budget = DefaultSweepBudget,
+                                            const std::atomic<bool>* stop = nullptr);
 
 // N_k, the number of sets of k links whose failure disconnects the network, k = 0..links, as
 // decimal integers: counted modulo a few 62-bit primes and put together exactly (GMP), which is

@@ -22,10 +22,11 @@ long double FieldReal(const QLineEdit& field) {
     return StrToFloat(field.text().toStdString());
 }
 
-// The constants, and the table's first cell that no dual could hold.
+// The constants, the table's first cell that no dual could hold, and the table itself.
 struct Counted {
     std::optional<CycleConstants> constants;
     std::optional<NonDualCell> notADual;
+    DualTable table;
 };
 
 // Cells are read row by row; the one that is no integer is made current, so that the user sees
@@ -49,7 +50,8 @@ Counted TableConstants(TStringGrid& grid, int n) {
     DualTable table(n);  // at most 10^4 cells: the check costs nothing beside the products
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j) table.Add(i, j, AdjMatrix[i][j]);
-    return {CycleConstant(n), FirstNonDualCell(table)};
+    auto notADual = FirstNonDualCell(table);
+    return {CycleConstant(n), notADual, std::move(table)};
 }
 
 // Orders beyond the tables: the cells kept by their non-zero values, counted at any order.
@@ -57,7 +59,9 @@ Counted LargeConstants(TStringGrid& grid, int n) {
     DualTable table(n);
     ReadCells(grid, n, [&](int i, int j, std::int32_t value) { table.Add(i, j, value); });
     try {
-        return {CycleConstant(table, MaxCycleSteps), FirstNonDualCell(table)};
+        auto constants = CycleConstant(table, MaxCycleSteps);
+        auto notADual = FirstNonDualCell(table);
+        return {constants, notADual, std::move(table)};
     } catch (const WorkLimitExceeded&) {
         throw Exception("Подсчёт циклов для этой матрицы превысил предел в " +
                         std::to_string(MaxCycleSteps) +
@@ -90,20 +94,24 @@ ComputeOutcome ComputeCommand(TStringGrid& grid, QLineEdit& constantField, QLine
                         ", а должна быть 0; ничего не вычислено");
     }
 
-    const Counted counted = n <= MaxOrder ? TableConstants(grid, n) : LargeConstants(grid, n);
+    Counted counted = n <= MaxOrder ? TableConstants(grid, n) : LargeConstants(grid, n);
     if (const auto& constants = counted.constants) {
         constantField.setText(QString::fromStdString(FloatToStr(constants->C)));
         lengthField.setText(QString::number(constants->D));
     }
-    const ComputeOutcome outcome{counted.constants.has_value(), counted.notADual};
+    ComputeOutcome outcome{counted.constants.has_value(), counted.notADual, {}, 0, {}, 0, 0};
+    if (counted.constants) outcome.D = counted.constants->D, outcome.C = counted.constants->C;
+    if (!counted.notADual && n > 0) outcome.dual = std::move(counted.table);
 
     // The fields are read back: whatever stands in them now is what the estimate uses.
     const long double c = FieldReal(constantField);
     const long double d = FieldReal(lengthField);
     const long double p = FieldReal(probabilityField);
     const double estimate = DisconnectionEstimate(c, d, p);
+    outcome.p = p;
     if (estimate < 1.0) {
         estimateField.setText(QString::fromStdString(FloatToStr(estimate)));
+        outcome.estimate = estimate;
         return outcome;
     }
     // No probability: an earlier estimate left on show would look like this one.

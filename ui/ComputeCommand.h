@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "DualShape.h"
+#include "DualTable.h"
 
 class QLineEdit;
 class TStringGrid;
@@ -16,6 +17,13 @@ inline constexpr std::uint64_t MaxCycleSteps = 300'000'000;
 struct ComputeOutcome {
     bool constantsFound = true;  // false: "С=" and "D=" still hold what stood there before
     std::optional<NonDualCell> notADual;  // the first cell that keeps the table from being a dual
+    // For the exact probability: the table when it is a dual, p, the estimate shown in "Р="
+    // (none when it was no probability), and this table's D and C when they were found.
+    std::optional<DualTable> dual;
+    long double p = 0;
+    std::optional<double> estimate;
+    int D = 0;
+    double C = 0;
 };
 
 // "Вычислить": reads the matrix of order MatrixSize from the grid, shows the asymptotic

@@ -11,7 +11,8 @@ ResultCues::ResultCues(QLineEdit& order, QLineEdit& probability, TStringGrid& gr
       probability_(probability),
       constant_(constant),
       length_(length),
-      estimate_(estimate) {
+      estimate_(estimate),
+      exact_(new ExactCue(estimate, this)) {
     connect(&order, &QLineEdit::textChanged, this, &ResultCues::InputChanged);
     connect(&probability, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (!text.isEmpty()) ClearCue(probability_, Cue::NeedsProbability);
@@ -32,6 +33,7 @@ void ResultCues::InputChanged() {
 
 void ResultCues::Computed(const ComputeOutcome& outcome) {
     computed_ = true;
+    exact_->Start(outcome);
     for (QLineEdit* field : {&constant_, &length_, &estimate_}) {
         ClearCue(*field, Cue::Stale);
         if (outcome.constantsFound) {

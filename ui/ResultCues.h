@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include "ComputeCommand.h"
+#include "ExactCue.h"
 
 class QLineEdit;
 class TStringGrid;
@@ -14,7 +15,8 @@ class TStringGrid;
 //   - not from this matrix: a compute that found no cycle of length 2 to 5 left the earlier
 //     constants on show and computed "Р=" from them: all three say so;
 //   - not a dual: an asymmetric table or a negative count: "С=" and "D=" name the first cell.
-// And the cue of "p=" when an open left "Вычислить" disabled for want of p.
+// And the cue of "p=" when an open left "Вычислить" disabled for want of p, and on "Р=" the
+// exact probability (ExactCue.h).
 //
 //   triangle computed, then N = 2, "ОК", 0 1 / 1 0, "Вычислить" -> "Р=" 0,001 with the
 //   "не найдены в этой матрице" cue
@@ -24,8 +26,10 @@ class ResultCues : public QObject {
     ResultCues(QLineEdit& order, QLineEdit& probability, TStringGrid& grid, QLineEdit& constant,
                QLineEdit& length, QLineEdit& estimate);
 
-    // A compute that ended (whatever it showed): the cues it calls for, and no longer stale.
+    // A compute that ended (whatever it showed): the cues it calls for, and no longer stale;
+    // the exact probability is looked for in the background (ExactCue.h).
     void Computed(const ComputeOutcome& outcome);
+    ExactCue& Exact() { return *exact_; }
     // An open or drop done: "p=" is asked for when the compute stays disabled without it.
     void Opened(bool computeEnabled);
 
@@ -35,4 +39,5 @@ class ResultCues : public QObject {
     QLineEdit& probability_;
     QLineEdit &constant_, &length_, &estimate_;
     bool computed_ = false;
+    ExactCue* exact_;
 };

@@ -43,14 +43,16 @@ TEST(FrontierSweep, EqualsTheEnumerationOnRandomNetworks) {
     int checked = 0;
     for (int attempt = 0; attempt < 400 && checked < 60; ++attempt) {
         // A grid's links, some left out, some doubled, a tail or two.
-        const int rows = 2 + static_cast<int>(random() % 3), cols = 2 + static_cast<int>(random() % 3);
+        const int rows = 2 + static_cast<int>(random() % 3),
+                  cols = 2 + static_cast<int>(random() % 3);
         std::vector<std::pair<int, int>> links;
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < cols; ++c) {
                 const int v = r * cols + c;
                 if (c + 1 < cols && random() % 5) links.push_back({v, v + 1});
                 if (r + 1 < rows && random() % 5) links.push_back({v, v + cols});
-                if (c + 1 < cols && r + 1 < rows && random() % 4 == 0) links.push_back({v, v + cols + 1});
+                if (c + 1 < cols && r + 1 < rows && random() % 4 == 0)
+                    links.push_back({v, v + cols + 1});
             }
         for (int k = static_cast<int>(random() % 3); k > 0 && !links.empty(); --k)
             links.push_back(links[random() % links.size()]);
@@ -117,7 +119,8 @@ TEST(FrontierSweep, ABudgetTooSmallIsRefusedWithTheWidth) {
         FAIL() << "no refusal";
     } catch (const SweepTooLarge& error) {
         EXPECT_EQ(error.Width(), plan.width);
-        EXPECT_NE(std::string(error.what()).find(std::to_string(plan.width) + " wide"), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find(std::to_string(plan.width) + " wide"),
+                  std::string::npos);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "Cue.h"
+#include "ExactCue.h"
 #include "MatrixStore.h"
 #include "NumberText.h"
 #include "WindowDriver.h"
@@ -102,6 +103,35 @@ class ResultCueTest : public QObject {
         Matrix(3, "0,1", {"0 1 1", "1 0 1", "1 1 0"});
         Click(form_->BitBtn2);
         QCOMPARE(form_->Edit5->toolTip(), QString());
+    }
+
+    // The exact probability, found off the user-interface thread, in the cue of "Р=".
+    void theExactProbabilityIsInTheEstimatesCue_data() {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("cue");
+        QTest::addColumn<bool>("warns");
+        QTest::newRow("0 3 / 3 0 (a triangle network)")
+            << QStringList{"0 3", "3 0"}
+            << "U(p) = 0,028 (точное значение); P2 = 0,028; Р выше точного значения на 7,1 %"
+            << false;
+        QTest::newRow("0 1 3 / 1 0 2 / 3 2 0 (the house)")
+            << QStringList{"0 1 3", "1 0 2", "3 2 0"}
+            << "U(p) = 0,04209 (точное значение); P2 = 0,044; Р ниже точного значения на 5,0 %"
+            << false;
+        QTest::newRow("a 6-ring's dual 0 6 / 6 0")
+            << QStringList{"0 6", "6 0"}
+            << "U(p) = 0,1143 (точное значение); P2 = 0,11; Р выше точного значения на 31 %"
+            << true;
+    }
+    void theExactProbabilityIsInTheEstimatesCue() {
+        QFETCH(QStringList, rows);
+        QFETCH(QString, cue);
+        QFETCH(bool, warns);
+        Matrix(rows.size(), "0,1", rows);
+        Click(form_->BitBtn2);
+        form_->findChild<ExactCue*>()->Wait();
+        QCOMPARE(form_->Edit3->toolTip(), cue);
+        QCOMPARE(CueWarns(*form_->Edit3), warns);
     }
 
     // With "p=" empty an open leaves "Вычислить" disabled: "p=" gets the focus and says why.
