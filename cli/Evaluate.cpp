@@ -69,7 +69,8 @@ struct Counts {
     std::int64_t inPiecesLinks = -1;  // a network in pieces: U = 1, every set disconnects
 };
 
-Counts ReadNetworkInput(const std::string& file, std::istream& in, InputResult& result) {
+Counts ReadNetworkInput(const std::string& file, std::istream& in, const CliOptions& options,
+                        InputResult& result) {
     Network read;
     try {
         read = ReadNetwork(ReadInput(file, in, MaxNetworkBytes));  // the text goes before embedding
@@ -111,12 +112,16 @@ Counts ReadNetworkInput(const std::string& file, std::istream& in, InputResult& 
     }
     if (result.status == InputResult::Status::Cuts)
         counts.c2 = SecondCoefficient(*outcome.dual, result.D, result.C);
+    if ((options.cuts || options.links) && result.status == InputResult::Status::Cuts)
+        result.links = NetworkLinks(outcome, result.D, options.cuts, options.links,
+                                    options.probabilities.front());
     counts.sweep = DualGraph(*outcome.dual, static_cast<std::int64_t>(outcome.bridges.size()));
     result.dual = std::move(outcome.dual);
     return counts;
 }
 
-Counts ReadDualInput(const std::string& file, std::istream& in, InputResult& result) {
+Counts ReadDualInput(const std::string& file, std::istream& in, const CliOptions& options,
+                     InputResult& result) {
     try {
         const DualTable table = ReadDualMatrix(ReadInput(file, in, MaxBlockBytes));
         // The formulas take any table, but only a dual's figures are cuts of a network.
@@ -127,6 +132,9 @@ Counts ReadDualInput(const std::string& file, std::istream& in, InputResult& res
         Counts counts;
         if (result.status == InputResult::Status::Cuts)
             counts.c2 = SecondCoefficient(table, result.D, result.C);
+        if ((options.cuts || options.links) && result.status == InputResult::Status::Cuts)
+            result.links = DualLinks(table, result.D, options.cuts, options.links,
+                                     options.probabilities.front());
         counts.sweep = DualGraph(table);
         return counts;
     } catch (const NetworkError& error) {
@@ -173,8 +181,8 @@ InputResult EvaluateInput(const Input& input, const CliOptions& options, std::is
     result.file = input.file;
     try {
         const Counts counts = input.kind == Input::Kind::Network
-                                  ? ReadNetworkInput(input.file, in, result)
-                                  : ReadDualInput(input.file, in, result);
+                                  ? ReadNetworkInput(input.file, in, options, result)
+                                  : ReadDualInput(input.file, in, options, result);
         std::vector<long double> u;
         if (options.exact) u = ExactFigures(input.file, counts, options, result);
         if (result.status != InputResult::Status::Cuts) return result;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Cuts.h"
 #include "DualTable.h"
 #include "Options.h"
 #include "SecondOrder.h"
@@ -46,10 +47,12 @@ struct InputResult {
     std::size_t bridgeCount = 0;
     std::vector<std::string> leaves;  // nodes with one link, "x (line n)", the first MaxNamed
     std::size_t leafCount = 0;
-    std::vector<Estimate> estimates;  // Cuts: one for each p, in the order given
-    std::optional<DualTable> dual;    // a network's dual, for --dual-out
-    int width = -1;                   // with --exact: the sweep's frontier (0 in pieces)
-    std::vector<std::string> N;       // with --polynomial: N_0 .. N_m
+    std::vector<Estimate> estimates;    // Cuts: one for each p, in the order given
+    std::optional<DualTable> dual;      // a network's dual, for --dual-out
+    std::optional<LinkFindings> links;  // with --cuts or --links
+    long long cutTotal = 0;             // all the minimum cuts (C)
+    int width = -1;                     // with --exact: the sweep's frontier (0 in pieces)
+    std::vector<std::string> N;         // with --polynomial: N_0 .. N_m
 };
 
 // `in` is read for the file "-". Never throws for a bad input: that is a Bad result.

@@ -19,6 +19,18 @@ std::variant<CliOptions, int> ParseOptions(const std::vector<std::string>& argum
                  "also the exact probability U(p), by a frontier sweep over the dual");
     app.add_flag("--polynomial", options.polynomial,
                  "with --exact: N_k, the number of k-link sets that disconnect, k = 0..m");
+    app.add_option("--cuts", options.cuts, "list K minimum cuts by their links (K = 20)")
+        ->expected(0, 1)
+        ->default_str("20")
+        ->type_name("K")
+        ->check(CLI::Range(1, 1'000'000));
+    app.add_option("--links", options.links,
+                   "the K links that matter most: in how many minimum cuts, and their share of U "
+                   "(K = 20)")
+        ->expected(0, 1)
+        ->default_str("20")
+        ->type_name("K")
+        ->check(CLI::Range(1, 1'000'000));
     app.add_option("--max-memory", options.maxMemory,
                    "the exact sweep's memory budget, e.g. 512MB (default 4GB)")
         ->transform(CLI::AsSizeValue(false))

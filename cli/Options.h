@@ -23,6 +23,8 @@ struct CliOptions {
     bool exact = false;                            // also U(p), by the exact sweep
     bool polynomial = false;                       // with exact: every N_k
     std::size_t maxMemory = std::size_t{4} << 30;  // the sweep's budget, bytes
+    int cuts = 0;                                  // --cuts K: list K minimum cuts
+    int links = 0;                                 // --links K: the K links that matter most
     std::vector<long double> probabilities;        // 0.1 when none was given
     std::vector<Input> inputs;                     // in the order given, --network and --dual mixed
     std::string dualOut;  // where to write the one network's dual, if given

@@ -27,6 +27,25 @@ std::string Number(long double value) {
 
 // Small-p estimates of 1 or more, or below 0, are no probability; a network already in pieces
 // (D = 0) falls apart for certain, and its P = 1 is exact.
+// "3-5 (line 5)", or a dual's face pair "1-3".
+std::string LinkName(const NamedLink& link) {
+    std::string name = link.u;
+    name.append(1, '-').append(link.v);
+    if (link.line > 0) name.append(" (line ").append(std::to_string(link.line)).append(1, ')');
+    return name;
+}
+
+std::string Share(double share) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0f%%", share * 100);
+    return text;
+}
+
+nlohmann::ordered_json LinkJson(const NamedLink& link) {
+    if (link.line > 0) return nlohmann::ordered_json::array({link.u, link.v});
+    return nlohmann::ordered_json::array({std::stoi(link.u), std::stoi(link.v)});  // face numbers
+}
+
 bool IsProbability(long double value, const InputResult& result) {
     return value >= 0 && (value < 1 || (value == 1 && result.D == 0));
 }
@@ -75,6 +94,20 @@ std::string TextReport(const InputResult& result) {
         if (estimate.U) line += "\tU" + p + Number(*estimate.U);
     }
     if (result.width >= 0) line += "\twidth=" + std::to_string(result.width);
+    if (result.links) {
+        const std::string head = "\n" + result.file + "\t";
+        std::size_t number = 0;
+        for (const auto& cut : result.links->cuts) {
+            line += head + "cut " + std::to_string(++number) + ": ";
+            for (std::size_t k = 0; k < cut.size(); ++k) line += (k ? ", " : "") + LinkName(cut[k]);
+        }
+        if (!result.links->cuts.empty()) line += head + "cuts: " + Number(result.C) + " in all";
+        for (const RankedLink& ranked : result.links->ranked)
+            line += head + "link " + LinkName(ranked.link) + ": in " + std::to_string(ranked.cuts) +
+                    (ranked.cuts == 1 ? " minimum cut, " : " minimum cuts, ") +
+                    Share(ranked.share) +
+                    (result.links->exactShares ? " of U" : " of the cuts (first order)");
+    }
     // The polynomial's counts, one a line after the result.
     for (std::size_t k = 0; k < result.N.size(); ++k)
         line += "\n" + result.file + "\tN_" + std::to_string(k) + "=" + result.N[k];
@@ -109,8 +142,27 @@ std::string JsonReport(const InputResult& result) {
     object["estimates"] = estimates;
     if (result.width >= 0) object["method"] = "exact", object["width"] = result.width;
     if (!result.N.empty()) {
-        object["links"] = result.N.size() - 1;
+        if (!result.links || result.links->ranked.empty()) object["links"] = result.N.size() - 1;
         object["N"] = result.N;
+    }
+    if (result.links) {
+        if (!result.links->cuts.empty()) {
+            Json cuts = Json::array();
+            for (const auto& cut : result.links->cuts) {
+                Json links = Json::array();
+                for (const NamedLink& link : cut) links.push_back(LinkJson(link));
+                cuts.push_back(links);
+            }
+            object["cuts"] = cuts;
+        }
+        if (!result.links->ranked.empty()) {
+            Json ranked = Json::array();
+            for (const RankedLink& link : result.links->ranked)
+                ranked.push_back(
+                    {{"link", LinkJson(link.link)}, {"cuts", link.cuts}, {"share", link.share}});
+            object["links"] = ranked;
+            object["shares"] = result.links->exactShares ? "exact" : "first-order";
+        }
     }
     if (!cuts) object["note"] = result.noCut;
     return object.dump(-1, ' ', false, Json::error_handler_t::replace);

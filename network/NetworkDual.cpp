@@ -52,6 +52,7 @@ NetworkDual NetworkToDual(Network network) {
             outcome.bridges = std::move(dual.bridges);
             SortByLine(outcome.bridges);
             outcome.dual = std::move(dual.table);
+            outcome.edges = std::move(dual.edges);
             break;
     }
     return outcome;

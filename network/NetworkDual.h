@@ -6,6 +6,7 @@
 
 #include "DualTable.h"
 #include "Network.h"
+#include "PlanarDual.h"
 
 // One road from a network file's text to what both programs work on: the network read, embedded
 // and its dual built, or the reason why there is no dual, with the links that show it. The front
@@ -25,8 +26,9 @@ struct NetworkDual {
     Network network;
     // Dual and Bridges: the faces' adjacency; a bridge's loop has no place in it.
     std::optional<DualTable> dual;
-    std::vector<Link> bridges;      // Bridges: by line
-    std::vector<Link> obstruction;  // NotPlanar: a subdivided K5 or K3,3, by line
+    std::vector<Link> bridges;            // Bridges: by line
+    std::vector<Link> obstruction;        // NotPlanar: a subdivided K5 or K3,3, by line
+    std::vector<PlanarDual::Edge> edges;  // Dual and Bridges: the dual's edges with their links
     // Nodes with one link, in the order they first appear: usually a typo in a name, and always
     // a bridge.
     struct Leaf {

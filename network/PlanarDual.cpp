@@ -151,9 +151,34 @@ PlanarDual BuildPlanarDual(const Network& network) {
     }
     if (n - m + faces != 2) throw std::runtime_error("the embedding broke Euler's formula");
 
+    // The links of the bundles of more than one, each bundle's in input order: found by their
+    // node pair among the bundles, which are ordered by it. Networks without parallel links skip
+    // it.
+    std::vector<std::vector<int>> members(bundles.wide.size());
+    if (!bundles.wide.empty()) {
+        const auto pairOf = [&](int link) {
+            const Link& l = network.links[static_cast<std::size_t>(link)];
+            return std::pair(std::min(l.u, l.v), std::max(l.u, l.v));
+        };
+        for (std::size_t k = 0; k < network.links.size(); ++k) {
+            const auto bundle = static_cast<int>(
+                std::lower_bound(bundles.firstLink.begin(), bundles.firstLink.end(), k,
+                                 [&](int first, std::size_t link) {
+                                     return pairOf(first) < pairOf(static_cast<int>(link));
+                                 }) -
+                bundles.firstLink.begin());
+            const auto wide =
+                std::lower_bound(bundles.wide.begin(), bundles.wide.end(), std::pair(bundle, 0));
+            if (wide != bundles.wide.end() && wide->first == bundle)
+                members[static_cast<std::size_t>(wide - bundles.wide.begin())].push_back(
+                    static_cast<int>(k));
+        }
+    }
+
     // Dual edges; a bundle of w adds w - 1 two-sided faces along a chain.
     std::vector<std::pair<int, int>> ends;
     int order = faces;
+    std::size_t nextWide = 0;
     for (int k = 0; k < m; ++k) {
         const int left = faceOf[2 * k], right = faceOf[2 * k + 1];
         const int width = bundles.Width(k);
@@ -161,11 +186,15 @@ PlanarDual BuildPlanarDual(const Network& network) {
             dual.bridges.push_back(network.links[bundles.firstLink[k]]);
             continue;
         }
+        const std::vector<int>* links =
+            width > 1 ? &members[nextWide++] : nullptr;  // the bundles come in order
         int previous = left;
         for (int step = 1; step < width; ++step) {
+            dual.edges.push_back({previous, order, (*links)[static_cast<std::size_t>(step - 1)]});
             ends.push_back({previous, order});
             previous = order++;
         }
+        dual.edges.push_back({previous, right, links ? links->back() : bundles.firstLink[k]});
         ends.push_back({previous, right});
     }
     dual.faces = order;

@@ -22,6 +22,13 @@ struct PlanarDual {
     int faces = 0;
     std::vector<Link> bridges;      // links whose failure alone disconnects the network
     std::vector<Link> obstruction;  // NotPlanar: a subdivided K5 or K3,3, as input links
+    // Dual: every dual edge but the loops, between faces (0-based, as the table's rows less one),
+    // with the index of the network's link it crosses.
+    struct Edge {
+        int a, b;
+        int link;
+    };
+    std::vector<Edge> edges;
 };
 
 // Throws std::runtime_error only when the planarity library itself fails (out of memory).

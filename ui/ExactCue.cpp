@@ -39,9 +39,9 @@ ExactCue::Finding FindExact(const DualTable& dual, const ComputeOutcome& outcome
             try {
                 if (const auto c2 = SecondCoefficient(dual, outcome.D, outcome.C, MaxCycleSteps))
                     text += QStringLiteral("; P2 = %1")
-                                .arg(Short(NextOrderEstimate(*outcome.estimate, outcome.C, *c2,
-                                                             outcome.p)
-                                               .P2));
+                                .arg(Short(
+                                    NextOrderEstimate(*outcome.estimate, outcome.C, *c2, outcome.p)
+                                        .P2));
             } catch (const WorkLimitExceeded&) {
                 // No P2 within the count's budget: U says what matters.
             }
@@ -102,9 +102,10 @@ void ExactCue::Start(const ComputeOutcome& outcome) {
     // Beyond a second the cue says so rather than keep a core busy.
     QTimer::singleShot(WindowSweepMilliseconds, this, [stop = stop_] { stop->store(true); });
     auto dual = std::make_shared<DualTable>(*outcome.dual);
-    watcher_.setFuture(QtConcurrent::run([dual, outcome = ComputeOutcome{outcome.constantsFound,
-                                                                         {}, {}, outcome.p,
-                                                                         outcome.estimate,
-                                                                         outcome.D, outcome.C},
-                                          stop = stop_] { return FindExact(*dual, outcome, *stop); }));
+    watcher_.setFuture(QtConcurrent::run(
+        [dual,
+         outcome =
+             ComputeOutcome{
+                 outcome.constantsFound, {}, {}, outcome.p, outcome.estimate, outcome.D, outcome.C},
+         stop = stop_] { return FindExact(*dual, outcome, *stop); }));
 }

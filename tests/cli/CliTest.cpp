@@ -293,3 +293,27 @@ TEST(Cli, ExactByTheSweep) {
 }
 
 }  // namespace
+
+namespace {
+
+// --cuts and --links in both forms, for a network and for a dual's face pairs.
+TEST(Cli, CutsAndLinksByName) {
+    Outcome run = Cli({"--json", "--cuts", "--links", "2", "--network", House});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto json = nlohmann::json::parse(run.out);
+    EXPECT_EQ(json["cuts"].size(), 4u);
+    EXPECT_EQ(json["cuts"][3], nlohmann::json::parse(R"([["3","5"],["4","5"]])"));
+    EXPECT_EQ(json["links"].size(), 2u);
+    EXPECT_EQ(json["links"][0]["link"], nlohmann::json::parse(R"(["1","2"])"));
+    EXPECT_EQ(json["links"][0]["cuts"], 2);
+    EXPECT_EQ(json["shares"], "exact");
+
+    run = Cli({"--cuts", "1", "--dual", "-"}, "0 1 3\n1 0 2\n3 2 0\n");
+    EXPECT_EQ(run.out,
+              "-\tD=2\tC=4\tP(0.1)=0.04\tP2(0.1)=0.044\terrP(0.1)=-9.1%\n-\tcut 1: 1-3, 1-3\n"
+              "-\tcuts: 4 in all\n");
+    run = Cli({"--json", "--cuts", "1", "--dual", "-"}, "0 1 3\n1 0 2\n3 2 0\n");
+    EXPECT_EQ(nlohmann::json::parse(run.out)["cuts"][0], nlohmann::json::parse("[[1,3],[1,3]]"));
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "DualTable.h"
+#include "NetworkDual.h"
+
+// Which links: the minimum cuts by name (--cuts) and the links ranked by how much they matter
+// (--links), for one input.
+//
+//   the house, --cuts  -> {3-5, 4-5}, {1-2, 4-1}, {1-2, 2-3}, {2-3, 4-1} (by their lines)
+//   the house, --links -> 1-2, 2-3, 4-1 (two cuts each) before 3-5 and 4-5 (one each)
+
+// A link as its two ends (node names, or face numbers of a dual) and its line in the file.
+struct NamedLink {
+    std::string u, v;
+    int line = 0;  // 0 for a dual's face pair
+};
+
+struct RankedLink {
+    NamedLink link;
+    long long cuts = 0;  // minimum cuts that hold it
+    double share = 0;    // of U(p) that goes when it never fails (or of the cuts, first order)
+};
+
+struct LinkFindings {
+    std::vector<std::vector<NamedLink>> cuts;  // the first K
+    std::vector<RankedLink> ranked;            // most important first, the first K
+    bool exactShares = false;                  // shares of U by the sweep, else of the cuts
+};
+
+// `d`: the minimum cut's size (1..5). `p`: where the shares are taken.
+LinkFindings NetworkLinks(const NetworkDual& outcome, int d, int cutCount, int linkCount,
+                          long double p);
+LinkFindings DualLinks(const DualTable& table, int d, int cutCount, int linkCount, long double p);

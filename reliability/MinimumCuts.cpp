@@ -1,0 +1,112 @@
+#include "MinimumCuts.h"
+
+#include <algorithm>
+
+namespace {
+
+struct Adjacency {
+    std::vector<std::size_t> begin;
+    std::vector<int> to, link;  // by vertex, neighbours increasing
+};
+
+Adjacency AdjacencyOf(int vertices, const std::vector<CutEdge>& edges) {
+    Adjacency adjacency;
+    const auto n = static_cast<std::size_t>(vertices);
+    std::vector<std::vector<std::pair<int, int>>> around(n);
+    for (const CutEdge& edge : edges) {
+        around[edge.a].push_back({edge.b, edge.link});
+        around[edge.b].push_back({edge.a, edge.link});
+    }
+    adjacency.begin.assign(n + 1, 0);
+    for (std::size_t v = 0; v < n; ++v) {
+        std::sort(around[v].begin(), around[v].end());
+        adjacency.begin[v + 1] = adjacency.begin[v] + around[v].size();
+        for (const auto& [w, link] : around[v]) adjacency.to.push_back(w), adjacency.link.push_back(link);
+    }
+    return adjacency;
+}
+
+// The links of the parallel edges between v and w.
+std::vector<int> Between(const Adjacency& adjacency, int v, int w) {
+    const auto first = adjacency.to.begin() + static_cast<std::ptrdiff_t>(adjacency.begin[v]);
+    const auto last = adjacency.to.begin() + static_cast<std::ptrdiff_t>(adjacency.begin[v + 1]);
+    std::vector<int> links;
+    for (auto at = std::lower_bound(first, last, w); at != last && *at == w; ++at)
+        links.push_back(adjacency.link[static_cast<std::size_t>(at - adjacency.to.begin())]);
+    return links;
+}
+
+class Search {
+  public:
+    Search(const Adjacency& adjacency, int length,
+           const std::function<bool(const std::vector<int>&)>& visit)
+        : adjacency_(adjacency), length_(length), visit_(visit) {}
+
+    // Cycles whose least vertex is `start`, from start to a larger second vertex and on.
+    bool From(int start) {
+        path_.assign(1, start);
+        return Extend();
+    }
+
+  private:
+    bool Extend() {
+        const int v = path_.back();
+        if (static_cast<int>(path_.size()) == length_) {
+            // Closing back to the start; the direction with the smaller second vertex only.
+            if (path_[1] > v || Between(adjacency_, v, path_[0]).empty()) return true;
+            return Choose(0);
+        }
+        for (std::size_t e = adjacency_.begin[v]; e < adjacency_.begin[v + 1]; ++e) {
+            const int w = adjacency_.to[e];
+            if (w <= path_[0] || (e > adjacency_.begin[v] && adjacency_.to[e - 1] == w)) continue;
+            if (std::find(path_.begin(), path_.end(), w) != path_.end()) continue;
+            path_.push_back(w);
+            const bool more = Extend();
+            path_.pop_back();
+            if (!more) return false;
+        }
+        return true;
+    }
+
+    // One link for each step of the vertex cycle, every combination.
+    bool Choose(std::size_t step) {
+        if (step == path_.size()) return visit_(links_);
+        const int v = path_[step], w = path_[(step + 1) % path_.size()];
+        for (const int link : Between(adjacency_, v, w)) {
+            links_.push_back(link);
+            const bool more = Choose(step + 1);
+            links_.pop_back();
+            if (!more) return false;
+        }
+        return true;
+    }
+
+    const Adjacency& adjacency_;
+    int length_;
+    const std::function<bool(const std::vector<int>&)>& visit_;
+    std::vector<int> path_, links_;
+};
+
+}  // namespace
+
+void VisitShortestCycles(int vertices, const std::vector<CutEdge>& edges, int length,
+                         const std::function<bool(const std::vector<int>& links)>& visit) {
+    const Adjacency adjacency = AdjacencyOf(vertices, edges);
+    if (length == 2) {
+        // Two parallel edges: every pair within each bundle.
+        for (int v = 0; v < vertices; ++v)
+            for (std::size_t e = adjacency.begin[v]; e < adjacency.begin[v + 1];) {
+                std::size_t end = e;
+                while (end < adjacency.begin[v + 1] && adjacency.to[end] == adjacency.to[e]) ++end;
+                if (adjacency.to[e] > v)
+                    for (std::size_t i = e; i < end; ++i)
+                        for (std::size_t j = i + 1; j < end; ++j)
+                            if (!visit({adjacency.link[i], adjacency.link[j]})) return;
+                e = end;
+            }
+        return;
+    }
+    Search search(adjacency, length, visit);
+    for (int start = 0; start < vertices; ++start)
+        if (!search.From(start)) return;
+}

@@ -1,0 +1,104 @@
+// The minimum cuts by name against a search over every set of D links, and the links ranked.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+#include "../network/NetworkTexts.h"
+#include "CycleConstant.h"
+#include "Cuts.h"
+#include "NetworkDual.h"
+
+namespace {
+
+using LinkSet = std::set<int>;  // by line
+
+// Whether the network stays connected without the links on these lines.
+bool Connected(const Network& network, const LinkSet& failed) {
+    std::vector<int> parent(network.names.size());
+    for (std::size_t v = 0; v < parent.size(); ++v) parent[v] = static_cast<int>(v);
+    auto find = [&](int v) {
+        while (parent[v] != v) v = parent[v] = parent[parent[v]];
+        return v;
+    };
+    std::size_t pieces = parent.size();
+    for (const Link& link : network.links)
+        if (!failed.count(link.line) && find(link.u) != find(link.v))
+            parent[find(link.u)] = find(link.v), --pieces;
+    return pieces == 1;
+}
+
+std::set<LinkSet> BruteForceCuts(const Network& network, int d) {
+    std::set<LinkSet> cuts;
+    const int m = static_cast<int>(network.links.size());
+    std::vector<int> pick(static_cast<std::size_t>(d));
+    std::function<void(int, int)> choose = [&](int from, int depth) {
+        if (depth == d) {
+            LinkSet set;
+            for (const int k : pick) set.insert(network.links[static_cast<std::size_t>(k)].line);
+            if (!Connected(network, set)) cuts.insert(set);
+            return;
+        }
+        for (int k = from; k < m; ++k) pick[static_cast<std::size_t>(depth)] = k, choose(k + 1, depth + 1);
+    };
+    choose(0, 0);
+    return cuts;
+}
+
+TEST(Cuts, TheMinimumCutsAreEveryDLinkSetThatDisconnects) {
+    std::mt19937 random(11);
+    int checked = 0;
+    for (int attempt = 0; attempt < 300 && checked < 40; ++attempt) {
+        const int rows = 2 + static_cast<int>(random() % 3), cols = 2 + static_cast<int>(random() % 3);
+        std::vector<std::pair<int, int>> links;
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c) {
+                const int v = r * cols + c;
+                if (c + 1 < cols && random() % 6) links.push_back({v, v + 1});
+                if (r + 1 < rows && random() % 6) links.push_back({v, v + cols});
+                if (c + 1 < cols && r + 1 < rows && random() % 3 == 0) links.push_back({v, v + cols + 1});
+            }
+        for (int k = static_cast<int>(random() % 3); k > 0 && !links.empty(); --k)
+            links.push_back(links[random() % links.size()]);
+        const NetworkDual outcome = NetworkToDual(Edges(links));
+        int d = 0;
+        if (outcome.kind == NetworkDual::Kind::Bridges) {
+            d = 1;
+        } else if (outcome.kind == NetworkDual::Kind::Dual) {
+            const auto constants = CycleConstant(*outcome.dual);
+            if (!constants) continue;
+            d = constants->D;
+        } else {
+            continue;
+        }
+        const LinkFindings found = NetworkLinks(outcome, d, 1'000'000, 0, 0.1L);
+        std::set<LinkSet> listed;
+        for (const auto& cut : found.cuts) {
+            LinkSet set;
+            for (const NamedLink& link : cut) set.insert(link.line);
+            EXPECT_TRUE(listed.insert(set).second) << "listed twice: " << Edges(links);
+        }
+        EXPECT_EQ(listed, BruteForceCuts(outcome.network, d)) << Edges(links);
+        ++checked;
+    }
+    EXPECT_GE(checked, 20);
+}
+
+// The house: the three links of the bottom corners in two cuts each, before the apex's two.
+TEST(Cuts, TheHousesLinksRanked) {
+    const NetworkDual house = NetworkToDual("1 2\n2 3\n3 4\n4 1\n3 5\n4 5\n");
+    const LinkFindings found = NetworkLinks(house, 2, 2, 6, 0.1L);
+    ASSERT_EQ(found.cuts.size(), 2u);
+    ASSERT_EQ(found.ranked.size(), 6u);
+    EXPECT_TRUE(found.exactShares);
+    std::vector<std::string> order;
+    for (const RankedLink& ranked : found.ranked) order.push_back(ranked.link.u + "-" + ranked.link.v);
+    EXPECT_EQ(order, (std::vector<std::string>{"1-2", "2-3", "4-1", "3-5", "4-5", "3-4"}));
+    EXPECT_NEAR(found.ranked[0].share, 0.450, 0.001);
+    EXPECT_NEAR(found.ranked[3].share, 0.277, 0.001);
+    EXPECT_NEAR(found.ranked[5].share, 0.104, 0.001);
+    EXPECT_EQ(found.ranked[5].cuts, 0);
+}
+
+}  // namespace
