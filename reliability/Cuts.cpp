@@ -16,12 +16,13 @@ constexpr std::size_t ShareBudget = std::size_t{256} << 20;
 
 struct Graph {
     int vertices = 0;
-    std::vector<CutEdge> edges;     // each with the index of its link in `links`
-    std::vector<NamedLink> links;   // every link the cuts may name
-    std::vector<int> loops;         // links that are a cut alone (D = 1: bridges)
+    std::vector<CutEdge> edges;    // each with the index of its link in `links`
+    std::vector<NamedLink> links;  // every link the cuts may name
+    std::vector<int> loops;        // links that are a cut alone (D = 1: bridges)
 };
 
-LinkFindings Find(const Graph& graph, int d, int cutCount, int linkCount, long double p) {
+LinkFindings Find(const Graph& graph, int d, int cutCount, int linkCount, long double p,
+                  bool sweep) {
     LinkFindings found;
     std::vector<long long> inCuts(graph.links.size(), 0);
     long long total = 0;
@@ -30,14 +31,15 @@ LinkFindings Find(const Graph& graph, int d, int cutCount, int linkCount, long d
         if (static_cast<int>(found.cuts.size()) < cutCount) {
             std::vector<NamedLink> cut;
             std::vector<int> sorted = links;
-            std::sort(sorted.begin(), sorted.end(), [&](int a, int b) {
-                return graph.links[a].line < graph.links[b].line;
-            });
-            for (const int link : sorted) cut.push_back(graph.links[static_cast<std::size_t>(link)]);
+            std::sort(sorted.begin(), sorted.end(),
+                      [&](int a, int b) { return graph.links[a].line < graph.links[b].line; });
+            for (const int link : sorted)
+                cut.push_back(graph.links[static_cast<std::size_t>(link)]);
             found.cuts.push_back(std::move(cut));
         }
         ++total;
-        if (rank) for (const int link : links) ++inCuts[static_cast<std::size_t>(link)];
+        if (rank)
+            for (const int link : links) ++inCuts[static_cast<std::size_t>(link)];
         return (rank && total < MaxCountedCuts) || static_cast<int>(found.cuts.size()) < cutCount;
     };
     if (d == 1) {
@@ -53,7 +55,7 @@ LinkFindings Find(const Graph& graph, int d, int cutCount, int linkCount, long d
     std::vector<double> share(graph.links.size(), 0);
     SweepGraph dual{graph.vertices, {}, static_cast<std::int64_t>(graph.loops.size())};
     for (const CutEdge& edge : graph.edges) dual.edges.push_back({edge.a, edge.b, 1});
-    if (dual.Links() <= MaxSweptLinks) {
+    if (sweep && dual.Links() <= MaxSweptLinks) {
         try {
             const long double ps[] = {p};
             const SweepPlan plan = PlanSweep(dual);
@@ -63,7 +65,8 @@ LinkFindings Find(const Graph& graph, int d, int cutCount, int linkCount, long d
                 perfect.edges.erase(perfect.edges.begin() + static_cast<std::ptrdiff_t>(k));
                 const long double without =
                     SweepUnreliability(perfect, PlanSweep(perfect), ps, ShareBudget)[0];
-                share[static_cast<std::size_t>(graph.edges[k].link)] = static_cast<double>((u - without) / u);
+                share[static_cast<std::size_t>(graph.edges[k].link)] =
+                    static_cast<double>((u - without) / u);
             }
             for (const int link : graph.loops) {
                 SweepGraph perfect = dual;
@@ -97,13 +100,14 @@ LinkFindings Find(const Graph& graph, int d, int cutCount, int linkCount, long d
 }  // namespace
 
 LinkFindings NetworkLinks(const NetworkDual& outcome, int d, int cutCount, int linkCount,
-                          long double p) {
+                          long double p, bool sweep) {
     Graph graph;
     graph.vertices = outcome.dual ? outcome.dual->Order() : 0;
     for (const Link& link : outcome.network.links)
         graph.links.push_back({std::string(outcome.network.names[link.u]),
                                std::string(outcome.network.names[link.v]), link.line});
-    for (const PlanarDual::Edge& edge : outcome.edges) graph.edges.push_back({edge.a, edge.b, edge.link});
+    for (const PlanarDual::Edge& edge : outcome.edges)
+        graph.edges.push_back({edge.a, edge.b, edge.link});
     // Bridges by their position among the links: each link has a line of its own.
     std::vector<int> atLine;
     for (std::size_t k = 0; k < outcome.network.links.size(); ++k) {
@@ -113,19 +117,20 @@ LinkFindings NetworkLinks(const NetworkDual& outcome, int d, int cutCount, int l
     }
     for (const Link& bridge : outcome.bridges)
         graph.loops.push_back(atLine[static_cast<std::size_t>(bridge.line)]);
-    return Find(graph, d, cutCount, linkCount, p);
+    return Find(graph, d, cutCount, linkCount, p, sweep);
 }
 
-LinkFindings DualLinks(const DualTable& table, int d, int cutCount, int linkCount,
-                       long double p) {
+LinkFindings DualLinks(const DualTable& table, int d, int cutCount, int linkCount, long double p,
+                       bool sweep) {
     Graph graph;
     graph.vertices = table.Order();
     for (int i = 1; i <= table.Order(); ++i)
         for (std::size_t cell = table.RowBegin(i); cell < table.RowEnd(i); ++cell)
             if (table.Col(cell) > i)
                 for (std::int32_t k = 0; k < table.Value(cell); ++k) {
-                    graph.edges.push_back({i - 1, table.Col(cell) - 1, static_cast<int>(graph.links.size())});
+                    graph.edges.push_back(
+                        {i - 1, table.Col(cell) - 1, static_cast<int>(graph.links.size())});
                     graph.links.push_back({std::to_string(i), std::to_string(table.Col(cell)), 0});
                 }
-    return Find(graph, d, cutCount, linkCount, p);
+    return Find(graph, d, cutCount, linkCount, p, sweep);
 }

@@ -31,7 +31,9 @@ struct LinkFindings {
     bool exactShares = false;                  // shares of U by the sweep, else of the cuts
 };
 
-// `d`: the minimum cut's size (1..5). `p`: where the shares are taken.
+// `d`: the minimum cut's size (1..5). `p`: where the shares are taken; `sweep`: whether shares of
+// U may be found by the sweep (one a link), or only the first-order shares of the cuts.
 LinkFindings NetworkLinks(const NetworkDual& outcome, int d, int cutCount, int linkCount,
-                          long double p);
-LinkFindings DualLinks(const DualTable& table, int d, int cutCount, int linkCount, long double p);
+                          long double p, bool sweep = true);
+LinkFindings DualLinks(const DualTable& table, int d, int cutCount, int linkCount, long double p,
+                       bool sweep = true);

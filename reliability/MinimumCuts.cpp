@@ -21,7 +21,8 @@ Adjacency AdjacencyOf(int vertices, const std::vector<CutEdge>& edges) {
     for (std::size_t v = 0; v < n; ++v) {
         std::sort(around[v].begin(), around[v].end());
         adjacency.begin[v + 1] = adjacency.begin[v] + around[v].size();
-        for (const auto& [w, link] : around[v]) adjacency.to.push_back(w), adjacency.link.push_back(link);
+        for (const auto& [w, link] : around[v])
+            adjacency.to.push_back(w), adjacency.link.push_back(link);
     }
     return adjacency;
 }

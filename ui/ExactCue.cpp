@@ -72,6 +72,8 @@ ExactCue::ExactCue(QLineEdit& estimate, QObject* parent) : QObject(parent), esti
     connect(&watcher_, &QFutureWatcher<Finding>::finished, this, [this] {
         if (watcher_.isCanceled() || !watcher_.future().isValid()) return;
         const Finding found = watcher_.result();
+        last_ = found.text;
+        emit Found();
         if (found.text.isEmpty())
             ClearCue(estimate_, Cue::Exact);
         else
@@ -97,6 +99,7 @@ void ExactCue::Wait() {
 void ExactCue::Start(const ComputeOutcome& outcome) {
     Stop();
     ClearCue(estimate_, Cue::Exact);
+    last_.clear();
     if (!outcome.dual || outcome.p <= 0 || outcome.p > 1) return;
     stop_ = std::make_shared<std::atomic<bool>>(false);
     // Beyond a second the cue says so rather than keep a core busy.

@@ -29,6 +29,8 @@ class ExactCue : public QObject {
     void Start(const ComputeOutcome& outcome);
     // Waits for the running sweep (tests).
     void Wait();
+    // What the last sweep said, empty while one runs or when there was none.
+    QString LastText() const { return last_; }
 
     // What the worker found: the text of the cue and whether it warns.
     struct Finding {
@@ -36,10 +38,14 @@ class ExactCue : public QObject {
         bool warns = false;
     };
 
+  signals:
+    void Found();
+
   private:
     void Stop();
 
     QLineEdit& estimate_;
+    QString last_;
     std::shared_ptr<std::atomic<bool>> stop_;
     QFutureWatcher<Finding> watcher_;
 };

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QSaveFile>
 #include <QStringDecoder>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,17 +84,21 @@ void SaveMatrixFile(const TStringGrid& grid, int order, const QString& path) {
     }
 }
 
-void OpenMatrixCommand(const QString& path, QLineEdit& orderField,
-                       const QLineEdit& probabilityField, TStringGrid& grid,
-                       QPushButton& computeButton) {
+std::shared_ptr<const NetworkDual> OpenMatrixCommand(const QString& path, QLineEdit& orderField,
+                                                     const QLineEdit& probabilityField,
+                                                     TStringGrid& grid,
+                                                     QPushButton& computeButton) {
     // A network's dual comes row by row from its non-zero cells: as texts all at once, a dual of
     // thousands of faces would take gigabytes on the way into the grid.
     BlockRows rows;
-    std::optional<DualTable> dual;
-    if (IsNetworkFile(path))
-        dual = ReadNetworkFile(path);
-    else
+    std::shared_ptr<const NetworkDual> network;
+    const DualTable* dual = nullptr;
+    if (IsNetworkFile(path)) {
+        network = std::make_shared<const NetworkDual>(ReadNetworkFile(path));
+        dual = &*network->dual;
+    } else {
         rows = ReadMatrixFile(path);
+    }
     const int n = dual ? dual->Order() : static_cast<int>(rows.size());
     std::vector<std::string> dualRow;
     const StringGridModel::RowSource rowAt = [&](std::size_t r) -> const std::vector<std::string>& {
@@ -112,4 +115,5 @@ void OpenMatrixCommand(const QString& path, QLineEdit& orderField,
     MatrixSizeCommand(orderField, probabilityField, grid, computeButton);
     grid.gridModel()->SetBlock(1, 1, static_cast<std::size_t>(n), rowAt);
     grid.History().push(new OpenStep(orderField, grid, computeButton, std::move(before), n));
+    return network;
 }

@@ -2,7 +2,10 @@
 
 #include <QString>
 
+#include <memory>
+
 #include "BlockText.h"
+#include "NetworkDual.h"
 
 class QLineEdit;
 class QPushButton;
@@ -26,6 +29,7 @@ void SaveMatrixFile(const TStringGrid& grid, int order, const QString& path);
 // window as a user would: its order into "N=", the matrix size
 // command run exactly as "ОК" runs it, then the cells from (column 1, row 1) in one update; all
 // of it one step of the grid's history. A bad file changes nothing.
-void OpenMatrixCommand(const QString& path, QLineEdit& orderField,
-                       const QLineEdit& probabilityField, TStringGrid& grid,
-                       QPushButton& computeButton);
+// Gives the network, read and embedded, when the file held one: its links' names for the details.
+std::shared_ptr<const NetworkDual> OpenMatrixCommand(const QString& path, QLineEdit& orderField,
+                                                     const QLineEdit& probabilityField,
+                                                     TStringGrid& grid, QPushButton& computeButton);

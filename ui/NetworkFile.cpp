@@ -80,7 +80,7 @@ bool IsNetworkFile(const QString& path) {
     return suffix == QStringLiteral("edges") || suffix == QStringLiteral("edgelist");
 }
 
-DualTable ReadNetworkFile(const QString& path) {
+NetworkDual ReadNetworkFile(const QString& path) {
     NetworkDual outcome = ReadNetworkDual(path);
     const QString name = QuotedFileName(path);
     switch (outcome.kind) {
@@ -117,5 +117,5 @@ DualTable ReadNetworkFile(const QString& path) {
                 .arg(name)
                 .arg(table.Order())
                 .arg(MaxGridOrder));
-    return std::move(*outcome.dual);
+    return outcome;
 }

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "DualTable.h"
 #include "Limits.h"  // MaxGridOrder
+#include "NetworkDual.h"
 
 // Network files in the window: a file named *.edges or *.edgelist holds a network, one link
 // "u v" per line (the command-line tool's --network); its dual's adjacency matrix is what the
@@ -16,4 +16,4 @@
 //                                            b–c (строка 2). Узлы только с одной связью ...: a
 //                                            (строка 1), c (строка 2). ..."
 bool IsNetworkFile(const QString& path);
-DualTable ReadNetworkFile(const QString& path);
+NetworkDual ReadNetworkFile(const QString& path);

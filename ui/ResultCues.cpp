@@ -1,8 +1,11 @@
 #include "ResultCues.h"
 
 #include <QLineEdit>
+#include <QStringList>
 
 #include "Cue.h"
+#include "Cuts.h"
+#include "NumberText.h"
 #include "StringGrid.h"
 
 ResultCues::ResultCues(QLineEdit& order, QLineEdit& probability, TStringGrid& grid,
@@ -13,6 +16,7 @@ ResultCues::ResultCues(QLineEdit& order, QLineEdit& probability, TStringGrid& gr
       length_(length),
       estimate_(estimate),
       exact_(new ExactCue(estimate, this)) {
+    connect(exact_, &ExactCue::Found, this, &ResultCues::Changed);
     connect(&order, &QLineEdit::textChanged, this, &ResultCues::InputChanged);
     connect(&probability, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (!text.isEmpty()) ClearCue(probability_, Cue::NeedsProbability);
@@ -24,8 +28,15 @@ ResultCues::ResultCues(QLineEdit& order, QLineEdit& probability, TStringGrid& gr
     connect(model, &QAbstractItemModel::modelReset, this, &ResultCues::InputChanged);
 }
 
+void ResultCues::SetNetwork(std::shared_ptr<const NetworkDual> network) {
+    network_ = std::move(network);
+}
+
 void ResultCues::InputChanged() {
+    network_.reset();  // the matrix may no longer be that network's dual
     if (!computed_) return;
+    stale_ = true;
+    emit Changed();
     for (QLineEdit* field : {&constant_, &length_, &estimate_})
         SetCue(*field, Cue::Stale,
                QStringLiteral("данные изменились после вычисления; нажмите «Вычислить»"));
@@ -33,7 +44,11 @@ void ResultCues::InputChanged() {
 
 void ResultCues::Computed(const ComputeOutcome& outcome) {
     computed_ = true;
+    stale_ = false;
+    last_ = outcome;
     exact_->Start(outcome);
+    SetCue(estimate_, Cue::Details,
+           QStringLiteral("подробности: F2, двойной щелчок или контекстное меню"), false);
     for (QLineEdit* field : {&constant_, &length_, &estimate_}) {
         ClearCue(*field, Cue::Stale);
         if (outcome.constantsFound) {
@@ -77,4 +92,68 @@ void ResultCues::Opened(bool computeEnabled) {
            QStringLiteral("введите вероятность отказа связи p и нажмите «ОК», чтобы можно было "
                           "вычислить"));
     probability_.setFocus(Qt::OtherFocusReason);
+}
+
+namespace {
+
+QString Figure(long double value) {
+    QString text = QString::number(static_cast<double>(value), 'g', 4);
+    return text.replace(u'.', QChar::fromLatin1(DecimalSeparator()));
+}
+
+QString LinkText(const NamedLink& link) {
+    QString text = QString::fromStdString(link.u) + u'–' + QString::fromStdString(link.v);
+    if (link.line > 0) text += QStringLiteral(" (строка %1)").arg(link.line);
+    return text;
+}
+
+}  // namespace
+
+QString ResultCues::Details() const {
+    if (!last_) return QStringLiteral("Нажмите «Вычислить»: здесь появятся результаты.");
+    const ComputeOutcome& out = *last_;
+    QStringList lines;
+    if (stale_)
+        lines << QStringLiteral(
+                     "Результаты устарели: данные изменились после вычисления; "
+                     "нажмите «Вычислить».")
+              << QString();
+    if (out.estimate)
+        lines << QStringLiteral(
+                     "Р = C·p^D = %1 — первое приближение вероятности того, что сеть "
+                     "распадётся при p = %2.")
+                     .arg(Figure(*out.estimate), Figure(out.p));
+    const QString exact = exact_->LastText();
+    lines << (exact.isEmpty() ? QStringLiteral("U(p), точное значение, ищется или не найдено.")
+                              : exact.left(1).toUpper() + exact.mid(1) + u'.');
+    lines << QStringLiteral(
+        "P2 — приближение со следующим членом разложения; U(p) — точная "
+        "вероятность несвязности.");
+    if (!out.dual || !out.constantsFound) {
+        lines << QString() << QStringLiteral("Разрезы: для этой таблицы их не найти.");
+        return lines.join(u'\n');
+    }
+    const bool named = network_ && network_->dual && network_->dual->Order() == out.dual->Order();
+    const LinkFindings found = named ? NetworkLinks(*network_, out.D, 20, 10, out.p, false)
+                                     : DualLinks(*out.dual, out.D, 20, 10, out.p, false);
+    lines << QString()
+          << QStringLiteral("Минимальные разрезы, по %1 связи (всего %2)%3:")
+                 .arg(out.D)
+                 .arg(Figure(out.C))
+                 .arg(named ? QString() : QStringLiteral(", связи как пары граней"));
+    for (const auto& cut : found.cuts) {
+        QStringList links;
+        for (const NamedLink& link : cut) links << LinkText(link);
+        lines << QStringLiteral("  ") + links.join(QStringLiteral(", "));
+    }
+    lines << QString()
+          << QStringLiteral(
+                 "Связи, важнее всего (сколько минимальных разрезов их "
+                 "содержат, доля разрезов — первое приближение):");
+    for (const RankedLink& ranked : found.ranked)
+        lines << QStringLiteral("  %1: %2, %3 %")
+                     .arg(LinkText(ranked.link))
+                     .arg(ranked.cuts)
+                     .arg(Figure(ranked.share * 100));
+    return lines.join(u'\n');
 }

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <memory>
+#include <optional>
+
+#include "NetworkDual.h"
 
 #include "ComputeCommand.h"
 #include "ExactCue.h"
@@ -30,8 +34,16 @@ class ResultCues : public QObject {
     // the exact probability is looked for in the background (ExactCue.h).
     void Computed(const ComputeOutcome& outcome);
     ExactCue& Exact() { return *exact_; }
+    // The network the grid's matrix came from, until a cell or N changes.
+    void SetNetwork(std::shared_ptr<const NetworkDual> network);
+    // What the details window shows: the figures of the last compute, what each means, the
+    // minimum cuts and the links that matter most; and whether they are stale.
+    QString Details() const;
     // An open or drop done: "p=" is asked for when the compute stays disabled without it.
     void Opened(bool computeEnabled);
+
+  signals:
+    void Changed();  // a compute, a change of the inputs, or the exact probability found
 
   private:
     void InputChanged();
@@ -39,5 +51,8 @@ class ResultCues : public QObject {
     QLineEdit& probability_;
     QLineEdit &constant_, &length_, &estimate_;
     bool computed_ = false;
+    bool stale_ = false;
+    std::optional<ComputeOutcome> last_;
+    std::shared_ptr<const NetworkDual> network_;
     ExactCue* exact_;
 };

@@ -5,6 +5,7 @@
 
 #include "Application.h"
 #include "ComputeCommand.h"
+#include "DetailsWindow.h"
 #include "FormLook.h"
 #include "GridFileDrop.h"
 #include "MatrixFile.h"
@@ -27,6 +28,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     connect(new GridFileDrop(SG1), &GridFileDrop::FileDropped, this, &TForm1::OpenMatrixFile,
             Qt::QueuedConnection);
     cues_ = new ResultCues(*Edit1, *Edit4, *SG1, *Edit5, *Edit2, *Edit3);
+    details_ = new DetailsWindow(*this, *cues_, *Edit5, *Edit2, *Edit3);
     // Edit fields keep these keys for their own text; the grid's editor hands them to the grid.
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this), &QShortcut::activated, this,
             &TForm1::UndoClick);
@@ -45,7 +47,7 @@ void TForm1::BitBtn2Click() {
 
 void TForm1::OpenMatrixFile(const QString& path) {
     RunHandler([&] {
-        OpenMatrixCommand(path, *Edit1, *Edit4, *SG1, *BitBtn2);
+        cues_->SetNetwork(OpenMatrixCommand(path, *Edit1, *Edit4, *SG1, *BitBtn2));
         cues_->Opened(BitBtn2->isEnabled());
     });
 }

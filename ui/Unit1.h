@@ -4,6 +4,7 @@
 
 #include "ui_Unit1.h"
 
+class DetailsWindow;
 class ResultCues;
 
 // The one window. Every control, with its settings, comes from the form Unit1.ui; the class adds
@@ -26,8 +27,11 @@ class TForm1 : public QWidget, public Ui::TForm1 {
     void UndoClick();  // Ctrl+Z outside the grid's editor: the grid's last change taken back
     void RedoClick();  // Ctrl+Y, Ctrl+Shift+Z: done again
 
+    DetailsWindow* Details() const { return details_; }
+
   private:
-    ResultCues* cues_;  // owned by the grid
+    ResultCues* cues_;        // owned by the grid
+    DetailsWindow* details_;  // owned by the form
 };
 
 extern TForm1* Form1;

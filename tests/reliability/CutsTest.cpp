@@ -6,8 +6,8 @@
 #include <set>
 
 #include "../network/NetworkTexts.h"
-#include "CycleConstant.h"
 #include "Cuts.h"
+#include "CycleConstant.h"
 #include "NetworkDual.h"
 
 namespace {
@@ -40,7 +40,8 @@ std::set<LinkSet> BruteForceCuts(const Network& network, int d) {
             if (!Connected(network, set)) cuts.insert(set);
             return;
         }
-        for (int k = from; k < m; ++k) pick[static_cast<std::size_t>(depth)] = k, choose(k + 1, depth + 1);
+        for (int k = from; k < m; ++k)
+            pick[static_cast<std::size_t>(depth)] = k, choose(k + 1, depth + 1);
     };
     choose(0, 0);
     return cuts;
@@ -50,14 +51,16 @@ TEST(Cuts, TheMinimumCutsAreEveryDLinkSetThatDisconnects) {
     std::mt19937 random(11);
     int checked = 0;
     for (int attempt = 0; attempt < 300 && checked < 40; ++attempt) {
-        const int rows = 2 + static_cast<int>(random() % 3), cols = 2 + static_cast<int>(random() % 3);
+        const int rows = 2 + static_cast<int>(random() % 3),
+                  cols = 2 + static_cast<int>(random() % 3);
         std::vector<std::pair<int, int>> links;
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < cols; ++c) {
                 const int v = r * cols + c;
                 if (c + 1 < cols && random() % 6) links.push_back({v, v + 1});
                 if (r + 1 < rows && random() % 6) links.push_back({v, v + cols});
-                if (c + 1 < cols && r + 1 < rows && random() % 3 == 0) links.push_back({v, v + cols + 1});
+                if (c + 1 < cols && r + 1 < rows && random() % 3 == 0)
+                    links.push_back({v, v + cols + 1});
             }
         for (int k = static_cast<int>(random() % 3); k > 0 && !links.empty(); --k)
             links.push_back(links[random() % links.size()]);
@@ -93,7 +96,8 @@ TEST(Cuts, TheHousesLinksRanked) {
     ASSERT_EQ(found.ranked.size(), 6u);
     EXPECT_TRUE(found.exactShares);
     std::vector<std::string> order;
-    for (const RankedLink& ranked : found.ranked) order.push_back(ranked.link.u + "-" + ranked.link.v);
+    for (const RankedLink& ranked : found.ranked)
+        order.push_back(ranked.link.u + "-" + ranked.link.v);
     EXPECT_EQ(order, (std::vector<std::string>{"1-2", "2-3", "4-1", "3-5", "4-5", "3-4"}));
     EXPECT_NEAR(found.ranked[0].share, 0.450, 0.001);
     EXPECT_NEAR(found.ranked[3].share, 0.277, 0.001);

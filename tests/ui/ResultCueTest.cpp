@@ -8,6 +8,15 @@
 #include "NumberText.h"
 #include "WindowDriver.h"
 
+// After a compute "Р=" always says where the details are; the exact probability joins it when
+// the sweep in the background is done, so "Р=" is checked by its lines.
+const QString Details = "подробности: F2, двойной щелчок или контекстное меню";
+const QString Stale = "данные изменились после вычисления; нажмите «Вычислить»";
+
+QStringList Lines(const QWidget& field) {
+    return field.toolTip().split(u'\n', Qt::SkipEmptyParts);
+}
+
 class ResultCueTest : public QObject {
     Q_OBJECT
   private slots:
@@ -38,7 +47,8 @@ class ResultCueTest : public QObject {
         Click(form_->BitBtn2);
         const QString p = form_->Edit3->text();
         QCOMPARE(p, QString("0,001"));
-        QCOMPARE(CueText(*form_->Edit3), QString());
+        QVERIFY(Lines(*form_->Edit3).contains(Details));
+        QVERIFY(!Lines(*form_->Edit3).contains(Stale));
         QTemporaryDir dir;
         switch (change) {
             case 0: TypeInto(form_->Edit1, "4"); break;
@@ -46,16 +56,18 @@ class ResultCueTest : public QObject {
             case 2: form_->SG1->SetCells(2, 1, "2"), form_->SG1->SetCells(1, 2, "2"); break;
             case 3: form_->OpenMatrixFile(WriteFile(dir, "m.csv", "0,2\n2,0\n")); break;
         }
-        const QString stale = "данные изменились после вычисления; нажмите «Вычислить»";
         for (QLineEdit* field : Results()) {
-            QCOMPARE(field->toolTip(), stale);
-            QCOMPARE(field->accessibleDescription(), stale);
+            QCOMPARE(Lines(*field).first(), Stale);
+            QCOMPARE(field->accessibleDescription(), field->toolTip());
+            if (field != form_->Edit3) QCOMPARE(field->toolTip(), Stale);
             QVERIFY(CueWarns(*field));
             QCOMPARE(field->palette().color(QPalette::Text), WarningColour());
         }
         QCOMPARE(form_->Edit3->text(), p);  // the figure itself stays
         Click(form_->BitBtn2);
         for (QLineEdit* field : Results()) {
+            QVERIFY(!Lines(*field).contains(Stale));
+            if (field == form_->Edit3) continue;  // its exact cue may warn of its own
             QCOMPARE(field->toolTip(), QString());
             QVERIFY(field->palette().color(QPalette::Text) != WarningColour());
         }
@@ -76,7 +88,9 @@ class ResultCueTest : public QObject {
         }
         Matrix(3, "0,1", {"0 1 1", "1 0 1", "1 1 0"});
         Click(form_->BitBtn2);
-        for (QLineEdit* field : Results()) QCOMPARE(field->toolTip(), QString());
+        for (QLineEdit* field : Results())
+            QVERIFY(!field->toolTip().contains("в этой матрице нет цикла"));
+        QCOMPARE(form_->Edit5->toolTip(), QString());
     }
 
     void aTableThatCannotBeADualNamesItsFirstCell_data() {
@@ -98,7 +112,7 @@ class ResultCueTest : public QObject {
         Click(form_->BitBtn2);
         QCOMPARE(form_->Edit5->toolTip(), cue);
         QCOMPARE(form_->Edit2->toolTip(), cue);
-        QCOMPARE(form_->Edit3->toolTip(), QString());
+        QVERIFY(!form_->Edit3->toolTip().contains("двойственным графом"));
         QVERIFY(!form_->Edit5->text().isEmpty());  // the figures are kept
         Matrix(3, "0,1", {"0 1 1", "1 0 1", "1 1 0"});
         Click(form_->BitBtn2);
@@ -130,7 +144,7 @@ class ResultCueTest : public QObject {
         Matrix(rows.size(), "0,1", rows);
         Click(form_->BitBtn2);
         form_->findChild<ExactCue*>()->Wait();
-        QCOMPARE(form_->Edit3->toolTip(), cue);
+        QCOMPARE(Lines(*form_->Edit3), (QStringList{cue, Details}));
         QCOMPARE(CueWarns(*form_->Edit3), warns);
     }
 

@@ -15,7 +15,7 @@ QByteArray Key(Cue reason, const char* suffix = "") {
 }
 
 constexpr Cue AllReasons[] = {Cue::Stale, Cue::NotFromMatrix, Cue::NotADual, Cue::NeedsProbability,
-                              Cue::Exact};
+                              Cue::Exact, Cue::Details};
 
 void Show(QWidget& field) {
     const QString text = CueText(field);

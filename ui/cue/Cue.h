@@ -20,6 +20,7 @@ enum class Cue {
     NotADual,          // the table cannot be a network's dual
     NeedsProbability,  // "p=" and "ОК" are needed before a compute
     Exact,             // what the exact probability says of the estimate
+    Details,           // that the details window has more
 };
 
 void SetCue(QWidget& field, Cue reason, const QString& text, bool warning = true);

@@ -1,0 +1,63 @@
+#include "DetailsWindow.h"
+
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include "Application.h"
+#include "ResultCues.h"
+
+DetailsWindow::DetailsWindow(QWidget& form, ResultCues& cues, QLineEdit& constant,
+                             QLineEdit& length, QLineEdit& estimate)
+    : QWidget(&form, Qt::Tool), cues_(cues), estimate_(estimate), text_(new QPlainTextEdit(this)) {
+    setWindowTitle(QStringLiteral("Подробно"));
+    setObjectName(QStringLiteral("DetailsWindow"));
+    text_->setReadOnly(true);
+    text_->setAccessibleName(QStringLiteral("Подробно"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(text_);
+    resize(560, 420);
+    connect(&cues, &ResultCues::Changed, this, [this] {
+        if (isVisible()) Refresh();
+    });
+    connect(new QShortcut(QKeySequence(Qt::Key_F2), &form), &QShortcut::activated, this,
+            &DetailsWindow::Open);
+    for (QLineEdit* field : {&constant, &length, &estimate}) field->installEventFilter(this);
+}
+
+void DetailsWindow::Open() {
+    RunHandler([this] {
+        Refresh();
+        show();
+        raise();
+    });
+}
+
+QString DetailsWindow::Text() const {
+    return text_->toPlainText();
+}
+
+void DetailsWindow::Refresh() {
+    text_->setPlainText(cues_.Details());
+}
+
+bool DetailsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick && watched == &estimate_) {
+        Open();
+        return true;
+    }
+    if (event->type() == QEvent::ContextMenu) {
+        // The field's own menu, with the details at its end.
+        auto* field = static_cast<QLineEdit*>(watched);
+        QMenu* menu = field->createStandardContextMenu();
+        menu->addSeparator();
+        menu->addAction(QStringLiteral("Подробно…"), this, &DetailsWindow::Open);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+class QPlainTextEdit;
+class QLineEdit;
+class ResultCues;
+
+// "Подробно": a second, non-modal window, owned by the main one (a tool window, so that it stays
+// above the always-on-top form), with what the result fields cannot hold: P, P2 and U and what
+// each means, the minimum cuts and the links that matter most (ResultCues::Details). It follows
+// every compute and says when the results are stale. Opened by F2, by a double-click on "Р=" and
+// from the context menu of the result fields.
+class DetailsWindow : public QWidget {
+    Q_OBJECT
+  public:
+    DetailsWindow(QWidget& form, ResultCues& cues, QLineEdit& constant, QLineEdit& length,
+                  QLineEdit& estimate);
+
+    void Open();
+    QString Text() const;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void Refresh();
+
+    ResultCues& cues_;
+    QLineEdit& estimate_;
+    QPlainTextEdit* text_;
+};
