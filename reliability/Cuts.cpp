@@ -24,6 +24,7 @@ struct Graph {
 LinkFindings Find(const Graph& graph, int d, int cutCount, int linkCount, long double p,
                   bool sweep) {
     LinkFindings found;
+    if (d < 1) return found;  // in pieces already: no cut to list
     std::vector<long long> inCuts(graph.links.size(), 0);
     long long total = 0;
     const bool rank = linkCount > 0;

@@ -92,6 +92,7 @@ class Search {
 
 void VisitShortestCycles(int vertices, const std::vector<CutEdge>& edges, int length,
                          const std::function<bool(const std::vector<int>& links)>& visit) {
+    if (length < 2) return;
     const Adjacency adjacency = AdjacencyOf(vertices, edges);
     if (length == 2) {
         // Two parallel edges: every pair within each bundle.

@@ -17,6 +17,7 @@ struct CutEdge {
 };
 
 // Calls visit(links) for each cycle of exactly `length` edges, each once, until visit returns
-// false. Parallel edges give one cycle for each choice of edge. Vertices 0..vertices-1.
+// false. Parallel edges give one cycle for each choice of edge. Vertices 0..vertices-1; a length
+// below 2 has no cycles.
 void VisitShortestCycles(int vertices, const std::vector<CutEdge>& edges, int length,
                          const std::function<bool(const std::vector<int>& links)>& visit);

@@ -21,7 +21,7 @@ DetailsWindow::DetailsWindow(QWidget& form, ResultCues& cues, QLineEdit& constan
     layout->addWidget(text_);
     resize(560, 420);
     connect(&cues, &ResultCues::Changed, this, [this] {
-        if (isVisible()) Refresh();
+        if (isVisible()) RunHandler([this] { Refresh(); });
     });
     connect(new QShortcut(QKeySequence(Qt::Key_F2), &form), &QShortcut::activated, this,
             &DetailsWindow::Open);
