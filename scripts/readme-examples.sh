@@ -20,9 +20,18 @@ console() {
   echo '```'
 }
 
+# The office network's weak places: its cuts by name and the links that matter most.
+office_links() {
+  echo '```console'
+  echo "\$ build/default/cli/planar-reliability-cli --exact --cuts 5 --links 5 --network docs/examples/office.edges"
+  "$cli" --exact --cuts 5 --links 5 --network docs/examples/office.edges 2>/dev/null
+  echo '```'
+}
+
 block() {
   case $1 in
     console) console ;;
+    office-links) office_links ;;
     second-order-table) scripts/second-order-table.sh "$cli" ;;
     *) echo "unknown block $1" >&2; exit 2 ;;
   esac
