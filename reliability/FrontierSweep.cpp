@@ -343,11 +343,12 @@ std::vector<long double> SweepUnreliability(const SweepGraph& graph, const Sweep
         for (const long double p : ps) {
             const long double none = std::pow(1 - p, width);
             const long double one = width * p * std::pow(1 - p, width - 1);
-            long double more = 0;  // sum over t >= 2 of C(w, t) p^t (1 - p)^(w - t)
+            // Two or more of the width: the sum over t >= 2 of C(w, t) p^t (1 - p)^(w - t), term by
+            // term from the one before (at p = 1 all of them fail, and no ratio is taken).
+            long double more = p == 1 && width >= 2 ? 1 : 0;
             long double term = one;
-            for (std::int32_t t = 2; t <= width; ++t) {
+            for (std::int32_t t = 2; t <= width && p < 1; ++t) {
                 term = term * (width - t + 1) / t * (p / (1 - p));
-                if (p == 1) term = t == width ? 1 : 0;
                 more += term;
             }
             o.none.push_back(none), o.one.push_back(one), o.more.push_back(more);
