@@ -42,10 +42,12 @@ QString OrderText() {
     return orders[Pick(0, int(orders.size()) - 1)];
 }
 
-const Qt::Key Keys[] = {Qt::Key_Tab,       Qt::Key_Backtab, Qt::Key_Left,   Qt::Key_Right,
-                        Qt::Key_Up,        Qt::Key_Down,    Qt::Key_PageUp, Qt::Key_PageDown,
-                        Qt::Key_Home,      Qt::Key_End,     Qt::Key_Return, Qt::Key_Escape,
-                        Qt::Key_Backspace, Qt::Key_Delete,  Qt::Key_1,      Qt::Key_A};
+const Qt::Key Keys[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
+                        Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End,
+                        Qt::Key_Return, Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Delete,
+                        Qt::Key_1, Qt::Key_A,
+                        // with Ctrl: take back and do again; F2: the details window
+                        Qt::Key_Z, Qt::Key_Y, Qt::Key_F2};
 
 // Any text, one key per character: QTest's own typing knows only ASCII.
 void TypeText(QWidget* target, const QString& text) {
@@ -80,7 +82,9 @@ void Step(TForm1& form) {
         case 2: {  // keys wherever the focus is, mostly in the grid
             if (Pick(0, 3) != 0) grid->setFocus();
             QWidget* target = QApplication::focusWidget();
-            if (target) QTest::keyClick(target, Keys[Pick(0, 15)], RandomModifiers());
+            if (target)
+                QTest::keyClick(target, Keys[Pick(0, static_cast<int>(std::size(Keys)) - 1)],
+                                RandomModifiers());
             break;
         }
         case 3: {  // typing
