@@ -364,7 +364,8 @@ std::vector<long double> SweepUnreliability(const SweepGraph& graph, const Sweep
         void Start(long double* values) { std::fill(values, values + ps.size(), 1.0L); }
         void operator()(const SweepGraph::Edge& edge, const long double* from, long double* to,
                         Fate fate) {
-            if (current != &edge) current = &edge, now = make(edge.width);
+            // The odds depend on the width alone: most edges share them.
+            if (!current || current->width != edge.width) current = &edge, now = make(edge.width);
             for (std::size_t k = 0; k < ps.size(); ++k) {
                 switch (fate) {
                     case Fate::Stays: to[k] += from[k] * now.none[k]; break;
