@@ -317,3 +317,19 @@ TEST(Cli, CutsAndLinksByName) {
 }
 
 }  // namespace
+
+namespace {
+
+// U from a network and from its dual matrix is one number: the same sweep over the same dual.
+TEST(Cli, ExactUFromTheNetworkEqualsUFromItsDual) {
+    const std::string file = testing::TempDir() + "/office-dual.csv";
+    const std::string office = EXAMPLES_DIR "/office.edges";
+    ASSERT_EQ(Cli({"--network", office, "--dual-out", file}).status, 0);
+    const auto fromNetwork =
+        nlohmann::json::parse(Cli({"--json", "--exact", "-p", "0.01", "--network", office}).out);
+    const auto fromDual =
+        nlohmann::json::parse(Cli({"--json", "--exact", "-p", "0.01", "--dual", file}).out);
+    EXPECT_EQ(fromNetwork["estimates"][0]["U"], fromDual["estimates"][0]["U"]);
+}
+
+}  // namespace
