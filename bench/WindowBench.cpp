@@ -91,15 +91,19 @@ void BM_TypeDigitAndTab(benchmark::State& state) {
 }
 BENCHMARK(BM_TypeDigitAndTab)->Unit(benchmark::kMicrosecond);
 
-// A digit typed and erased in place: the cost of a keystroke without a move.
-void BM_TypeDigitInPlace(benchmark::State& state) {
-    const auto form = GridOf100At(3, 3);
+// A digit typed and erased in place, where the focus is: the cost of a keystroke without a move.
+void TypeAndErase(benchmark::State& state) {
     for (auto _ : state) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
         QApplication::processEvents();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
         QApplication::processEvents();
     }
+}
+
+void BM_TypeDigitInPlace(benchmark::State& state) {
+    const auto form = GridOf100At(3, 3);
+    TypeAndErase(state);
 }
 BENCHMARK(BM_TypeDigitInPlace)->Unit(benchmark::kMicrosecond);
 
@@ -246,12 +250,7 @@ void BM_TypeDigitInPlaceOrder5777(benchmark::State& state) {
     form->SG1->setFocus();
     form->SG1->SetCurrentCell(3, 3);
     QApplication::processEvents();
-    for (auto _ : state) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
-        QApplication::processEvents();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-        QApplication::processEvents();
-    }
+    TypeAndErase(state);
 }
 BENCHMARK(BM_TypeDigitInPlaceOrder5777)->Unit(benchmark::kMicrosecond);
 

@@ -51,19 +51,7 @@ TEST(Cuts, TheMinimumCutsAreEveryDLinkSetThatDisconnects) {
     std::mt19937 random(11);
     int checked = 0;
     for (int attempt = 0; attempt < 300 && checked < 40; ++attempt) {
-        const int rows = 2 + static_cast<int>(random() % 3),
-                  cols = 2 + static_cast<int>(random() % 3);
-        std::vector<std::pair<int, int>> links;
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < cols; ++c) {
-                const int v = r * cols + c;
-                if (c + 1 < cols && random() % 6) links.push_back({v, v + 1});
-                if (r + 1 < rows && random() % 6) links.push_back({v, v + cols});
-                if (c + 1 < cols && r + 1 < rows && random() % 3 == 0)
-                    links.push_back({v, v + cols + 1});
-            }
-        for (int k = static_cast<int>(random() % 3); k > 0 && !links.empty(); --k)
-            links.push_back(links[random() % links.size()]);
+        const auto links = RandomPlanarLinks(random);
         const NetworkDual outcome = NetworkToDual(Edges(links));
         int d = 0;
         if (outcome.kind == NetworkDual::Kind::Bridges) {

@@ -42,21 +42,7 @@ TEST(FrontierSweep, EqualsTheEnumerationOnRandomNetworks) {
     std::mt19937 random(7);
     int checked = 0;
     for (int attempt = 0; attempt < 400 && checked < 60; ++attempt) {
-        // A grid's links, some left out, some doubled, a tail or two.
-        const int rows = 2 + static_cast<int>(random() % 3),
-                  cols = 2 + static_cast<int>(random() % 3);
-        std::vector<std::pair<int, int>> links;
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < cols; ++c) {
-                const int v = r * cols + c;
-                if (c + 1 < cols && random() % 5) links.push_back({v, v + 1});
-                if (r + 1 < rows && random() % 5) links.push_back({v, v + cols});
-                if (c + 1 < cols && r + 1 < rows && random() % 4 == 0)
-                    links.push_back({v, v + cols + 1});
-            }
-        for (int k = static_cast<int>(random() % 3); k > 0 && !links.empty(); --k)
-            links.push_back(links[random() % links.size()]);
-        if (random() % 3 == 0) links.push_back({0, 100});
+        const auto links = RandomPlanarLinks(random);
         if (links.size() > 20) continue;
         const NetworkDual outcome = NetworkToDual(Edges(links));
         if (outcome.kind != NetworkDual::Kind::Dual && outcome.kind != NetworkDual::Kind::Bridges)

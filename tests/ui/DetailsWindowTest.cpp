@@ -10,11 +10,7 @@
 class DetailsWindowTest : public QObject {
     Q_OBJECT
   private slots:
-    void init() {
-        MatrixSize = 0;
-        SetDecimalSeparator(",");
-        form_ = OpenWindow();
-    }
+    void init() { form_ = OpenFreshWindow(); }
     void cleanup() { form_.reset(); }
 
     void theHousesDetailsByName() {

@@ -11,9 +11,7 @@ class HistoryTest : public QObject {
     Q_OBJECT
   private slots:
     void init() {
-        MatrixSize = 0;
-        SetDecimalSeparator(",");
-        form_ = OpenWindow();
+        form_ = OpenFreshWindow();
         TypeInto(form_->Edit1, "3");
         TypeInto(form_->Edit4, "0,1");
         Click(form_->BitBtn1);

@@ -20,11 +20,7 @@ QStringList Lines(const QWidget& field) {
 class ResultCueTest : public QObject {
     Q_OBJECT
   private slots:
-    void init() {
-        MatrixSize = 0;
-        SetDecimalSeparator(",");
-        form_ = OpenWindow();
-    }
+    void init() { form_ = OpenFreshWindow(); }
     void cleanup() { form_.reset(); }
 
     void freshFieldsSayNothing() {

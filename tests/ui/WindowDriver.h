@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+#include "MatrixStore.h"
+#include "NumberText.h"
 #include "UnansweredBoxGuard.h"
 #include "Unit1.h"
 
@@ -61,6 +63,14 @@ inline std::unique_ptr<TForm1> OpenWindow() {
     form->show();
     if (!QTest::qWaitForWindowActive(form.get())) qWarning("window did not become active");
     return form;
+}
+
+// A fresh window with the matrix size back at 0 and "," as the decimal separator, as a Russian
+// desktop starts it.
+inline std::unique_ptr<TForm1> OpenFreshWindow() {
+    MatrixSize = 0;
+    SetDecimalSeparator(",");
+    return OpenWindow();
 }
 
 // Replaces a field's text by typing, as a user selecting all and typing over it.
