@@ -99,7 +99,13 @@ ComputeOutcome ComputeCommand(TStringGrid& grid, QLineEdit& constantField, QLine
         constantField.setText(QString::fromStdString(FloatToStr(constants->C)));
         lengthField.setText(QString::number(constants->D));
     }
-    ComputeOutcome outcome{counted.constants.has_value(), counted.notADual, {}, 0, {}, 0, 0};
+    ComputeOutcome outcome{.constantsFound = counted.constants.has_value(),
+                           .notADual = counted.notADual,
+                           .dual = std::nullopt,
+                           .p = 0,
+                           .estimate = std::nullopt,
+                           .D = 0,
+                           .C = 0};
     if (counted.constants) outcome.D = counted.constants->D, outcome.C = counted.constants->C;
     if (!counted.notADual && n > 0) outcome.dual = std::move(counted.table);
 

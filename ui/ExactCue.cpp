@@ -104,11 +104,15 @@ void ExactCue::Start(const ComputeOutcome& outcome) {
     stop_ = std::make_shared<std::atomic<bool>>(false);
     // Beyond a second the cue says so rather than keep a core busy.
     QTimer::singleShot(WindowSweepMilliseconds, this, [stop = stop_] { stop->store(true); });
-    auto dual = std::make_shared<DualTable>(*outcome.dual);
+    // The worker's own copies: the table, and the figures without it.
+    auto dual = std::make_shared<const DualTable>(*outcome.dual);
+    const ComputeOutcome figures{.constantsFound = outcome.constantsFound,
+                                 .notADual = std::nullopt,
+                                 .dual = std::nullopt,
+                                 .p = outcome.p,
+                                 .estimate = outcome.estimate,
+                                 .D = outcome.D,
+                                 .C = outcome.C};
     watcher_.setFuture(QtConcurrent::run(
-        [dual,
-         outcome =
-             ComputeOutcome{
-                 outcome.constantsFound, {}, {}, outcome.p, outcome.estimate, outcome.D, outcome.C},
-         stop = stop_] { return FindExact(*dual, outcome, *stop); }));
+        [dual, figures, stop = stop_] { return FindExact(*dual, figures, *stop); }));
 }
