@@ -170,7 +170,9 @@ std::vector<long double> ExactFigures(const std::string& file, const Counts& cou
         }
         return SweepUnreliability(*counts.sweep, plan, options.probabilities, options.maxMemory);
     } catch (const SweepTooLarge& error) {
-        Bad(file, 0, std::string(error.what()) + "; no exact U for it (try a larger --max-memory)");
+        Bad(file, 0,
+            std::string(error.what()) +
+                (error.OverBudget() ? "; no exact U for it (try a larger --max-memory)" : ""));
     }
 }
 

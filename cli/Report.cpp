@@ -102,6 +102,7 @@ std::string TextReport(const InputResult& result) {
             for (std::size_t k = 0; k < cut.size(); ++k) line += (k ? ", " : "") + LinkName(cut[k]);
         }
         if (!result.links->cuts.empty()) line += head + "cuts: " + Number(result.C) + " in all";
+        if (!result.links->note.empty()) line += head + result.links->note;
         for (const RankedLink& ranked : result.links->ranked)
             line += head + "link " + LinkName(ranked.link) + ": in " + std::to_string(ranked.cuts) +
                     (ranked.cuts == 1 ? " minimum cut, " : " minimum cuts, ") +
@@ -163,6 +164,7 @@ std::string JsonReport(const InputResult& result) {
             object["links"] = ranked;
             object["shares"] = result.links->exactShares ? "exact" : "first-order";
         }
+        if (!result.links->note.empty()) object["cuts_note"] = result.links->note;
     }
     if (!cuts) object["note"] = result.noCut;
     return object.dump(-1, ' ', false, Json::error_handler_t::replace);

@@ -125,6 +125,14 @@ LinkFindings DualLinks(const DualTable& table, int d, int cutCount, int linkCoun
                        bool sweep) {
     Graph graph;
     graph.vertices = table.Order();
+    std::int64_t links = 0;
+    for (std::size_t cell = 0; cell < table.NonZeros(); ++cell) links += table.Value(cell);
+    if (links / 2 > MaxListedLinks) {
+        LinkFindings found;
+        found.note = "the table counts " + std::to_string(links / 2) +
+                     " links; cuts are listed for at most " + std::to_string(MaxListedLinks);
+        return found;
+    }
     for (int i = 1; i <= table.Order(); ++i)
         for (std::size_t cell = table.RowBegin(i); cell < table.RowEnd(i); ++cell)
             if (table.Col(cell) > i)

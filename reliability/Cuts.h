@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,7 +30,12 @@ struct LinkFindings {
     std::vector<std::vector<NamedLink>> cuts;  // the first K
     std::vector<RankedLink> ranked;            // most important first, the first K
     bool exactShares = false;                  // shares of U by the sweep, else of the cuts
+    std::string note;                          // why nothing is listed, when that is so
 };
+
+// A dual's table may count any number of links between two faces; past this many in all its cuts
+// are not listed.
+inline constexpr std::int64_t MaxListedLinks = 5'000'000;
 
 // `d`: the minimum cut's size (1..5). `p`: where the shares are taken; `sweep`: whether shares of
 // U may be found by the sweep (one a link), or only the first-order shares of the cuts.

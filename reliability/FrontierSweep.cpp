@@ -241,6 +241,12 @@ std::vector<std::uint64_t> Primes(std::int64_t bits) {
     return primes;
 }
 
+SweepTooLarge PolynomialTooLarge(int width, std::int64_t links) {
+    return SweepTooLarge(width, "the polynomial would have " + std::to_string(links + 1) +
+                                    " counts; it is given for at most " +
+                                    std::to_string(MaxPolynomialLinks) + " links");
+}
+
 }  // namespace
 
 double SweepPlan::States() const {
@@ -254,13 +260,24 @@ double SweepPlan::Bytes(std::size_t values) const {
     return 2 * States() * (sizeof(Key) + 2 * sizeof(std::uint32_t) + static_cast<double>(values));
 }
 
+namespace {
+
+// "512 MiB", or "3 KiB" for what is smaller than one.
+std::string Size(double bytes) {
+    if (bytes >= 1024.0 * 1024.0)
+        return std::to_string(static_cast<long long>(bytes / (1024.0 * 1024.0))) + " MiB";
+    return std::to_string(static_cast<long long>(std::ceil(bytes / 1024.0))) + " KiB";
+}
+
+}  // namespace
+
 SweepTooLarge::SweepTooLarge(int width, double bytes, std::size_t budget)
     : std::runtime_error(
           "the exact sweep's frontier is " + std::to_string(width) + " wide: it would need " +
-          (bytes > 0 ? "about " + std::to_string(static_cast<long long>(bytes / 1e6)) + " MB"
-                     : std::string("more states than it can number")) +
-          ", above the budget of " + std::to_string(budget >> 20) + " MiB"),
-      width_(width) {}
+          (bytes > 0 ? "about " + Size(bytes) : std::string("more states than it can number")) +
+          ", above the budget of " + Size(static_cast<double>(budget))),
+      width_(width),
+      overBudget_(true) {}
 
 namespace {
 
@@ -385,12 +402,19 @@ std::vector<long double> SweepUnreliability(const SweepGraph& graph, const Sweep
             const long double none = std::pow(1 - p, width);
             const long double one = width * p * std::pow(1 - p, width - 1);
             // Two or more of the width: the sum over t >= 2 of C(w, t) p^t (1 - p)^(w - t), term by
-            // term from the one before (at p = 1 all of them fail, and no ratio is taken).
+            // term from the one before, which keeps its digits where it is small. Where many are
+            // expected to fail (w p above 50: a table may hold any count) none and one are tiny and
+            // the rest is 1 - none - one without loss; at p = 1 all of them fail.
             long double more = p == 1 && width >= 2 ? 1 : 0;
-            long double term = one;
-            for (std::int32_t t = 2; t <= width && p < 1; ++t) {
-                term = term * (width - t + 1) / t * (p / (1 - p));
-                more += term;
+            if (p < 1 && width * p > 50) {
+                more = 1 - none - one;
+            } else if (p < 1) {
+                long double term = one;
+                for (std::int32_t t = 2; t <= width; ++t) {
+                    term = term * (width - t + 1) / t * (p / (1 - p));
+                    more += term;
+                    if (t > 200 && term < more * 1e-25L) break;  // past the mode, vanishing
+                }
             }
             o.none.push_back(none), o.one.push_back(one), o.more.push_back(more);
         }
@@ -434,6 +458,7 @@ std::vector<long double> SweepUnreliability(const SweepGraph& graph, const Sweep
 std::vector<std::string> SweepPolynomial(const SweepGraph& graph, const SweepPlan& plan,
                                          std::size_t budget) {
     const std::int64_t links = graph.Links();
+    if (links > MaxPolynomialLinks) throw PolynomialTooLarge(plan.width, links);
     const std::vector<std::uint64_t> primes = Primes(links + 1);
     // F_j, the sets of j failed dual edges that are a forest, j < vertices: per prime.
     const std::size_t span = static_cast<std::size_t>(std::max(graph.vertices, 1));
@@ -494,6 +519,7 @@ std::vector<std::string> SweepPolynomial(const SweepGraph& graph, const SweepPla
 }
 
 std::vector<std::string> EverySet(std::int64_t links) {
+    if (links > MaxPolynomialLinks) throw PolynomialTooLarge(0, links);
     std::vector<std::string> counts;
     mpz_class binomial = 1;
     for (std::int64_t k = 0; k <= links; ++k) {

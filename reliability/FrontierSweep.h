@@ -38,10 +38,14 @@ SweepPlan PlanSweep(const SweepGraph& graph);
 class SweepTooLarge : public std::runtime_error {
   public:
     SweepTooLarge(int width, double bytes, std::size_t budget);
+    // Too large for another reason than memory, said in `why`.
+    SweepTooLarge(int width, const std::string& why) : std::runtime_error(why), width_(width) {}
     int Width() const { return width_; }
+    bool OverBudget() const { return overBudget_; }
 
   private:
     int width_;
+    bool overBudget_ = false;
 };
 
 inline constexpr std::size_t DefaultSweepBudget = std::size_t{4} << 30;  // 4 GiB
@@ -57,6 +61,9 @@ std::vector<long double> SweepUnreliability(const SweepGraph& graph, const Sweep
                                             std::span<const long double> ps,
                                             std::size_t budget = DefaultSweepBudget,
                                             const std::atomic<bool>* stop = nullptr);
+
+// The most links a polynomial is given for: it has a count for each, of up to links bits.
+inline constexpr std::int64_t MaxPolynomialLinks = 100'000;
 
 // N_k, the number of sets of k links whose failure disconnects the network, k = 0..links, as
 // decimal integers: counted modulo a few 62-bit primes and put together exactly (GMP), which is

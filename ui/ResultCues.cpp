@@ -136,6 +136,11 @@ QString ResultCues::Details() const {
     const bool named = network_ && network_->dual && network_->dual->Order() == out.dual->Order();
     const LinkFindings found = named ? NetworkLinks(*network_, out.D, 20, 10, out.p, false)
                                      : DualLinks(*out.dual, out.D, 20, 10, out.p, false);
+    if (!found.note.empty()) {
+        lines << QString()
+              << QStringLiteral("Разрезы не перечислены: в таблице слишком много связей.");
+        return lines.join(u'\n');
+    }
     lines << QString()
           << QStringLiteral("Минимальные разрезы, по %1 связи (всего %2)%3:")
                  .arg(out.D)

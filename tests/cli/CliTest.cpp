@@ -333,3 +333,23 @@ TEST(Cli, ExactUFromTheNetworkEqualsUFromItsDual) {
 }
 
 }  // namespace
+
+namespace {
+
+// A typed dual may count two billion links between two faces: every answer comes at once.
+TEST(Cli, HugeCountsAnswerAtOnce) {
+    const std::string huge = "0 2000000000\n2000000000 0\n";
+    Outcome run = Cli({"--json", "--exact", "--cuts", "--dual", "-"}, huge);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto json = nlohmann::json::parse(run.out);
+    EXPECT_EQ(json["estimates"][0]["U"], 1.0);
+    EXPECT_EQ(json["cuts_note"],
+              "the table counts 2000000000 links; cuts are listed for at most 5000000");
+    run = Cli({"--exact", "--polynomial", "--dual", "-"}, huge);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "planar-reliability-cli: -: the polynomial would have 2000000001 counts; it "
+              "is given for at most 100000 links\n");
+}
+
+}  // namespace
