@@ -16,7 +16,7 @@ WindowState CaptureWindow(const QLineEdit& orderField, TStringGrid& grid,
 
 OpenStep::OpenStep(QLineEdit& orderField, TStringGrid& grid, QPushButton& computeButton,
                    WindowState before, int n)
-    : QUndoCommand(QStringLiteral("Открытие")),
+    : TradingStep(QStringLiteral("Открытие")),
       orderField_(orderField),
       grid_(grid),
       computeButton_(computeButton),
@@ -27,15 +27,6 @@ void OpenStep::Trade() {
     WindowState now = CaptureWindow(orderField_, grid_, computeButton_, n_);
     Restore(kept_);
     kept_ = std::move(now);
-}
-
-void OpenStep::undo() {
-    Trade();
-}
-
-void OpenStep::redo() {
-    if (std::exchange(done_, false)) return;
-    Trade();
 }
 
 void OpenStep::Restore(const WindowState& state) {

@@ -1,8 +1,7 @@
 #pragma once
 
 #include <QString>
-#include <QUndoCommand>
-
+#include "GridHistory.h"
 #include "StringGridModel.h"
 
 class QLineEdit;
@@ -23,23 +22,20 @@ struct WindowState {
 WindowState CaptureWindow(const QLineEdit& orderField, TStringGrid& grid,
                           const QPushButton& computeButton, int n);
 
-class OpenStep : public QUndoCommand {
+class OpenStep : public TradingStep {
   public:
     // `before`: the window as it was; the open has been made. Undo and redo trade the window's
     // state for the kept one, so the step keeps one copy of the cells, not two.
     OpenStep(QLineEdit& orderField, TStringGrid& grid, QPushButton& computeButton,
              WindowState before, int n);
-    void undo() override;
-    void redo() override;
 
   private:
     void Restore(const WindowState& state);
-    void Trade();
+    void Trade() override;
 
     QLineEdit& orderField_;
     TStringGrid& grid_;
     QPushButton& computeButton_;
     WindowState kept_;
-    int n_;             // the rows and columns 0..n the open wrote
-    bool done_ = true;  // the open was made before the step was pushed
+    int n_;  // the rows and columns 0..n the open wrote
 };

@@ -3,22 +3,13 @@
 #include <QUndoStack>
 
 CellsStep::CellsStep(StringGridModel& model, StringGridModel::Region before, const QString& text)
-    : QUndoCommand(text), model_(model), kept_(std::move(before)) {}
+    : TradingStep(text), model_(model), kept_(std::move(before)) {}
 
 void CellsStep::Trade() {
     StringGridModel::Region now =
         model_.TakeRegion(kept_.left, kept_.top, kept_.right, kept_.bottom);
     model_.PutRegion(kept_);
     kept_ = std::move(now);
-}
-
-void CellsStep::undo() {
-    Trade();
-}
-
-void CellsStep::redo() {
-    if (std::exchange(done_, false)) return;
-    Trade();
 }
 
 bool CellsStep::SingleCell() const {

@@ -14,21 +14,35 @@
 //
 //   "1" typed over "" in (2, 1), then "2"  -> one step: undo gives "", redo "12"
 //   a 2 x 2 paste at (1, 1)                 -> one step for the four cells
-class CellsStep : public QUndoCommand {
+// A step that keeps one state and trades it for the one on show at each undo and redo; pushed
+// once its change is made, so its first redo does nothing.
+class TradingStep : public QUndoCommand {
+  public:
+    using QUndoCommand::QUndoCommand;
+    void undo() override { Trade(); }
+    void redo() override {
+        if (!std::exchange(done_, false)) Trade();
+    }
+
+  protected:
+    virtual void Trade() = 0;
+
+  private:
+    bool done_ = true;
+};
+
+class CellsStep : public TradingStep {
   public:
     CellsStep(StringGridModel& model, StringGridModel::Region before, const QString& text);
-    void undo() override;
-    void redo() override;
     int id() const override;
     bool mergeWith(const QUndoCommand* other) override;
 
   private:
     bool SingleCell() const;
-    void Trade();  // the rectangle's texts for the kept ones
+    void Trade() override;  // the rectangle's texts for the kept ones
 
     StringGridModel& model_;
     StringGridModel::Region kept_;  // before the change while done, after it while undone
-    bool done_ = true;              // the change was made before the step was pushed
 };
 
 // Makes `change` to the rectangle (grid coordinates, corners included) and pushes it onto `stack`
