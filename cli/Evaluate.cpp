@@ -146,15 +146,15 @@ Counts ReadDualInput(const std::string& file, std::istream& in, const CliOptions
 // cycle of length 2 to 5 the polynomial's first non-zero count gives D and C all the same.
 std::vector<long double> ExactFigures(const std::string& file, const Counts& counts,
                                       const CliOptions& options, InputResult& result) {
-    if (counts.inPiecesLinks >= 0) {
-        result.width = 0;
-        if (options.polynomial) result.N = EverySet(counts.inPiecesLinks);
-        return std::vector<long double>(options.probabilities.size(), 1.0L);
-    }
-    if (!counts.sweep || counts.sweep->Links() == 0) return {};
-    const SweepPlan plan = PlanSweep(*counts.sweep);
-    result.width = plan.width;
     try {
+        if (counts.inPiecesLinks >= 0) {
+            result.width = 0;
+            if (options.polynomial) result.N = EverySet(counts.inPiecesLinks);
+            return std::vector<long double>(options.probabilities.size(), 1.0L);
+        }
+        if (!counts.sweep || counts.sweep->Links() == 0) return {};
+        const SweepPlan plan = PlanSweep(*counts.sweep);
+        result.width = plan.width;
         const bool findCuts = result.status == InputResult::Status::NoCut;
         if (options.polynomial || findCuts)
             result.N = SweepPolynomial(*counts.sweep, plan, options.maxMemory);
@@ -201,6 +201,9 @@ InputResult EvaluateInput(const Input& input, const CliOptions& options, std::is
     } catch (const Exception& error) {  // a floating-point fault of the estimate
         result.status = InputResult::Status::Bad;
         result.error = input.file + ": " + error.Message();
+    } catch (const std::exception& error) {  // the planarity library's failure, memory
+        result.status = InputResult::Status::Bad;
+        result.error = input.file + ": " + error.what();
     }
     return result;
 }

@@ -353,3 +353,16 @@ TEST(Cli, HugeCountsAnswerAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// A network in pieces with more links than a polynomial is given for: refused, not thrown.
+TEST(Cli, APolynomialTooLongForAnyNetworkIsRefused) {
+    std::ostringstream pieces;
+    for (int k = 0; k <= 100'000; ++k) pieces << 'a' << k << " b" << k << '\n';
+    const Outcome run = Cli({"--exact", "--polynomial", "--network", "-"}, pieces.str());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("the polynomial would have 100002 counts"), std::string::npos);
+}
+
+}  // namespace
