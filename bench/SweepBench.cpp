@@ -47,7 +47,8 @@ BENCHMARK(BM_SweepGrid12)->Unit(benchmark::kMillisecond)->Iterations(1);
 void BM_SweepGrid14(benchmark::State& state) {
     Unreliability(state, 14, 14, {0.1L});
 }
-BENCHMARK(BM_SweepGrid14)->Unit(benchmark::kMillisecond)->Iterations(1);
+// A minute a run: once is enough, whatever the repetitions asked of the others.
+BENCHMARK(BM_SweepGrid14)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
 void BM_SweepStrip6x10000(benchmark::State& state) {
     Unreliability(state, 6, 10000, {0.1L});
