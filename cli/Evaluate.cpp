@@ -65,7 +65,7 @@ std::string NotADual(const NonDualCell& cell) {
 
 struct Counts {
     std::optional<double> c2;         // the next term's coefficient
-    std::optional<SweepGraph> sweep;  // what the exact sweep runs over
+    std::optional<SweepGraph> sweep;  // with --exact: what the sweep runs over
     std::int64_t inPiecesLinks = -1;  // a network in pieces: U = 1, every set disconnects
 };
 
@@ -115,7 +115,8 @@ Counts ReadNetworkInput(const std::string& file, std::istream& in, const CliOpti
     if ((options.cuts || options.links) && result.status == InputResult::Status::Cuts)
         result.links = NetworkLinks(outcome, result.D, options.cuts, options.links,
                                     options.probabilities.front());
-    counts.sweep = DualGraph(*outcome.dual, static_cast<std::int64_t>(outcome.bridges.size()));
+    if (options.exact)
+        counts.sweep = DualGraph(*outcome.dual, static_cast<std::int64_t>(outcome.bridges.size()));
     result.dual = std::move(outcome.dual);
     return counts;
 }
@@ -135,7 +136,7 @@ Counts ReadDualInput(const std::string& file, std::istream& in, const CliOptions
         if ((options.cuts || options.links) && result.status == InputResult::Status::Cuts)
             result.links = DualLinks(table, result.D, options.cuts, options.links,
                                      options.probabilities.front());
-        counts.sweep = DualGraph(table);
+        if (options.exact) counts.sweep = DualGraph(table);
         return counts;
     } catch (const NetworkError& error) {
         Bad(file, error.Line(), error.what());

@@ -42,16 +42,17 @@ void ResultCues::InputChanged() {
                QStringLiteral("данные изменились после вычисления; нажмите «Вычислить»"));
 }
 
-void ResultCues::Computed(const ComputeOutcome& outcome) {
+void ResultCues::Computed(ComputeOutcome outcome) {
     computed_ = true;
     stale_ = false;
-    last_ = outcome;
-    exact_->Start(outcome);
+    last_ = std::move(outcome);
+    const ComputeOutcome& out = *last_;
+    exact_->Start(out);
     SetCue(estimate_, Cue::Details,
            QStringLiteral("подробности: F2, двойной щелчок или контекстное меню"), false);
     for (QLineEdit* field : {&constant_, &length_, &estimate_}) {
         ClearCue(*field, Cue::Stale);
-        if (outcome.constantsFound) {
+        if (out.constantsFound) {
             ClearCue(*field, Cue::NotFromMatrix);
         } else {
             SetCue(*field, Cue::NotFromMatrix,
@@ -61,11 +62,11 @@ void ResultCues::Computed(const ComputeOutcome& outcome) {
         }
     }
     for (QLineEdit* field : {&constant_, &length_}) {
-        if (!outcome.notADual) {
+        if (!out.notADual) {
             ClearCue(*field, Cue::NotADual);
             continue;
         }
-        const NonDualCell& cell = *outcome.notADual;
+        const NonDualCell& cell = *out.notADual;
         QString text = QStringLiteral(
                            "таблица не может быть двойственным графом сети: в строке "
                            "%1, столбце %2 стоит %3")

@@ -32,7 +32,7 @@ class ResultCues : public QObject {
 
     // A compute that ended (whatever it showed): the cues it calls for, and no longer stale;
     // the exact probability is looked for in the background (ExactCue.h).
-    void Computed(const ComputeOutcome& outcome);
+    void Computed(ComputeOutcome outcome);
     ExactCue& Exact() { return *exact_; }
     // The network the grid's matrix came from, until a cell or N changes.
     void SetNetwork(std::shared_ptr<const NetworkDual> network);

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <random>
 
+#include "../network/ExactUnreliability.h"
 #include "../network/NetworkTexts.h"
-#include "ExactUnreliability.h"
 #include "FrontierSweep.h"
 #include "NetworkDual.h"
 

@@ -222,20 +222,3 @@ std::size_t CellStore::Runs() const {
     for (const auto& [row, runs] : rows_) count += runs.size();
     return count;
 }
-
-bool CellStore::operator==(const CellStore& other) const {
-    if (rows_.size() != other.rows_.size()) return false;
-    for (auto a = rows_.begin(), b = other.rows_.begin(); a != rows_.end(); ++a, ++b) {
-        if (a->first != b->first || a->second.size() != b->second.size()) return false;
-        for (std::size_t k = 0; k < a->second.size(); ++k) {
-            const Run &x = a->second[k], &y = b->second[k];
-            if (x.begin != y.begin || x.length != y.length || (x.text < 0) != (y.text < 0))
-                return false;
-            if (x.text < 0 ? x.number != y.number
-                           : pool_[static_cast<std::size_t>(x.text)] !=
-                                 other.pool_[static_cast<std::size_t>(y.text)])
-                return false;
-        }
-    }
-    return true;
-}

@@ -45,12 +45,11 @@ class CellStore {
 
     std::size_t Cells() const;  // cells with a text
     std::size_t Runs() const;
-    bool operator==(const CellStore& other) const;
 
+  private:
     // The text's number when it is the decimal form of one.
     static bool IsNumber(std::string_view text, std::int32_t& number);
 
-  private:
     struct Run {
         int begin;
         int length;

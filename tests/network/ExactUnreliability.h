@@ -5,7 +5,8 @@
 
 #include "Network.h"
 
-// The exact disconnection probability of a small network, for comparing the estimates with:
+// The tests' oracle: the exact disconnection probability of a small network, for comparing the
+// sweep and the estimates with:
 // N_k, the number of sets of k links whose failure disconnects it, by trying every set, and
 //   U(p) = sum over k of N_k p^k (1 - p)^(m - k).
 // Up to MaxExactLinks links (2^m sets; about a second at the limit).
