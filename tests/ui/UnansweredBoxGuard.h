@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -18,7 +19,12 @@ class UnansweredBoxGuard {
         QObject::connect(&timer_, &QTimer::timeout, [this, patienceMs] {
             QWidget* modal = QApplication::activeModalWidget();
             if (!modal || !modal->isVisible()) return shown_.invalidate();
-            if (!shown_.isValid()) return shown_.start();
+            // The same box all along: one answered and the next shown between two ticks is not
+            // one box waiting (the pointer tracks the box itself, whatever address a new one has).
+            if (!shown_.isValid() || box_.isNull() || box_.data() != modal) {
+                box_ = modal;
+                return shown_.start();
+            }
             if (shown_.elapsed() < patienceMs) return;
             const auto* box = qobject_cast<QMessageBox*>(modal);
             std::fprintf(stderr, "FAIL: a modal %s nobody answers: %s\n",
@@ -33,4 +39,5 @@ class UnansweredBoxGuard {
   private:
     QTimer timer_;
     QElapsedTimer shown_;
+    QPointer<QWidget> box_;
 };
