@@ -93,8 +93,8 @@ class Search {
 void VisitShortestCycles(int vertices, const std::vector<CutEdge>& edges, int length,
                          const std::function<bool(const std::vector<int>& links)>& visit) {
     if (length < 2) return;
-    const Adjacency adjacency = AdjacencyOf(vertices, edges);
     if (length == 2) {
+        const Adjacency adjacency = AdjacencyOf(vertices, edges);
         // Two parallel edges: every pair within each bundle.
         for (int v = 0; v < vertices; ++v)
             for (std::size_t e = adjacency.begin[v]; e < adjacency.begin[v + 1];) {
@@ -108,7 +108,20 @@ void VisitShortestCycles(int vertices, const std::vector<CutEdge>& edges, int le
             }
         return;
     }
-    Search search(adjacency, length, visit);
+    // A cycle is found from its least vertex and climbs only to larger ones, so the vertices are
+    // renumbered by falling degree: a face that borders thousands (the outer face) is then a
+    // start once instead of a step on every other face's paths.
+    std::vector<int> degree(static_cast<std::size_t>(vertices), 0), byDegree(degree.size());
+    for (const CutEdge& edge : edges) ++degree[edge.a], ++degree[edge.b];
+    for (int v = 0; v < vertices; ++v) byDegree[static_cast<std::size_t>(v)] = v;
+    std::stable_sort(byDegree.begin(), byDegree.end(),
+                     [&](int v, int w) { return degree[v] > degree[w]; });
+    std::vector<int> rank(degree.size());
+    for (int k = 0; k < vertices; ++k) rank[byDegree[static_cast<std::size_t>(k)]] = k;
+    std::vector<CutEdge> renamed = edges;
+    for (CutEdge& edge : renamed) edge.a = rank[edge.a], edge.b = rank[edge.b];
+    const Adjacency ranked = AdjacencyOf(vertices, renamed);
+    Search search(ranked, length, visit);
     for (int start = 0; start < vertices; ++start)
         if (!search.From(start)) return;
 }

@@ -1,0 +1,12 @@
+#include "LinkGraph.h"
+
+std::optional<LinkGraph> SpreadLinks(const SweepGraph& graph) {
+    if (graph.Links() > MaxSampledLinks) return std::nullopt;
+    LinkGraph spread;
+    spread.vertices = graph.vertices;
+    spread.links.reserve(static_cast<std::size_t>(graph.Links()));
+    for (const SweepGraph::Edge& edge : graph.edges)
+        for (std::int32_t k = 0; k < edge.width; ++k) spread.links.push_back({edge.a, edge.b});
+    for (std::int64_t k = 0; k < graph.loops; ++k) spread.links.push_back({0, 0});
+    return spread;
+}
