@@ -1,5 +1,9 @@
 #include "Cli.h"
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
 #include <ostream>
 #include <variant>
 
@@ -13,9 +17,22 @@ int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ost
     if (const int* status = std::get_if<int>(&parsed)) return *status;
     const CliOptions& options = std::get<CliOptions>(parsed);
 
+    // A long sampling run says how far it is, on a terminal only, on one line it keeps over.
+    const bool terminal = &err == &std::cerr && isatty(STDERR_FILENO);
+    bool shown = false;
+    auto progress = [&](long double p, const SampleProgress& now) {
+        if (now.seconds < 1) return;
+        char line[160];
+        std::snprintf(line, sizeof line, "\rsampling at p = %Lg: %lld samples, %.2f %% of U either side, %.0f s\033[K", p,
+                      static_cast<long long>(now.samples), now.halfWidth * 100, now.seconds);
+        err << line << std::flush;
+        shown = true;
+    };
     int status = 0;
     for (const Input& input : options.inputs) {
-        InputResult result = EvaluateInput(input, options, in);
+        InputResult result =
+            EvaluateInput(input, options, in, terminal ? SampleListener(progress) : nullptr);
+        if (shown) err << "\r\033[K" << std::flush, shown = false;
         err << Diagnostics(result);
         if (result.status == InputResult::Status::Bad) {
             err << "planar-reliability-cli: " << result.error << '\n';

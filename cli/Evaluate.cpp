@@ -115,7 +115,7 @@ Counts ReadNetworkInput(const std::string& file, std::istream& in, const CliOpti
     if ((options.cuts || options.links) && result.status == InputResult::Status::Cuts)
         result.links = NetworkLinks(outcome, result.D, options.cuts, options.links,
                                     options.probabilities.front());
-    if (options.exact)
+    if (options.exact || options.sample)
         counts.sweep = DualGraph(*outcome.dual, static_cast<std::int64_t>(outcome.bridges.size()));
     result.dual = std::move(outcome.dual);
     return counts;
@@ -136,7 +136,7 @@ Counts ReadDualInput(const std::string& file, std::istream& in, const CliOptions
         if ((options.cuts || options.links) && result.status == InputResult::Status::Cuts)
             result.links = DualLinks(table, result.D, options.cuts, options.links,
                                      options.probabilities.front());
-        if (options.exact) counts.sweep = DualGraph(table);
+        if (options.exact || options.sample) counts.sweep = DualGraph(table);
         return counts;
     } catch (const NetworkError& error) {
         Bad(file, error.Line(), error.what());
@@ -171,15 +171,57 @@ std::vector<long double> ExactFigures(const std::string& file, const Counts& cou
         }
         return SweepUnreliability(*counts.sweep, plan, options.probabilities, options.maxMemory);
     } catch (const SweepTooLarge& error) {
+        if (options.sample) {  // sampled instead, saying why
+            result.width = -1, result.N.clear();
+            result.exactNote = error.what();
+            return {};
+        }
         Bad(file, 0,
             std::string(error.what()) +
                 (error.OverBudget() ? "; no exact U for it (try a larger --max-memory)" : ""));
     }
 }
 
+// --sample: U at every p sampled, for what the sweep did not give. Where the dual has no cycle of
+// length 2 to 5, the listed short cuts give D and C all the same.
+std::vector<SampledU> SampledFigures(const std::string& file, const Counts& counts,
+                                     const CliOptions& options, const SampleListener& progress,
+                                     InputResult& result) {
+    std::vector<SampledU> sampled;
+    if (counts.inPiecesLinks >= 0) {  // falls apart for certain
+        SampledU certain;
+        certain.U = certain.low = certain.high = 1;
+        certain.stop = SampledU::Stop::Exact;
+        certain.estimator = SampledU::Estimator::None;
+        return std::vector<SampledU>(options.probabilities.size(), certain);
+    }
+    if (!counts.sweep) return sampled;
+    try {
+        const SampleModel model(*counts.sweep);
+        if (result.status == InputResult::Status::NoCut && model.Cuts().Shortest() > 0) {
+            result.status = InputResult::Status::Cuts;
+            result.D = model.Cuts().Shortest();
+            result.C = static_cast<double>(model.Cuts().CountOfSize(result.D));
+        }
+        for (const long double p : options.probabilities) {
+            SampleOptions sampling;
+            sampling.relError = options.relError;
+            sampling.timeLimit = options.timeLimit;
+            sampling.seed = options.seed;
+            sampling.threads = options.threads;
+            if (progress) sampling.progress = [&](const SampleProgress& now) { progress(p, now); };
+            sampled.push_back(SampleUnreliability(model, p, sampling));
+        }
+    } catch (const SampleTooLarge& error) {
+        Bad(file, 0, error.what());
+    }
+    return sampled;
+}
+
 }  // namespace
 
-InputResult EvaluateInput(const Input& input, const CliOptions& options, std::istream& in) {
+InputResult EvaluateInput(const Input& input, const CliOptions& options, std::istream& in,
+                          const SampleListener& progress) {
     InputResult result;
     result.file = input.file;
     try {
@@ -188,12 +230,16 @@ InputResult EvaluateInput(const Input& input, const CliOptions& options, std::is
                                   : ReadDualInput(input.file, in, options, result);
         std::vector<long double> u;
         if (options.exact) u = ExactFigures(input.file, counts, options, result);
+        std::vector<SampledU> sampled;
+        if (options.sample && u.empty())
+            sampled = SampledFigures(input.file, counts, options, progress, result);
         if (result.status != InputResult::Status::Cuts) return result;
         for (std::size_t k = 0; k < options.probabilities.size(); ++k) {
             const long double p = options.probabilities[k];
-            Estimate estimate{p, DisconnectionEstimate(result.C, result.D, p), {}, {}};
+            Estimate estimate{p, DisconnectionEstimate(result.C, result.D, p), {}, {}, {}};
             if (counts.c2) estimate.second = NextOrderEstimate(estimate.P, result.C, *counts.c2, p);
             if (!u.empty()) estimate.U = u[k];
+            if (!sampled.empty()) estimate.sampled = sampled[k];
             result.estimates.push_back(estimate);
         }
     } catch (const InputError& error) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include "Cuts.h"
 #include "DualTable.h"
 #include "Options.h"
+#include "Sampler.h"
 #include "SecondOrder.h"
 
 // The work for one input: read it, find its minimal cuts and the estimates at every p, into one
@@ -23,12 +25,14 @@
 //   --dual of "0 1\n0 0\n"             -> Bad "-:1: row 1, column 2 holds 1 but row 2, column 1
 //                                        holds 0; a dual is symmetric"
 //   --network of "a b c\n"             -> Bad "-:1: expected two node names, found 3"
+//   --sample, the house, p = 0.1      -> Cuts: D = 2, C = 4, U = 0.04185 in [0.04156, 0.04215]
 
 struct Estimate {
     long double p;
     double P;                                   // C p^D
     std::optional<SecondOrderEstimate> second;  // where the dual gives the next term
     std::optional<long double> U;               // with --exact
+    std::optional<SampledU> sampled;            // with --sample, where U is not exact
 };
 
 // How many bridges or one-link nodes a result names; the rest are counted.
@@ -52,11 +56,15 @@ struct InputResult {
     std::optional<LinkFindings> links;  // with --cuts or --links
     long long cutTotal = 0;             // all the minimum cuts (C)
     int width = -1;                     // with --exact: the sweep's frontier (0 in pieces)
+    std::string exactNote;              // --exact --sample: why the sweep gave way to sampling
     std::vector<std::string> N;         // with --polynomial: N_0 .. N_m
 };
 
-// `in` is read for the file "-". Never throws for a bad input: that is a Bad result.
-InputResult EvaluateInput(const Input& input, const CliOptions& options, std::istream& in);
+// `in` is read for the file "-". Never throws for a bad input: that is a Bad result. `progress`
+// hears of a sampling run while it lasts, with the p it samples at.
+using SampleListener = std::function<void(long double p, const SampleProgress&)>;
+InputResult EvaluateInput(const Input& input, const CliOptions& options, std::istream& in,
+                          const SampleListener& progress = {});
 
 // Writes a network's dual as CSV for the window (--dual-out), or says why it cannot: no dual, loops
 // of bridges, larger than the window opens, or the file cannot be written. Nothing on success.

@@ -31,6 +31,30 @@ std::variant<CliOptions, int> ParseOptions(const std::vector<std::string>& argum
         ->default_str("20")
         ->type_name("K")
         ->check(CLI::Range(1, 1'000'000));
+    app.add_flag("--sample", options.sample,
+                 "also U(p) sampled, with its 95 % interval, for networks of any size; with "
+                 "--exact, sampled only where the sweep does not fit");
+    CLI::Option* relError =
+        app.add_option("--rel-error", options.relError,
+                       "with --sample: stop when the interval's half-width is within E of U "
+                       "(default 0.01)")
+            ->type_name("E")
+            ->check(CLI::Range(1e-6, 1.0));
+    CLI::Option* timeLimit = app.add_option("--time-limit", options.timeLimit,
+                                            "with --sample: stop after S seconds for each p "
+                                            "(default 60)")
+                                 ->type_name("S")
+                                 ->check(CLI::Range(0.001, 1e7));
+    CLI::Option* seed =
+        app.add_option("--seed", options.seed,
+                       "with --sample: the random seed; the same seed gives the same U whatever "
+                       "the threads (default 1)")
+            ->type_name("N");
+    CLI::Option* threads = app.add_option("--threads", options.threads,
+                                          "with --sample: threads to sample on (default: every "
+                                          "core)")
+                               ->type_name("T")
+                               ->check(CLI::Range(1, 1024));
     app.add_option("--max-memory", options.maxMemory,
                    "the exact sweep's memory budget, e.g. 512MB (default 4GB)")
         ->transform(CLI::AsSizeValue(false))
@@ -73,6 +97,9 @@ std::variant<CliOptions, int> ParseOptions(const std::vector<std::string>& argum
     };
     if (options.inputs.empty()) return usage("give at least one --network FILE or --dual FILE");
     if (options.polynomial && !options.exact) return usage("--polynomial goes with --exact");
+    for (const CLI::Option* option : {relError, timeLimit, seed, threads})
+        if (option->count() > 0 && !options.sample)
+            return usage(option->get_name() + " goes with --sample");
     if (!options.dualOut.empty() &&
         (options.inputs.size() != 1 || options.inputs[0].kind != Input::Kind::Network))
         return usage("--dual-out takes exactly one --network input");

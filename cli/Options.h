@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <variant>
@@ -11,6 +12,7 @@
 //   --network a.edges                      -> p = 0.1
 //   (nothing)                              -> 2, "give at least one --network FILE or --dual FILE"
 //   -p 0 --network a.edges                 -> 2, "-p: 0 is not between 0 and 1"
+//   --rel-error 0.05 --network a.edges     -> 2, "--rel-error goes with --sample"
 //   --help                                 -> 0, the usage on `out`
 
 struct Input {
@@ -25,6 +27,11 @@ struct CliOptions {
     std::size_t maxMemory = std::size_t{4} << 30;  // the sweep's budget, bytes
     int cuts = 0;                                  // --cuts K: list K minimum cuts
     int links = 0;                                 // --links K: the K links that matter most
+    bool sample = false;                           // also U(p), sampled with its interval
+    double relError = 0.01;                        // the interval's half-width relative to U
+    double timeLimit = 60;                         // seconds, for each p
+    std::uint64_t seed = 1;
+    int threads = 0;                               // 0: every core
     std::vector<long double> probabilities;        // 0.1 when none was given
     std::vector<Input> inputs;                     // in the order given, --network and --dual mixed
     std::string dualOut;  // where to write the one network's dual, if given

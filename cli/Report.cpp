@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "NumberText.h"
@@ -23,6 +24,24 @@ std::string Percent(long double fraction) {
 
 std::string Number(long double value) {
     return FloatToStr(value);
+}
+
+// A sampled figure to four significant digits: what a 1 % interval can hold.
+std::string Sampled(long double value) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.3Le", value);
+    return FloatToStr(std::strtold(text, nullptr));
+}
+
+bool AnySampled(const InputResult& result) {
+    for (const Estimate& estimate : result.estimates)
+        if (estimate.sampled) return true;
+    return false;
+}
+
+// A sampled U with no sample done in time has no figure.
+bool HasFigure(const SampledU& sampled) {
+    return sampled.samples > 0 || sampled.stop == SampledU::Stop::Exact;
 }
 
 // Small-p estimates of 1 or more, or below 0, are no probability; a network already in pieces
@@ -92,8 +111,18 @@ std::string TextReport(const InputResult& result) {
                     (both ? Percent(estimate.second->errP) : std::string("none"));
         }
         if (estimate.U) line += "\tU" + p + Number(*estimate.U);
+        if (estimate.sampled) {
+            const SampledU& sampled = *estimate.sampled;
+            if (HasFigure(sampled))
+                line += "\tU" + p + Sampled(sampled.U) + "\tU_low" + p + Sampled(sampled.low) +
+                        "\tU_high" + p + Sampled(sampled.high);
+            else
+                line += "\tU" + p + "none";
+            line += "\tsamples" + p + std::to_string(sampled.samples);
+        }
     }
     if (result.width >= 0) line += "\twidth=" + std::to_string(result.width);
+    if (AnySampled(result)) line += "\tmethod=sampled";
     if (result.links) {
         const std::string head = "\n" + result.file + "\t";
         std::size_t number = 0;
@@ -136,12 +165,23 @@ std::string JsonReport(const InputResult& result) {
             entry["errP"] = both ? Json(static_cast<double>(estimate.second->errP)) : Json();
         }
         if (estimate.U) entry["U"] = static_cast<double>(*estimate.U);
+        if (estimate.sampled) {
+            const SampledU& sampled = *estimate.sampled;
+            const bool figure = HasFigure(sampled);
+            entry["U"] = figure ? Json(static_cast<double>(sampled.U)) : Json();
+            entry["U_low"] = figure ? Json(static_cast<double>(sampled.low)) : Json();
+            entry["U_high"] = figure ? Json(static_cast<double>(sampled.high)) : Json();
+            entry["samples"] = sampled.samples;
+            entry["stopped"] = StopText(sampled.stop);
+        }
         if (const std::string note = NoProbabilityNote(estimate, result); !note.empty())
             entry["note"] = note;
         estimates.push_back(entry);
     }
     object["estimates"] = estimates;
     if (result.width >= 0) object["method"] = "exact", object["width"] = result.width;
+    if (AnySampled(result)) object["method"] = "sampled";
+    if (!result.exactNote.empty()) object["exact_note"] = result.exactNote;
     if (!result.N.empty()) {
         if (!result.links || result.links->ranked.empty()) object["links"] = result.N.size() - 1;
         object["N"] = result.N;
@@ -184,7 +224,18 @@ std::string Diagnostics(const InputResult& result) {
                 (result.bridgeCount == 1 ? " link is a bridge" : " links are bridges") +
                 ", each alone disconnecting the network: " +
                 NamedList(result.bridges, result.bridgeCount) + "\n";
+    if (!result.exactNote.empty())
+        text += result.file + ": no exact U (" + result.exactNote + "); U is sampled instead\n";
     for (const Estimate& estimate : result.estimates) {
+        if (estimate.sampled && estimate.sampled->stop == SampledU::Stop::TimeLimit) {
+            const SampledU& sampled = *estimate.sampled;
+            text += result.file + ": at p = " + Number(estimate.p) + " the time limit ended the " +
+                    "sampling after " + std::to_string(sampled.samples) + " samples" +
+                    (HasFigure(sampled) ? ", with the interval " + Percent(sampled.HalfWidth()) +
+                                              " of U either side"
+                                        : ", before any sample finished") +
+                    "\n";
+        }
         if (const std::string note = NoProbabilityNote(estimate, result); !note.empty()) {
             text += result.file + ": " + note + "\n";
             continue;

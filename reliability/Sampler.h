@@ -23,7 +23,7 @@
 // likelihood. Both parts keep a bounded relative error as p -> 0: their variance shrinks with U².
 // Where the listed cuts' union bound is 1/2 or more, U is not rare and plain samples alone serve.
 //
-//   house at p = 0.1, seed 1      -> U close to the exact 0.0442 (within the interval)
+//   house at p = 0.1, seed 1      -> U = 0.04185 in [0.04156, 0.04215]; the sweep gives 0.042094
 //   300 x 300 grid at p = 1e-4    -> U ≈ 4.0e-8, the 1 % interval after a few thousand samples
 
 class SampleTooLarge : public std::runtime_error {

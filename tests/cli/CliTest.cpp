@@ -366,3 +366,83 @@ TEST(Cli, APolynomialTooLongForAnyNetworkIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// --sample: U with its interval in both forms, on its own and where the sweep gives way.
+TEST(Cli, SampledUWithItsInterval) {
+    Outcome run = Cli({"--sample", "-p", "0.1", "--network", House});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              House + "\tD=2\tC=4\tP(0.1)=0.04\tP2(0.1)=0.044\terrP(0.1)=-9.1%\tU(0.1)=0.04185"
+                      "\tU_low(0.1)=0.04156\tU_high(0.1)=0.04215\tsamples(0.1)=5976"
+                      "\tmethod=sampled\n");
+
+    run = Cli({"--json", "--sample", "--seed", "7", "--rel-error", "0.02", "-p", "0.1", "-p",
+               "1e-6", "--network", House});
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto json = nlohmann::json::parse(run.out);
+    EXPECT_EQ(json["method"], "sampled");
+    for (const auto& estimate : json["estimates"]) {
+        const double u = estimate["U"], low = estimate["U_low"], high = estimate["U_high"];
+        EXPECT_LE(low, u);
+        EXPECT_LE(u, high);
+        EXPECT_LE((high - low) / 2, 0.02 * u);
+        EXPECT_GE(estimate["samples"].get<long long>(), 1000);
+        EXPECT_EQ(estimate["stopped"], "relative error");
+    }
+    // The sweep's exact value at 0.1 is 0.042094..., at 1e-6 4.000004e-12.
+    EXPECT_LE(json["estimates"][0]["U_low"].get<double>(), 0.042094);
+    EXPECT_GE(json["estimates"][0]["U_high"].get<double>(), 0.042094);
+
+    // With --exact: exact where the sweep fits, sampled where it does not, saying why.
+    const std::string dodecahedron = EXAMPLES_DIR "/dodecahedron.edges";
+    run = Cli({"--json", "--exact", "--sample", "--network", dodecahedron});
+    json = nlohmann::json::parse(run.out);
+    EXPECT_EQ(json["method"], "exact");
+    EXPECT_FALSE(json["estimates"][0].contains("U_low"));
+    run = Cli({"--json", "--exact", "--sample", "--max-memory", "1KB", "--network", dodecahedron});
+    ASSERT_EQ(run.status, 0) << run.err;
+    json = nlohmann::json::parse(run.out);
+    EXPECT_EQ(json["method"], "sampled");
+    EXPECT_NE(json["exact_note"].get<std::string>().find("wide"), std::string::npos);
+    EXPECT_NE(run.err.find("; U is sampled instead"), std::string::npos) << run.err;
+    EXPECT_LE(json["estimates"][0]["U_low"].get<double>(), 0.0229);
+    EXPECT_GE(json["estimates"][0]["U_high"].get<double>(), 0.0229);
+
+    // No cycle of 2 to 5 links: the listed cuts give D and C as the sweep would.
+    std::string ring;  // 12 nodes, every link tripled
+    for (int v = 0; v < 12; ++v)
+        for (int k = 0; k < 3; ++k)
+            ring += std::to_string(v) + " " + std::to_string((v + 1) % 12) + "\n";
+    run = Cli({"--sample", "-p", "0.01", "--network", "-"}, ring);
+    EXPECT_EQ(run.out.substr(0, 11), "-\tD=6\tC=66\t");
+}
+
+TEST(Cli, SamplingStopsAtItsTimeLimitAndSaysSo) {
+    std::string grid;
+    for (int r = 0; r < 40; ++r)
+        for (int c = 0; c < 40; ++c) {
+            const std::string node = std::to_string(r * 40 + c);
+            if (c + 1 < 40) grid += node + " " + std::to_string(r * 40 + c + 1) + "\n";
+            if (r + 1 < 40) grid += node + " " + std::to_string((r + 1) * 40 + c) + "\n";
+        }
+    const Outcome run = Cli({"--json", "--sample", "--rel-error", "0.000001", "--time-limit",
+                             "0.2", "-p", "0.01", "--network", "-"},
+                            grid);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto json = nlohmann::json::parse(run.out);
+    EXPECT_EQ(json["estimates"][0]["stopped"], "time limit");
+    EXPECT_NE(run.err.find("-: at p = 0.01 the time limit ended the sampling after "),
+              std::string::npos)
+        << run.err;
+
+    for (const std::string option : {"--seed", "--threads", "--rel-error", "--time-limit"}) {
+        const Outcome alone = Cli({option, "1", "--network", House});
+        EXPECT_EQ(alone.status, 2);
+        EXPECT_EQ(alone.err, "planar-reliability-cli: " + option +
+                                 " goes with --sample\nRun with --help for usage.\n");
+    }
+}
+
+}  // namespace
