@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libjpeg62-turbo-dev
   libgtest-dev libbenchmark-dev
-  libplanarity-dev libcli11-dev nlohmann-json3-dev zlib1g-dev libgmp-dev
+  libplanarity-dev libcli11-dev nlohmann-json3-dev zlib1g-dev libgmp-dev qhull-bin
   qt6-translations-l10n
   desktop-file-utils appstream
   fonts-liberation2 xvfb xauth
