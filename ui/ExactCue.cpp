@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
@@ -9,6 +10,7 @@
 #include "ComputeCommand.h"
 #include "Cue.h"
 #include "FrontierSweep.h"
+#include "Sampler.h"
 #include "NumberText.h"
 #include "SecondOrder.h"
 
@@ -23,48 +25,110 @@ QString Short(long double value) {
 // The sweep's budget in the window: a second of work at most, and far less memory than the tool.
 constexpr std::size_t WindowSweepBudget = std::size_t{512} << 20;
 constexpr int WindowSweepMilliseconds = 1000;
+// Sampling, where the sweep gives up, runs on every core for at most this long.
+constexpr double WindowSampleSeconds = 30;
+
+}  // namespace
+
+namespace {
+
+// "Р выше точного значения на 7,1 %": how far P is from U, and whether that is more than 10 %.
+void CompareWithU(QString& text, bool& warns, const ComputeOutcome& outcome, long double u,
+                  const QString& whose) {
+    if (!outcome.estimate || u <= 0) return;
+    const long double off = (*outcome.estimate - u) / u;
+    text += (off < 0 ? QStringLiteral("; Р ниже %1 на %2 %") : QStringLiteral("; Р выше %1 на %2 %"))
+                .arg(whose);
+    const long double percent = std::fabs(off) * 100;
+    text = text.arg(QString::number(static_cast<double>(percent), 'f', percent < 10 ? 1 : 0)
+                        .replace(u'.', QChar::fromLatin1(DecimalSeparator())));
+    warns = std::fabs(off) > 0.10L;
+}
+
+QString Percent(double fraction) {
+    const double percent = fraction * 100;
+    return QString::number(percent, 'f', percent < 10 ? 1 : 0)
+        .replace(u'.', QChar::fromLatin1(DecimalSeparator()));
+}
+
+QString SecondOrder(const DualTable& dual, const ComputeOutcome& outcome) {
+    if (!outcome.constantsFound || !outcome.estimate) return {};
+    try {
+        if (const auto c2 = SecondCoefficient(dual, outcome.D, outcome.C, MaxCycleSteps))
+            return QStringLiteral("; P2 = %1")
+                .arg(Short(NextOrderEstimate(*outcome.estimate, outcome.C, *c2, outcome.p).P2));
+    } catch (const WorkLimitExceeded&) {
+        // No P2 within the count's budget: U says what matters.
+    }
+    return {};
+}
+
+// Where the sweep does not fit: U sampled with its interval, until it is within 1 % or the
+// window's time limit passes; `cancel` ends it early.
+ExactCue::Finding FindSampled(const SweepGraph& graph, const DualTable& dual,
+                              const ComputeOutcome& outcome, const QString& why,
+                              const std::atomic<bool>& cancel,
+                              const std::function<void(const QString&)>& progress) {
+    SampleOptions options;
+    options.timeLimit = WindowSampleSeconds;
+    options.stop = &cancel;
+    options.progress = [&](const SampleProgress& now) {
+        progress(QStringLiteral("%1; идёт выборочная оценка U(p): %2 выборок, ± %3 %…")
+                     .arg(why)
+                     .arg(now.samples)
+                     .arg(now.halfWidth > 0 ? Percent(now.halfWidth) : QStringLiteral("?")));
+    };
+    const SampledU u = SampleUnreliability(SampleModel(graph), outcome.p, options);
+    if (u.stop == SampledU::Stop::Stopped || (u.samples == 0 && u.stop != SampledU::Stop::Exact))
+        return {why, false};
+    QString text = QStringLiteral("U(p) ≈ %1 ± %2 % (выборочная оценка по %3 выборкам, 95 %-й "
+                                  "доверительный интервал %4…%5%6)")
+                       .arg(Short(u.U), Percent(u.HalfWidth()))
+                       .arg(u.samples)
+                       .arg(Short(u.low), Short(u.high),
+                            u.stop == SampledU::Stop::TimeLimit
+                                ? QStringLiteral("; время вышло раньше, чем достигнут 1 %")
+                                : QString());
+    text += SecondOrder(dual, outcome);
+    bool warns = false;
+    // Only a difference the interval cannot explain is a warning.
+    if (!outcome.estimate || *outcome.estimate < u.low || *outcome.estimate > u.high)
+        CompareWithU(text, warns, outcome, u.U, QStringLiteral("оценки U"));
+    return {why + QStringLiteral("; ") + text, warns};
+}
 
 }  // namespace
 
 ExactCue::Finding FindExact(const DualTable& dual, const ComputeOutcome& outcome,
-                            const std::atomic<bool>& stop) {
+                            const std::atomic<bool>& sweepStop, const std::atomic<bool>& cancel,
+                            const std::function<void(const QString&)>& progress) {
+    QString why;
     try {
         const SweepGraph graph = DualGraph(dual);
         if (graph.Links() == 0) return {};
-        const SweepPlan plan = PlanSweep(graph);
-        const long double ps[] = {outcome.p};
-        const long double u = SweepUnreliability(graph, plan, ps, WindowSweepBudget, &stop)[0];
-        QString text = QStringLiteral("U(p) = %1 (точное значение)").arg(Short(u));
-        if (outcome.constantsFound && outcome.estimate) {
-            try {
-                if (const auto c2 = SecondCoefficient(dual, outcome.D, outcome.C, MaxCycleSteps))
-                    text += QStringLiteral("; P2 = %1")
-                                .arg(Short(
-                                    NextOrderEstimate(*outcome.estimate, outcome.C, *c2, outcome.p)
-                                        .P2));
-            } catch (const WorkLimitExceeded&) {
-                // No P2 within the count's budget: U says what matters.
-            }
+        try {
+            const SweepPlan plan = PlanSweep(graph);
+            const long double ps[] = {outcome.p};
+            const long double u =
+                SweepUnreliability(graph, plan, ps, WindowSweepBudget, &sweepStop)[0];
+            QString text = QStringLiteral("U(p) = %1 (точное значение)").arg(Short(u));
+            text += SecondOrder(dual, outcome);
+            bool warns = false;
+            CompareWithU(text, warns, outcome, u, QStringLiteral("точного значения"));
+            return {text, warns};
+        } catch (const SweepStopped&) {
+            if (cancel.load()) return {};
+            why = QStringLiteral("точное значение U(p) не найдено за секунду: сеть для этого "
+                                 "слишком велика");
+        } catch (const SweepTooLarge& error) {
+            why = QStringLiteral("точное значение U(p) не найдено: сеть для этого слишком велика "
+                                 "(фронт перебора шириной %1)")
+                      .arg(error.Width());
         }
-        if (!outcome.estimate || u <= 0) return {text, false};
-        const long double off = (*outcome.estimate - u) / u;
-        text += off < 0 ? QStringLiteral("; Р ниже точного значения на %1 %")
-                        : QStringLiteral("; Р выше точного значения на %1 %");
-        const long double percent = std::fabs(off) * 100;
-        text = text.arg(QString::number(static_cast<double>(percent), 'f', percent < 10 ? 1 : 0)
-                            .replace(u'.', QChar::fromLatin1(DecimalSeparator())));
-        return {text, std::fabs(off) > 0.10L};
-    } catch (const SweepStopped&) {
-        return {QStringLiteral("точное значение U(p) не найдено за секунду: сеть для этого "
-                               "слишком велика"),
-                false};
-    } catch (const SweepTooLarge& error) {
-        return {QStringLiteral("точное значение U(p) не найдено: сеть для этого слишком велика "
-                               "(фронт перебора шириной %1)")
-                    .arg(error.Width()),
-                false};
+        return FindSampled(graph, dual, outcome, why, cancel, progress);
     } catch (...) {
-        return {QStringLiteral("точное значение U(p) найти не удалось"), false};
+        return {why.isEmpty() ? QStringLiteral("точное значение U(p) найти не удалось") : why,
+                false};
     }
 }
 
@@ -83,11 +147,12 @@ ExactCue::ExactCue(QLineEdit& estimate, QObject* parent) : QObject(parent), esti
 
 ExactCue::~ExactCue() {
     Stop();
-    watcher_.waitForFinished();  // a stopped sweep ends at its next edge
+    watcher_.waitForFinished();  // a stopped sweep ends at its next edge, sampling at its next batch
 }
 
 void ExactCue::Stop() {
-    if (stop_) stop_->store(true);
+    if (sweepStop_) sweepStop_->store(true);
+    if (cancel_) cancel_->store(true);
 }
 
 void ExactCue::Wait() {
@@ -101,9 +166,10 @@ void ExactCue::Start(const ComputeOutcome& outcome) {
     ClearCue(estimate_, Cue::Exact);
     last_.clear();
     if (!outcome.dual || outcome.p <= 0 || outcome.p > 1) return;
-    stop_ = std::make_shared<std::atomic<bool>>(false);
-    // Beyond a second the cue says so rather than keep a core busy.
-    QTimer::singleShot(WindowSweepMilliseconds, this, [stop = stop_] { stop->store(true); });
+    sweepStop_ = std::make_shared<std::atomic<bool>>(false);
+    cancel_ = std::make_shared<std::atomic<bool>>(false);
+    // Beyond a second the sweep gives way to sampling rather than keep a core busy.
+    QTimer::singleShot(WindowSweepMilliseconds, this, [stop = sweepStop_] { stop->store(true); });
     // The worker's own copies: the table, and the figures without it.
     auto dual = std::make_shared<const DualTable>(*outcome.dual);
     const ComputeOutcome figures{.constantsFound = outcome.constantsFound,
@@ -113,6 +179,17 @@ void ExactCue::Start(const ComputeOutcome& outcome) {
                                  .estimate = outcome.estimate,
                                  .D = outcome.D,
                                  .C = outcome.C};
-    watcher_.setFuture(QtConcurrent::run(
-        [dual, figures, stop = stop_] { return FindExact(*dual, figures, *stop); }));
+    // Progress reaches the field through the event loop, and only while this run is current.
+    QPointer<ExactCue> self(this);
+    auto progress = [self, cancel = cancel_](const QString& text) {
+        QMetaObject::invokeMethod(
+            self, [self, cancel, text] {
+                if (self && !cancel->load()) SetCue(self->estimate_, Cue::Exact, text, false);
+            },
+            Qt::QueuedConnection);
+    };
+    watcher_.setFuture(QtConcurrent::run([dual, figures, sweepStop = sweepStop_, cancel = cancel_,
+                                          progress] {
+        return FindExact(*dual, figures, *sweepStop, *cancel, progress);
+    }));
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 #include "ComputeCommand.h"
@@ -14,12 +15,16 @@ class QLineEdit;
 // after "Вычислить" on a table that is a dual, U is found by the exact sweep off the
 // user-interface thread, with P2 where the dual gives it, and the cue says how far P is from U,
 // in the warning colour when that is more than 10 %. A sweep that takes more than a second, or
-// would need more states than the budget, is stopped, and the cue says so. A new compute stops
-// the one before.
+// would need more states than the budget, gives way to U sampled with its 95 % interval (Sampler.h),
+// on every core for up to half a minute; the cue shows how far the sampling is while it runs. A
+// new compute stops the one before.
 //
 //   the triangle network's dual 0 3 / 3 0 at p = 0,1 (P = 0,03) ->
 //   "U(p) = 0,028 (точное значение); P2 = 0,028; Р выше точного значения на 7,1 %" (no warning:
 //   within 10 %)
+//   the 30 x 30 grid's dual at p = 0,01 ->
+//   "точное значение U(p) не найдено: … (фронт перебора шириной 31); U(p) ≈ 0,002363 ± 0,9 %
+//   (выборочная оценка по … выборкам, 95 %-й доверительный интервал 0,002342…0,002384)…"
 class ExactCue : public QObject {
     Q_OBJECT
   public:
@@ -46,10 +51,12 @@ class ExactCue : public QObject {
 
     QLineEdit& estimate_;
     QString last_;
-    std::shared_ptr<std::atomic<bool>> stop_;
+    std::shared_ptr<std::atomic<bool>> sweepStop_;  // after a second, or by a new compute
+    std::shared_ptr<std::atomic<bool>> cancel_;     // by a new compute only
     QFutureWatcher<Finding> watcher_;
 };
 
-// The worker's part, on any thread: never throws.
+// The worker's part, on any thread: never throws. `progress` hears of a sampling run.
 ExactCue::Finding FindExact(const DualTable& dual, const ComputeOutcome& outcome,
-                            const std::atomic<bool>& stop);
+                            const std::atomic<bool>& sweepStop, const std::atomic<bool>& cancel,
+                            const std::function<void(const QString&)>& progress);

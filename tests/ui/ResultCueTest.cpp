@@ -144,6 +144,30 @@ class ResultCueTest : public QObject {
         QCOMPARE(CueWarns(*form_->Edit3), warns);
     }
 
+    // Too wide for the sweep: U sampled with its interval, and P within it is no warning.
+    void aNetworkTooWideForTheSweepGetsUSampled() {
+        QString grid;
+        for (int r = 0; r < 30; ++r)
+            for (int c = 0; c < 30; ++c) {
+                if (c + 1 < 30) grid += QString("%1 %2\n").arg(r * 30 + c).arg(r * 30 + c + 1);
+                if (r + 1 < 30) grid += QString("%1 %2\n").arg(r * 30 + c).arg(r * 30 + c + 30);
+            }
+        QTemporaryDir dir;
+        TypeInto(form_->Edit4, "0,0001");
+        form_->OpenMatrixFile(WriteFile(dir, "grid.edges", grid.toUtf8()));
+        Click(form_->BitBtn2);
+        form_->findChild<ExactCue*>()->Wait();
+        const QString cue = Lines(*form_->Edit3).first();
+        QVERIFY2(cue.startsWith("точное значение U(p) не найдено: сеть для этого слишком велика "
+                                "(фронт перебора шириной "),
+                 qPrintable(cue));
+        // 4 corners of two links, 112 border nodes and 8 corner pairs of three: 4,012e-8
+        QVERIFY2(cue.contains("; U(p) ≈ 4,012e-08 ± "), qPrintable(cue));
+        QVERIFY2(cue.contains(" % (выборочная оценка по "), qPrintable(cue));
+        QVERIFY2(cue.contains("95 %-й доверительный интервал "), qPrintable(cue));
+        QVERIFY(!CueWarns(*form_->Edit3));  // P = 4e-8 is 0,3 % below U
+    }
+
     // With "p=" empty an open leaves "Вычислить" disabled: "p=" gets the focus and says why.
     void anOpenWithoutPAsksForIt() {
         QTemporaryDir dir;
