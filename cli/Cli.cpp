@@ -9,7 +9,34 @@
 
 #include "Evaluate.h"
 #include "Options.h"
+#include "PictureOutput.h"
 #include "Report.h"
+
+namespace {
+
+// --plot and --draw, or why each could not be made.
+std::vector<std::string> WritePictures(const InputResult& result, const CliOptions& options) {
+    std::vector<std::string> faults;
+    if (!options.plot.empty()) {
+        if (!result.curve)
+            faults.push_back(options.plot + ": no curve for " + result.file +
+                             (result.status == InputResult::Status::NoCut
+                                  ? " (" + result.noCut + ")"
+                                  : " (it is in pieces: U = 1 at every p)"));
+        else if (const auto fault = WritePlot(*result.curve, options.plot))
+            faults.push_back(*fault);
+    }
+    if (!options.draw.empty()) {
+        if (!result.drawing)
+            faults.push_back(options.draw + ": " +
+                             (result.noDrawing.empty() ? "no drawing" : result.noDrawing));
+        else if (const auto fault = WriteDrawing(*result.drawing, options.draw))
+            faults.push_back(*fault);
+    }
+    return faults;
+}
+
+}  // namespace
 
 int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
            std::ostream& err) {
@@ -29,9 +56,12 @@ int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ost
         shown = true;
     };
     int status = 0;
+    CliOptions later = options;  // the pictures are the first input's
+    later.plot.clear(), later.draw.clear();
     for (const Input& input : options.inputs) {
+        const CliOptions& these = &input == &options.inputs.front() ? options : later;
         InputResult result =
-            EvaluateInput(input, options, in, terminal ? SampleListener(progress) : nullptr);
+            EvaluateInput(input, these, in, terminal ? SampleListener(progress) : nullptr);
         if (shown) err << "\r\033[K" << std::flush, shown = false;
         err << Diagnostics(result);
         if (result.status == InputResult::Status::Bad) {
@@ -40,6 +70,8 @@ int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ost
             continue;
         }
         out << (options.json ? JsonReport(result) : TextReport(result)) << '\n';
+        for (const auto& fault : WritePictures(result, these))
+            err << "planar-reliability-cli: " << fault << '\n', status = 1;
         if (options.dualOut.empty()) continue;
         if (const auto fault = WriteDualOut(result, options.dualOut)) {
             err << "planar-reliability-cli: " << *fault << '\n';

@@ -64,6 +64,7 @@ std::string NotADual(const NonDualCell& cell) {
 }
 
 struct Counts {
+    std::optional<Drawing> drawing;   // with --draw
     std::optional<double> c2;         // the next term's coefficient
     std::optional<SweepGraph> sweep;  // with --exact: what the sweep runs over
     std::int64_t inPiecesLinks = -1;  // a network in pieces: U = 1, every set disconnects
@@ -95,6 +96,7 @@ Counts ReadNetworkInput(const std::string& file, std::istream& in, const CliOpti
         case NetworkDual::Kind::InPieces:
             result.D = 0, result.C = 1;  // already disconnected: P = 1
             counts.inPiecesLinks = static_cast<std::int64_t>(network.links.size());
+            if (!options.draw.empty()) counts.drawing = DrawNetwork(outcome, 0);
             return counts;
         case NetworkDual::Kind::NotPlanar: {
             std::string links;
@@ -115,8 +117,9 @@ Counts ReadNetworkInput(const std::string& file, std::istream& in, const CliOpti
     if ((options.cuts || options.links) && result.status == InputResult::Status::Cuts)
         result.links = NetworkLinks(outcome, result.D, options.cuts, options.links,
                                     options.probabilities.front());
-    if (options.exact || options.sample)
+    if (options.exact || options.sample || !options.plot.empty())
         counts.sweep = DualGraph(*outcome.dual, static_cast<std::int64_t>(outcome.bridges.size()));
+    if (!options.draw.empty()) counts.drawing = DrawNetwork(outcome, result.D);
     result.dual = std::move(outcome.dual);
     return counts;
 }
@@ -136,7 +139,9 @@ Counts ReadDualInput(const std::string& file, std::istream& in, const CliOptions
         if ((options.cuts || options.links) && result.status == InputResult::Status::Cuts)
             result.links = DualLinks(table, result.D, options.cuts, options.links,
                                      options.probabilities.front());
-        if (options.exact || options.sample) counts.sweep = DualGraph(table);
+        if (options.exact || options.sample || !options.plot.empty())
+            counts.sweep = DualGraph(table);
+        if (!options.draw.empty()) counts.drawing = DrawDual(table, result.D);
         return counts;
     } catch (const NetworkError& error) {
         Bad(file, error.Line(), error.what());
@@ -241,6 +246,18 @@ InputResult EvaluateInput(const Input& input, const CliOptions& options, std::is
             if (!u.empty()) estimate.U = u[k];
             if (!sampled.empty()) estimate.sampled = sampled[k];
             result.estimates.push_back(estimate);
+        }
+        if (!options.plot.empty() && counts.sweep) {
+            CurveOptions curve;
+            curve.sweepBudget = options.maxMemory;
+            curve.seed = options.seed;
+            curve.threads = options.threads;
+            result.curve = CurveOfU(*counts.sweep, result.D, result.C, counts.c2,
+                                    options.probabilities.front(), curve);
+        }
+        if (!options.draw.empty()) {
+            result.drawing = counts.drawing;
+            if (!result.drawing) result.noDrawing = "no drawing: the graph is not planar";
         }
     } catch (const InputError& error) {
         result.status = InputResult::Status::Bad;

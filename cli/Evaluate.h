@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "Curve.h"
 #include "Cuts.h"
+#include "Drawing.h"
 #include "DualTable.h"
 #include "Options.h"
 #include "Sampler.h"
@@ -58,6 +60,9 @@ struct InputResult {
     int width = -1;                     // with --exact: the sweep's frontier (0 in pieces)
     std::string exactNote;              // --exact --sample: why the sweep gave way to sampling
     std::vector<std::string> N;         // with --polynomial: N_0 .. N_m
+    std::optional<UCurve> curve;        // with --plot
+    std::optional<Drawing> drawing;     // with --draw
+    std::string noDrawing;              // with --draw: why there is none
 };
 
 // `in` is read for the file "-". Never throws for a bad input: that is a Bad result. `progress`

@@ -75,6 +75,13 @@ std::variant<CliOptions, int> ParseOptions(const std::vector<std::string>& argum
             ->take_all();
     app.add_option("--dual-out", options.dualOut, "write the network's dual as CSV for the window")
         ->type_name("FILE");
+    app.add_option("--plot", options.plot,
+                   "the first input's U(p), P and P2 from p = 1e-4 to 0.5 as a picture: FILE.svg "
+                   "or FILE.png")
+        ->type_name("FILE");
+    app.add_option("--draw", options.draw,
+                   "the first input drawn, its weak links coloured: FILE.svg or FILE.png")
+        ->type_name("FILE");
 
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     try {

@@ -35,6 +35,8 @@ struct CliOptions {
     std::vector<long double> probabilities;        // 0.1 when none was given
     std::vector<Input> inputs;                     // in the order given, --network and --dual mixed
     std::string dualOut;  // where to write the one network's dual, if given
+    std::string plot;     // the first input's curve of U(p), FILE.svg or FILE.png
+    std::string draw;     // the first input drawn, FILE.svg or FILE.png
 };
 
 // The options, or the exit status at once (0 after --help, 2 on bad usage) with what was to

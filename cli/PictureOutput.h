@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "Curve.h"
+#include "Drawing.h"
+
+// --plot and --draw: the pictures of the first input into FILE.svg or FILE.png, rendered
+// offscreen. Nothing on success, else the message.
+//
+//   --plot house.svg  -> the curve of U(p) (CurveChart.h), its figures in the SVG's <desc>
+//   --draw house.gif  -> "house.gif: a picture's name ends in .svg or .png"
+std::optional<std::string> WritePlot(const UCurve& curve, const std::string& file);
+std::optional<std::string> WriteDrawing(const Drawing& drawing, const std::string& file);

@@ -1,0 +1,92 @@
+#include "Curve.h"
+
+#include <cmath>
+
+#include "DisconnectionEstimate.h"
+#include "FrontierSweep.h"
+#include "SecondOrder.h"
+
+namespace {
+
+std::vector<long double> LogSpaced(int count) {
+    std::vector<long double> ps;
+    const long double from = std::log(CurveFrom), to = std::log(CurveTo);
+    for (int k = 0; k < count; ++k) ps.push_back(std::exp(from + (to - from) * k / (count - 1)));
+    return ps;
+}
+
+std::optional<long double> Probability(long double value) {
+    if (value > 0 && value < 1) return value;
+    return std::nullopt;
+}
+
+}  // namespace
+
+UCurve CurveOfU(const SweepGraph& graph, int D, double C, std::optional<double> c2,
+                long double userP, const CurveOptions& options) {
+    UCurve curve;
+    curve.userP = userP, curve.D = D, curve.C = C;
+    auto estimates = [&](CurvePoint& point) {
+        if (D < 1) return;
+        const long double P = DisconnectionEstimate(C, D, point.p);
+        point.P = Probability(P);
+        if (c2) point.P2 = Probability(NextOrderEstimate(static_cast<double>(P), C, *c2, point.p).P2);
+    };
+    if (graph.Links() > 0) {
+        try {
+            const std::vector<long double> ps = LogSpaced(33);
+            const auto u = SweepUnreliability(graph, PlanSweep(graph), ps, options.sweepBudget,
+                                              options.stopSweep);
+            for (std::size_t k = 0; k < ps.size(); ++k) {
+                CurvePoint point;
+                point.p = ps[k], point.U = u[k];
+                estimates(point);
+                curve.points.push_back(point);
+            }
+            curve.exact = true;
+            return curve;
+        } catch (const SweepTooLarge& error) {
+            curve.note = error.what();
+        } catch (const SweepStopped&) {
+            curve.note = "the exact sweep took too long";
+        }
+    }
+    const SampleModel model(graph);
+    SampleOptions sampling;
+    sampling.relError = options.relError;
+    sampling.timeLimit = options.secondsAPoint;
+    sampling.seed = options.seed;
+    sampling.threads = options.threads;
+    sampling.stop = options.stop;
+    for (const long double p : LogSpaced(9)) {
+        CurvePoint point;
+        point.p = p;
+        estimates(point);
+        point.sampled = SampleUnreliability(model, p, sampling);
+        if (point.sampled->stop == SampledU::Stop::Stopped) break;
+        curve.points.push_back(point);
+    }
+    return curve;
+}
+
+std::vector<std::pair<long double, long double>> WhereEstimateIsOff(const UCurve& curve,
+                                                                   double tolerance) {
+    std::vector<std::pair<long double, long double>> ranges;
+    const auto& points = curve.points;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const CurvePoint& point = points[k];
+        const std::optional<long double> u =
+            point.U ? point.U : point.sampled ? std::optional(point.sampled->U) : std::nullopt;
+        if (!u || *u <= 0) continue;
+        const long double P = DisconnectionEstimate(curve.C, curve.D, point.p);
+        if (std::fabs(P - *u) / *u <= tolerance) continue;
+        // Half-way (on the log scale) to each neighbour.
+        const long double from = k > 0 ? std::sqrt(points[k - 1].p * point.p) : point.p;
+        const long double to = k + 1 < points.size() ? std::sqrt(points[k + 1].p * point.p) : point.p;
+        if (!ranges.empty() && ranges.back().second >= from)
+            ranges.back().second = to;
+        else
+            ranges.push_back({from, to});
+    }
+    return ranges;
+}

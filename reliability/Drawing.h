@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "DualTable.h"
+#include "NetworkDual.h"
+#include "PlanarLayout.h"
+#include "WeakLinks.h"
+
+// What a picture of a network shows: its nodes where PlanarLayout puts them, each link a line
+// coloured by how weak it is (WeakLinks.h), and the nodes' names while there are few enough to
+// read. A typed matrix is drawn as its own graph: the faces are the points, the links between two
+// faces one line with their count.
+//
+//   the house, D = 2 -> 5 points, 6 lines: five in a minimum cut, 3-4 in a cut of three; names
+//   K5's dual      -> nullopt: no graph that is not planar is drawn
+struct Drawing {
+    struct Line {
+        int a, b;
+        Weakness weakness = Weakness::None;
+        std::int32_t count = 1;  // links it stands for (a dual's bundle)
+    };
+    std::vector<Point> points;
+    std::vector<std::string> names;  // empty past MaxNamedNodes
+    std::vector<Line> lines;
+    bool dual = false;  // faces as points
+};
+
+inline constexpr std::size_t MaxNamedNodes = 200;
+
+// Nullopt when the network has no dual to colour by (in pieces it is drawn uncoloured) or is not
+// planar.
+std::optional<Drawing> DrawNetwork(const NetworkDual& outcome, int d);
+std::optional<Drawing> DrawDual(const DualTable& table, int d);
