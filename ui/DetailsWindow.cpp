@@ -5,9 +5,11 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QShortcut>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "Application.h"
+#include "DetailsPictures.h"
 #include "ResultCues.h"
 
 DetailsWindow::DetailsWindow(QWidget& form, ResultCues& cues, QLineEdit& constant,
@@ -17,9 +19,12 @@ DetailsWindow::DetailsWindow(QWidget& form, ResultCues& cues, QLineEdit& constan
     setObjectName(QStringLiteral("DetailsWindow"));
     text_->setReadOnly(true);
     text_->setAccessibleName(QStringLiteral("Подробно"));
+    auto* tabs = new QTabWidget(this);
+    tabs->addTab(text_, QStringLiteral("Сводка"));
+    pictures_ = new DetailsPictures(*tabs);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(text_);
-    resize(560, 420);
+    layout->addWidget(tabs);
+    resize(820, 620);
     connect(&cues, &ResultCues::Changed, this, [this] {
         if (isVisible()) RunHandler([this] { Refresh(); });
     });
@@ -42,6 +47,7 @@ QString DetailsWindow::Text() const {
 
 void DetailsWindow::Refresh() {
     text_->setPlainText(cues_.Details());
+    if (cues_.Last()) pictures_->Show(cues_.Computes(), *cues_.Last(), cues_.NetworkOfLast());
 }
 
 bool DetailsWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -2,13 +2,15 @@
 
 #include <QWidget>
 
+class DetailsPictures;
 class QPlainTextEdit;
 class QLineEdit;
 class ResultCues;
 
 // "Подробно": a second, non-modal window, owned by the main one (a tool window, so that it stays
 // above the always-on-top form), with what the result fields cannot hold: P, P2 and U and what
-// each means, the minimum cuts and the links that matter most (ResultCues::Details). It follows
+// each means, the minimum cuts and the links that matter most (ResultCues::Details), and on two
+// more tabs the curve of U(p) and the network drawn (DetailsPictures.h). It follows
 // every compute and says when the results are stale. Opened by F2, by a double-click on "Р=" and
 // from the context menu of the result fields.
 class DetailsWindow : public QWidget {
@@ -19,6 +21,7 @@ class DetailsWindow : public QWidget {
 
     void Open();
     QString Text() const;
+    DetailsPictures& Pictures() { return *pictures_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -29,4 +32,5 @@ class DetailsWindow : public QWidget {
     ResultCues& cues_;
     QLineEdit& estimate_;
     QPlainTextEdit* text_;
+    DetailsPictures* pictures_;
 };

@@ -46,6 +46,7 @@ void ResultCues::Computed(ComputeOutcome outcome) {
     computed_ = true;
     stale_ = false;
     last_ = std::move(outcome);
+    ++computes_;
     const ComputeOutcome& out = *last_;
     exact_->Start(out);
     SetCue(estimate_, Cue::Details,
@@ -85,6 +86,7 @@ void ResultCues::Computed(ComputeOutcome outcome) {
         }
         SetCue(*field, Cue::NotADual, text);
     }
+    emit Changed();
 }
 
 void ResultCues::Opened(bool computeEnabled) {
@@ -110,6 +112,13 @@ QString LinkText(const NamedLink& link) {
 
 }  // namespace
 
+std::shared_ptr<const NetworkDual> ResultCues::NetworkOfLast() const {
+    if (!last_ || !last_->dual || !network_ || !network_->dual ||
+        network_->dual->Order() != last_->dual->Order())
+        return nullptr;
+    return network_;
+}
+
 QString ResultCues::Details() const {
     if (!last_) return QStringLiteral("Нажмите «Вычислить»: здесь появятся результаты.");
     const ComputeOutcome& out = *last_;
@@ -134,7 +143,7 @@ QString ResultCues::Details() const {
         lines << QString() << QStringLiteral("Разрезы: для этой таблицы их не найти.");
         return lines.join(u'\n');
     }
-    const bool named = network_ && network_->dual && network_->dual->Order() == out.dual->Order();
+    const bool named = NetworkOfLast() != nullptr;
     const LinkFindings found = named ? NetworkLinks(*network_, out.D, 20, 10, out.p, false)
                                      : DualLinks(*out.dual, out.D, 20, 10, out.p, false);
     if (!found.note.empty()) {

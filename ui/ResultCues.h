@@ -41,6 +41,11 @@ class ResultCues : public QObject {
     QString Details() const;
     // An open or drop done: "p=" is asked for when the compute stays disabled without it.
     void Opened(bool computeEnabled);
+    // The last compute, its serial number (one more each compute) and the network it was of,
+    // when the matrix is still that network's dual: what the pictures are made from.
+    const std::optional<ComputeOutcome>& Last() const { return last_; }
+    int Computes() const { return computes_; }
+    std::shared_ptr<const NetworkDual> NetworkOfLast() const;
 
   signals:
     void Changed();  // a compute, a change of the inputs, or the exact probability found
@@ -52,6 +57,7 @@ class ResultCues : public QObject {
     QLineEdit &constant_, &length_, &estimate_;
     bool computed_ = false;
     bool stale_ = false;
+    int computes_ = 0;
     std::optional<ComputeOutcome> last_;
     std::shared_ptr<const NetworkDual> network_;
     ExactCue* exact_;

@@ -1,6 +1,14 @@
 // "Подробно": the house network opened from its file, computed, and its details by name.
 #include <QtTest>
 
+#include <QAbstractSeries>
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsView>
+
+#include "DetailsPictures.h"
 #include "DetailsWindow.h"
 #include "ExactCue.h"
 #include "MatrixStore.h"
@@ -37,6 +45,35 @@ class DetailsWindowTest : public QObject {
         QVERIFY(details->Text().startsWith("Результаты устарели"));
         Click(form_->BitBtn2);
         QVERIFY(details->Text().contains("связи как пары граней"));
+    }
+
+    // The pictures' tabs: the house's curve with the user's p, and the house drawn by name; a
+    // typed matrix drawn as its faces.
+    void theHousesPictures() {
+        TypeInto(form_->Edit4, "0,1");
+        form_->OpenMatrixFile(EXAMPLES_DIR "/house.edges");
+        Click(form_->BitBtn2);
+        Key(Qt::Key_F2);
+        DetailsPictures& pictures = form_->Details()->Pictures();
+        pictures.Wait();
+        QStringList names;
+        for (QAbstractSeries* series : pictures.CurveView().chart()->series())
+            if (!series->name().isEmpty()) names << series->name();
+        QCOMPARE(names, (QStringList{"P дальше 10 % от U", "U(p), точно", "P = C·p^D", "P2", "p = 0,1"}));
+        QStringList texts;
+        for (QGraphicsItem* item : pictures.DrawingView().scene()->items())
+            if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item)) texts << text->text();
+        for (const char* name : {"1", "2", "3", "4", "5", "в минимальном сечении"})
+            QVERIFY2(texts.contains(name), qPrintable(texts.join(", ")));
+
+        form_->SG1->SetCells(2, 1, "4"), form_->SG1->SetCells(1, 2, "4");
+        Click(form_->BitBtn2);
+        pictures.Wait();
+        texts.clear();
+        for (QGraphicsItem* item : pictures.DrawingView().scene()->items())
+            if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item)) texts << text->text();
+        QVERIFY2(texts.contains("4"), qPrintable(texts.join(", ")));  // the bundle's count
+        QVERIFY2(texts.join(' ').contains("грани сети"), qPrintable(texts.join(", ")));
     }
 
     void aDoubleClickOnTheEstimateOpensIt() {
