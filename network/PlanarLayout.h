@@ -30,7 +30,7 @@ std::optional<std::vector<Point>> PlanarLayout(int vertices,
                                                const std::vector<int>& outer = {});
 
 // The nodes of a network's largest face in their order around it, when that face is bounded by a
-// simple cycle; empty otherwise (bridges, a node met twice).
+// simple cycle (bridges left aside); empty when the face meets a node twice.
 //
 //   the house -> 1 2 3 5 4 (as node indices 0 1 2 4 3), the face outside the square and roof
 std::vector<int> OuterCycle(const NetworkDual& outcome);
