@@ -1,6 +1,8 @@
 // The command-line tool as users run it: arguments in, lines and exit status out.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -443,6 +445,45 @@ TEST(Cli, SamplingStopsAtItsTimeLimitAndSaysSo) {
         EXPECT_EQ(alone.err, "planar-reliability-cli: " + option +
                                  " goes with --sample\nRun with --help for usage.\n");
     }
+}
+
+}  // namespace
+
+namespace {
+
+std::string Head(const std::string& file, std::size_t bytes) {
+    std::ifstream in(file, std::ios::binary);
+    std::string text(bytes, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(bytes));
+    return text.substr(0, static_cast<std::size_t>(in.gcount()));
+}
+
+// --plot and --draw: the first input's pictures, rendered with no display; what cannot be made is
+// said, with exit status 1, and the results still printed.
+TEST(Cli, PicturesOfTheFirstInput) {
+    const std::string dir = testing::TempDir();
+    const std::string plot = dir + "/house-plot.svg", draw = dir + "/house-draw.png";
+    std::remove(plot.c_str()), std::remove(draw.c_str());
+    Outcome run = Cli({"--plot", plot, "--draw", draw, "--network", House, "--network", House});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_NE(Head(plot, 200).find("<svg"), std::string::npos);
+    EXPECT_EQ(Head(draw, 8), "\x89PNG\r\n\x1a\n");
+
+    run = Cli({"--plot", dir + "/pieces.svg", "--draw", dir + "/pieces.svg", "--network", "-"},
+              "a b\nc d\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "-\tD=0\tC=1\tP(0.1)=1\n");
+    EXPECT_NE(run.err.find("planar-reliability-cli: " + dir +
+                           "/pieces.svg: no curve for - (it is in pieces: U = 1 at every p)\n"),
+              std::string::npos)
+        << run.err;  // the network in pieces is drawn all the same
+
+    run = Cli({"--draw", dir + "/house.gif", "--network", House});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("D=2"), std::string::npos);
+    EXPECT_EQ(run.err, "planar-reliability-cli: " + dir +
+                           "/house.gif: a picture's name ends in .svg or .png\n");
 }
 
 }  // namespace
