@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# The README's pictures, made by the tool itself so that they stay current: the curve of U(p) and
+# the network drawn, for the house and the office examples, into docs/pictures/.
+#   scripts/readme-pictures.sh [cli]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cli=${1:-build/default/cli/planar-reliability-cli}
+mkdir -p docs/pictures
+for name in house office; do
+  "$cli" -p 0.1 --network "docs/examples/$name.edges" \
+    --plot "docs/pictures/$name-curve.svg" --draw "docs/pictures/$name-drawn.svg" >/dev/null 2>&1
+done
+ls docs/pictures
