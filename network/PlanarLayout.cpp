@@ -15,14 +15,17 @@
 #include <boost/graph/planar_canonical_ordering.hpp>
 #include <boost/graph/properties.hpp>
 #pragma GCC diagnostic pop
+#include <Eigen/SparseCholesky>
+#include <Eigen/SparseCore>
 
 namespace {
 
 using Graph = boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS,
                                     boost::property<boost::vertex_index_t, int>,
                                     boost::property<boost::edge_index_t, int>>;
-// Above this the grid drawing is kept as it is: the relaxation's crossing check is quadratic.
-constexpr std::size_t MaxRelaxedNodes = 1000;
+// Above this the grid drawing is kept as it is: the solve's fill-in grows past what a picture is
+// worth waiting for.
+constexpr std::size_t MaxRelaxedNodes = 250'000;
 
 using Embedding = std::vector<std::vector<boost::graph_traits<Graph>::edge_descriptor>>;
 
@@ -40,32 +43,78 @@ bool Embed(Graph& graph, Embedding& embedding) {
                                                    &embedding[0]);
 }
 
-// Tutte's barycentric drawing: the fixed nodes stay, every other one moves to the weighted
-// centre of its neighbours until nothing moves (Gauss-Seidel).
-void Relax(std::vector<Point>& points, const std::vector<bool>& fixed,
+// Tutte's barycentric drawing: the fixed nodes stay, every other one sits at the weighted centre
+// of its neighbours. That is a linear system in the free nodes (their weighted Laplacian), solved
+// at once by Eigen's sparse Cholesky factorisation. False when a free node has no road to a fixed
+// one (the system is then singular).
+bool Relax(std::vector<Point>& points, const std::vector<bool>& fixed,
            const std::vector<std::vector<std::pair<std::size_t, double>>>& around) {
-    for (int sweep = 0; sweep < 20000; ++sweep) {
-        double moved = 0;
-        for (std::size_t v = 0; v < points.size(); ++v) {
-            if (fixed[v] || around[v].empty()) continue;
-            double x = 0, y = 0, total = 0;
-            for (const auto& [w, weight] : around[v])
-                x += weight * points[w].x, y += weight * points[w].y, total += weight;
-            moved = std::max(moved,
-                             std::fabs(points[v].x - x / total) + std::fabs(points[v].y - y / total));
-            points[v] = {x / total, y / total};
+    const std::size_t n = points.size();
+    std::vector<int> index(n, -1);
+    int free = 0;
+    for (std::size_t v = 0; v < n; ++v)
+        if (!fixed[v]) index[v] = free++;
+    if (free == 0) return true;
+    std::vector<Eigen::Triplet<double>> entries;
+    Eigen::VectorXd bx = Eigen::VectorXd::Zero(free), by = Eigen::VectorXd::Zero(free);
+    for (std::size_t v = 0; v < n; ++v) {
+        if (fixed[v]) continue;
+        double total = 0;
+        for (const auto& [w, weight] : around[v]) {
+            total += weight;
+            if (fixed[w])
+                bx[index[v]] += weight * points[w].x, by[index[v]] += weight * points[w].y;
+            else
+                entries.emplace_back(index[v], index[w], -weight);
         }
-        if (moved < 1e-13) break;
+        entries.emplace_back(index[v], index[v], total);
     }
+    Eigen::SparseMatrix<double> laplacian(free, free);
+    laplacian.setFromTriplets(entries.begin(), entries.end());
+    Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> solver(laplacian);
+    if (solver.info() != Eigen::Success) return false;
+    const Eigen::VectorXd x = solver.solve(bx), y = solver.solve(by);
+    if (solver.info() != Eigen::Success || !x.allFinite() || !y.allFinite()) return false;
+    for (std::size_t v = 0; v < n; ++v)
+        if (!fixed[v]) points[v] = {x[index[v]], y[index[v]]};
+    return true;
 }
 
+// Whether two links cross, each tested only against those near it: the links go into the cells of
+// a grid over the drawing that their bounding boxes cover. A drawing whose links would fill too
+// many cells counts as crossed: it is not worth the check.
 bool AnyCrossing(const std::vector<Point>& points, const std::vector<std::pair<int, int>>& simple) {
-    for (std::size_t i = 0; i < simple.size(); ++i)
-        for (std::size_t j = i + 1; j < simple.size(); ++j) {
-            const auto [a, b] = simple[i];
-            const auto [c, d] = simple[j];
-            if (SegmentsCross(points[a], points[b], points[c], points[d])) return true;
-        }
+    if (simple.size() < 2) return false;
+    double minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
+    for (const Point& point : points)
+        minX = std::min(minX, point.x), maxX = std::max(maxX, point.x),
+        minY = std::min(minY, point.y), maxY = std::max(maxY, point.y);
+    const auto side = static_cast<std::size_t>(std::ceil(std::sqrt(static_cast<double>(simple.size()))));
+    const double width = std::max(maxX - minX, 1e-300), height = std::max(maxY - minY, 1e-300);
+    auto cell = [&](double value, double from, double span) {
+        return std::min(side - 1, static_cast<std::size_t>((value - from) / span * static_cast<double>(side)));
+    };
+    std::vector<std::vector<std::size_t>> cells(side * side);
+    std::size_t filled = 0;
+    for (std::size_t k = 0; k < simple.size(); ++k) {
+        const Point a = points[static_cast<std::size_t>(simple[k].first)];
+        const Point b = points[static_cast<std::size_t>(simple[k].second)];
+        const std::size_t x0 = cell(std::min(a.x, b.x), minX, width), x1 = cell(std::max(a.x, b.x), minX, width);
+        const std::size_t y0 = cell(std::min(a.y, b.y), minY, height), y1 = cell(std::max(a.y, b.y), minY, height);
+        filled += (x1 - x0 + 1) * (y1 - y0 + 1);
+        if (filled > 64 * simple.size()) return true;
+        for (std::size_t x = x0; x <= x1; ++x)
+            for (std::size_t y = y0; y <= y1; ++y) cells[x * side + y].push_back(k);
+    }
+    for (const auto& here : cells)
+        for (std::size_t i = 0; i < here.size(); ++i)
+            for (std::size_t j = i + 1; j < here.size(); ++j) {
+                const auto [a, b] = simple[here[i]];
+                const auto [c, d] = simple[here[j]];
+                if (SegmentsCross(points[static_cast<std::size_t>(a)], points[static_cast<std::size_t>(b)],
+                                  points[static_cast<std::size_t>(c)], points[static_cast<std::size_t>(d)]))
+                    return true;
+            }
     return false;
 }
 
@@ -96,8 +145,7 @@ std::optional<std::vector<Point>> OnCircle(std::size_t n,
         around[static_cast<std::size_t>(u)].push_back({static_cast<std::size_t>(v), 1.0});
         around[static_cast<std::size_t>(v)].push_back({static_cast<std::size_t>(u), 1.0});
     }
-    Relax(points, fixed, around);
-    if (AnyCrossing(points, simple)) return std::nullopt;
+    if (!Relax(points, fixed, around) || AnyCrossing(points, simple)) return std::nullopt;
     // Two nodes on one point would hide a link: that is no drawing either.
     std::vector<std::pair<double, double>> at;
     for (const Point& point : points) at.push_back({point.x, point.y});
@@ -167,9 +215,8 @@ std::optional<std::vector<Point>> PlanarLayout(int vertices,
     const Point corners[] = {{0, 0}, {1, 0}, {0.5, std::sqrt(0.75)}};
     for (int k = 0; k < 3; ++k)
         relaxed[outerTriangle[k]] = corners[k], fixed[outerTriangle[k]] = true;
-    Relax(relaxed, fixed, around);
-    // Converged to rounding it is planar; should rounding fold a sliver, the grid drawing stays.
-    return AnyCrossing(relaxed, simple) ? points : relaxed;
+    // Planar in exact arithmetic; should rounding fold a sliver, the grid drawing stays.
+    return Relax(relaxed, fixed, around) && !AnyCrossing(relaxed, simple) ? relaxed : points;
 }
 
 std::vector<int> OuterCycle(const NetworkDual& outcome) {

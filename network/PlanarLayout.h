@@ -9,10 +9,11 @@
 // Where to draw a planar graph so that no two links cross, every link a straight segment:
 // Boost.Graph's straight-line drawing (Chrobak and Payne) on a grid of (2n - 4) x (n - 2) points,
 // from the embedding made connected, biconnected and then maximal planar by Boost itself (the
-// links it adds only hold the drawing in shape and are not drawn). Up to 1,000 nodes that drawing
-// is then relaxed into Tutte's barycentric one of the same triangulation, which is planar too and
-// reads far better; it is kept only when no two links cross. Parallel links share their two
-// points; loops are left to the painter.
+// links it adds only hold the drawing in shape and are not drawn). Up to 250,000 nodes a drawing
+// that reads far better is tried first: Tutte's barycentric one (every node at the centre of its
+// neighbours, a linear system solved by Eigen), of the network with a face on a circle, else of
+// Boost's triangulation with its outer triangle fixed; it is kept only when no two links cross and
+// no two nodes meet. Parallel links share their two points; loops are left to the painter.
 //
 //   the triangle a-b, b-c, c-a (3 nodes)         -> the corners (0, 0), (1, 0), (0.5, 0.87)
 //   the house with its outer cycle               -> a regular pentagon, 3-4 a chord

@@ -41,7 +41,6 @@ TEST(PlanarLayout, NoTwoLinksCrossOnNetworksOfEveryShape) {
         {"a path with a triangle (bridges)", "a b\nb c\nc d\nd e\ne c\n"},
         {"in pieces", "a b\nb c\nc a\nx y\n"},
         {"parallel links", "a b\na b\nb c\nc a\n"},
-        // Past the size the barycentric drawing is tried for: Boost's grid drawing as it is.
         {"grid 34 x 34", Grid(34, 34)},
     };
     for (const auto& [name, text] : networks) ExpectPlanarDrawing(text, name);
