@@ -9,17 +9,11 @@
 #include "CurveChart.h"
 #include "DrawingScene.h"
 #include "NetworkDual.h"
+#include "NetworkTexts.h"
 #include "PictureFile.h"
 #include "SecondOrder.h"
 
 namespace {
-
-std::string FileText(const char* path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void BM_DrawDelaunay20000(benchmark::State& state) {
     EnsureRenderingApplication();
@@ -40,8 +34,8 @@ void BM_PlotHouse(benchmark::State& state) {
     const NetworkDual house = NetworkToDual("1 2\n2 3\n3 4\n4 1\n3 5\n4 5\n");
     const QString file = QDir::temp().filePath("planar-reliability-bench-curve.svg");
     for (auto _ : state) {
-        const UCurve curve = CurveOfU(DualGraph(*house.dual), 2, 4,
-                                      SecondCoefficient(*house.dual, 2, 4), 0.1L);
+        const UCurve curve =
+            CurveOfU(DualGraph(*house.dual), 2, 4, SecondCoefficient(*house.dual, 2, 4), 0.1L);
         if (SaveChart(MakeCurveChart(curve, PictureLanguage::English), file, QSizeF(800, 560)))
             state.SkipWithError("the SVG was not written");
     }

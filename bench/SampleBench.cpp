@@ -11,29 +11,10 @@
 #include <string>
 
 #include "NetworkDual.h"
+#include "NetworkTexts.h"
 #include "Sampler.h"
 
 namespace {
-
-std::string GridText(long rows, long cols) {
-    std::string text;
-    auto link = [&](long a, long b) {
-        text.append(std::to_string(a)).append(1, ' ').append(std::to_string(b)).append(1, '\n');
-    };
-    for (long r = 0; r < rows; ++r)
-        for (long c = 0; c < cols; ++c) {
-            if (c + 1 < cols) link(r * cols + c, r * cols + c + 1);
-            if (r + 1 < rows) link(r * cols + c, (r + 1) * cols + c);
-        }
-    return text;
-}
-
-std::string FileText(const char* path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void Sample(benchmark::State& state, const std::string& text, long double p) {
     const NetworkDual outcome = NetworkToDual(text);

@@ -5,21 +5,9 @@
 
 #include "FrontierSweep.h"
 #include "NetworkDual.h"
+#include "NetworkTexts.h"
 
 namespace {
-
-std::string GridText(long rows, long cols) {
-    std::string text;
-    auto link = [&](long a, long b) {
-        text.append(std::to_string(a)).append(1, ' ').append(std::to_string(b)).append(1, '\n');
-    };
-    for (long r = 0; r < rows; ++r)
-        for (long c = 0; c < cols; ++c) {
-            if (c + 1 < cols) link(r * cols + c, r * cols + c + 1);
-            if (r + 1 < rows) link(r * cols + c, (r + 1) * cols + c);
-        }
-    return text;
-}
 
 SweepGraph GraphOf(long rows, long cols) {
     const NetworkDual outcome = NetworkToDual(GridText(rows, cols));

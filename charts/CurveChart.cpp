@@ -19,14 +19,18 @@ Words WordsOf(PictureLanguage language) {
     if (language == PictureLanguage::Russian)
         return {QStringLiteral("Вероятность распада сети U(p) и её оценки"),
                 QStringLiteral("p — вероятность отказа связи"),
-                QStringLiteral("вероятность распада сети"), QStringLiteral("U(p), точно"),
+                QStringLiteral("вероятность распада сети"),
+                QStringLiteral("U(p), точно"),
                 QStringLiteral("U(p), выборка (95 %-й интервал)"),
-                QStringLiteral("P дальше 10 % от U"), QStringLiteral("p = %1")};
+                QStringLiteral("P дальше 10 % от U"),
+                QStringLiteral("p = %1")};
     return {QStringLiteral("Probability U(p) that the network falls apart, and its estimates"),
             QStringLiteral("p, the probability that a link fails"),
             QStringLiteral("probability that the network falls apart"),
-            QStringLiteral("U(p), exact"), QStringLiteral("U(p), sampled (95 % interval)"),
-            QStringLiteral("P more than 10 % off U"), QStringLiteral("p = %1")};
+            QStringLiteral("U(p), exact"),
+            QStringLiteral("U(p), sampled (95 % interval)"),
+            QStringLiteral("P more than 10 % off U"),
+            QStringLiteral("p = %1")};
 }
 
 void HideFromLegend(QChart& chart, QAbstractSeries* series) {
@@ -44,7 +48,9 @@ QChart* MakeCurveChart(const UCurve& curve, PictureLanguage language) {
     // The vertical range: every value shown, a little room below.
     double low = 1, high = 1e-300;
     auto see = [&](long double value) {
-        if (value > 0) low = std::min(low, static_cast<double>(value)), high = std::max(high, static_cast<double>(value));
+        if (value > 0)
+            low = std::min(low, static_cast<double>(value)),
+            high = std::max(high, static_cast<double>(value));
     };
     for (const CurvePoint& point : curve.points) {
         if (point.U) see(*point.U);
@@ -76,7 +82,8 @@ QChart* MakeCurveChart(const UCurve& curve, PictureLanguage language) {
         auto* upper = new QLineSeries;
         auto* lower = new QLineSeries;
         upper->append(static_cast<double>(from), top), upper->append(static_cast<double>(to), top);
-        lower->append(static_cast<double>(from), bottom), lower->append(static_cast<double>(to), bottom);
+        lower->append(static_cast<double>(from), bottom),
+            lower->append(static_cast<double>(to), bottom);
         auto* area = new QAreaSeries(upper, lower);
         area->setName(words.off);
         area->setColor(QColor(255, 193, 7, 60));
@@ -93,7 +100,8 @@ QChart* MakeCurveChart(const UCurve& curve, PictureLanguage language) {
         series->setPen(pen);
         return series;
     };
-    QLineSeries* exact = curve.exact ? line(words.exact, QColor(21, 101, 192), Qt::SolidLine) : nullptr;
+    QLineSeries* exact =
+        curve.exact ? line(words.exact, QColor(21, 101, 192), Qt::SolidLine) : nullptr;
     QLineSeries* first = line(QStringLiteral("P = C·p^D"), QColor(198, 40, 40), Qt::DashLine);
     QLineSeries* second = line(QStringLiteral("P2"), QColor(46, 125, 50), Qt::DotLine);
     QScatterSeries* sampled = nullptr;
@@ -112,7 +120,8 @@ QChart* MakeCurveChart(const UCurve& curve, PictureLanguage language) {
             sampled->append(p, static_cast<double>(point.sampled->U));
             auto* interval = new QLineSeries;
             interval->setPen(QPen(QColor(21, 101, 192), 1.5));
-            interval->append(p, static_cast<double>(std::max(point.sampled->low, point.sampled->U / 1e6L)));
+            interval->append(
+                p, static_cast<double>(std::max(point.sampled->low, point.sampled->U / 1e6L)));
             interval->append(p, static_cast<double>(point.sampled->high));
             add(interval);
             HideFromLegend(*chart, interval);
@@ -139,8 +148,9 @@ QString CurveTable(const UCurve& curve) {
         return value ? QString::number(static_cast<double>(*value), 'g', 10) : QStringLiteral("-");
     };
     for (const CurvePoint& point : curve.points) {
-        const std::optional<long double> u =
-            point.U ? point.U : point.sampled ? std::optional(point.sampled->U) : std::nullopt;
+        const std::optional<long double> u = point.U         ? point.U
+                                             : point.sampled ? std::optional(point.sampled->U)
+                                                             : std::nullopt;
         table += QStringLiteral("%1 %2 %3 %4\n")
                      .arg(QString::number(static_cast<double>(point.p), 'g', 10), figure(u),
                           figure(point.P), figure(point.P2));

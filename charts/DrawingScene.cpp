@@ -27,10 +27,11 @@ std::unique_ptr<QGraphicsScene> MakeDrawingScene(const Drawing& drawing, Picture
     // Stretched to the area on each axis: an affine map keeps a planar drawing planar.
     double minX = 0, maxX = 1, minY = 0, maxY = 1;
     if (!drawing.points.empty()) {
-        const auto [left, right] = std::minmax_element(
-            drawing.points.begin(), drawing.points.end(), [](Point a, Point b) { return a.x < b.x; });
-        const auto [upper, lower] = std::minmax_element(
-            drawing.points.begin(), drawing.points.end(), [](Point a, Point b) { return a.y < b.y; });
+        const auto [left, right] = std::minmax_element(drawing.points.begin(), drawing.points.end(),
+                                                       [](Point a, Point b) { return a.x < b.x; });
+        const auto [upper, lower] =
+            std::minmax_element(drawing.points.begin(), drawing.points.end(),
+                                [](Point a, Point b) { return a.y < b.y; });
         minX = left->x, maxX = right->x, minY = upper->y, maxY = lower->y;
     }
     auto at = [&](int v) {
@@ -70,7 +71,9 @@ std::unique_ptr<QGraphicsScene> MakeDrawingScene(const Drawing& drawing, Picture
     scene->addPath(light, QPen(Light, thin * 2, Qt::SolidLine, Qt::RoundCap));
     scene->addPath(strong, QPen(Strong, thin * 2.5, Qt::SolidLine, Qt::RoundCap));
 
-    const double radius = drawing.points.size() > 2000 ? 0.8 : drawing.points.size() > 200 ? 2 : 4.5;
+    const double radius = drawing.points.size() > 2000  ? 0.8
+                          : drawing.points.size() > 200 ? 2
+                                                        : 4.5;
     QPainterPath nodes;
     for (std::size_t v = 0; v < drawing.points.size(); ++v)
         nodes.addEllipse(at(static_cast<int>(v)), radius, radius);
@@ -98,13 +101,15 @@ std::unique_ptr<QGraphicsScene> MakeDrawingScene(const Drawing& drawing, Picture
 
     // The key.
     const double y = size.height() - keyHeight + 8;
-    const QString minimum = russian ? QStringLiteral("в минимальном сечении") : QStringLiteral("in a minimum cut");
+    const QString minimum =
+        russian ? QStringLiteral("в минимальном сечении") : QStringLiteral("in a minimum cut");
     const QString next = russian ? QStringLiteral("в сечении на одну связь больше")
                                  : QStringLiteral("in a cut of one link more");
     const QString other = russian ? QStringLiteral("прочие связи") : QStringLiteral("other links");
     double x = margin;
-    for (const auto& [colour, width, text] : {std::tuple{Strong, 4.0, minimum}, std::tuple{Light, 3.0, next},
-                                              std::tuple{Plain, 1.5, other}}) {
+    for (const auto& [colour, width, text] :
+         {std::tuple{Strong, 4.0, minimum}, std::tuple{Light, 3.0, next},
+          std::tuple{Plain, 1.5, other}}) {
         scene->addLine(x, y, x + 28, y, QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
         auto* label = scene->addSimpleText(text, font);
         label->setPos(x + 34, y - label->boundingRect().height() / 2);
@@ -112,8 +117,10 @@ std::unique_ptr<QGraphicsScene> MakeDrawingScene(const Drawing& drawing, Picture
     }
     if (drawing.dual) {
         auto* note = scene->addSimpleText(
-            russian ? QStringLiteral("точки — грани сети, линии — связи между ними (число — сколько их)")
-                    : QStringLiteral("points are the network's faces, lines the links between them (a number: how many)"),
+            russian ? QStringLiteral(
+                          "точки — грани сети, линии — связи между ними (число — сколько их)")
+                    : QStringLiteral("points are the network's faces, lines the links between them "
+                                     "(a number: how many)"),
             font);
         note->setPos(margin, y + 14);
     }

@@ -50,8 +50,9 @@ int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ost
     auto progress = [&](long double p, const SampleProgress& now) {
         if (now.seconds < 1) return;
         char line[160];
-        std::snprintf(line, sizeof line, "\rsampling at p = %Lg: %lld samples, %.2f %% of U either side, %.0f s\033[K", p,
-                      static_cast<long long>(now.samples), now.halfWidth * 100, now.seconds);
+        std::snprintf(line, sizeof line,
+                      "\rsampling at p = %Lg: %lld samples, %.2f %% of U either side, %.0f s\033[K",
+                      p, static_cast<long long>(now.samples), now.halfWidth * 100, now.seconds);
         err << line << std::flush;
         shown = true;
     };

@@ -31,12 +31,12 @@ struct CliOptions {
     double relError = 0.01;                        // the interval's half-width relative to U
     double timeLimit = 60;                         // seconds, for each p
     std::uint64_t seed = 1;
-    int threads = 0;                               // 0: every core
-    std::vector<long double> probabilities;        // 0.1 when none was given
-    std::vector<Input> inputs;                     // in the order given, --network and --dual mixed
-    std::string dualOut;  // where to write the one network's dual, if given
-    std::string plot;     // the first input's curve of U(p), FILE.svg or FILE.png
-    std::string draw;     // the first input drawn, FILE.svg or FILE.png
+    int threads = 0;                         // 0: every core
+    std::vector<long double> probabilities;  // 0.1 when none was given
+    std::vector<Input> inputs;               // in the order given, --network and --dual mixed
+    std::string dualOut;                     // where to write the one network's dual, if given
+    std::string plot;  // the first input's curve of U(p), FILE.svg or FILE.png
+    std::string draw;  // the first input drawn, FILE.svg or FILE.png
 };
 
 // The options, or the exit status at once (0 after --help, 2 on bad usage) with what was to

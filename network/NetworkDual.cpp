@@ -57,3 +57,16 @@ NetworkDual NetworkToDual(Network network) {
     }
     return outcome;
 }
+
+std::vector<int> BridgeLinks(const NetworkDual& outcome) {
+    std::vector<int> atLine;
+    for (std::size_t k = 0; k < outcome.network.links.size(); ++k) {
+        const auto line = static_cast<std::size_t>(outcome.network.links[k].line);
+        if (atLine.size() <= line) atLine.resize(line + 1, -1);
+        atLine[line] = static_cast<int>(k);
+    }
+    std::vector<int> bridges;
+    for (const Link& bridge : outcome.bridges)
+        bridges.push_back(atLine[static_cast<std::size_t>(bridge.line)]);
+    return bridges;
+}

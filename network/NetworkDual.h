@@ -38,6 +38,9 @@ struct NetworkDual {
     std::vector<Leaf> leaves;
 };
 
+// The positions in network.links of the bridges (each link has a line of its own).
+std::vector<int> BridgeLinks(const NetworkDual& outcome);
+
 // Throws NetworkError for text that is no network, std::runtime_error only when the planarity
 // library itself fails (out of memory).
 NetworkDual NetworkToDual(std::string_view text);

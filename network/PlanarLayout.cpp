@@ -38,9 +38,9 @@ void NumberEdges(Graph& graph) {
 bool Embed(Graph& graph, Embedding& embedding) {
     NumberEdges(graph);
     embedding.assign(boost::num_vertices(graph), {});
-    return boost::boyer_myrvold_planarity_test(boost::boyer_myrvold_params::graph = graph,
-                                               boost::boyer_myrvold_params::embedding =
-                                                   &embedding[0]);
+    return boost::boyer_myrvold_planarity_test(
+        boost::boyer_myrvold_params::graph = graph,
+        boost::boyer_myrvold_params::embedding = &embedding[0]);
 }
 
 // Tutte's barycentric drawing: the fixed nodes stay, every other one sits at the weighted centre
@@ -89,18 +89,22 @@ bool AnyCrossing(const std::vector<Point>& points, const std::vector<std::pair<i
     for (const Point& point : points)
         minX = std::min(minX, point.x), maxX = std::max(maxX, point.x),
         minY = std::min(minY, point.y), maxY = std::max(maxY, point.y);
-    const auto side = static_cast<std::size_t>(std::ceil(std::sqrt(static_cast<double>(simple.size()))));
+    const auto side =
+        static_cast<std::size_t>(std::ceil(std::sqrt(static_cast<double>(simple.size()))));
     const double width = std::max(maxX - minX, 1e-300), height = std::max(maxY - minY, 1e-300);
     auto cell = [&](double value, double from, double span) {
-        return std::min(side - 1, static_cast<std::size_t>((value - from) / span * static_cast<double>(side)));
+        return std::min(
+            side - 1, static_cast<std::size_t>((value - from) / span * static_cast<double>(side)));
     };
     std::vector<std::vector<std::size_t>> cells(side * side);
     std::size_t filled = 0;
     for (std::size_t k = 0; k < simple.size(); ++k) {
         const Point a = points[static_cast<std::size_t>(simple[k].first)];
         const Point b = points[static_cast<std::size_t>(simple[k].second)];
-        const std::size_t x0 = cell(std::min(a.x, b.x), minX, width), x1 = cell(std::max(a.x, b.x), minX, width);
-        const std::size_t y0 = cell(std::min(a.y, b.y), minY, height), y1 = cell(std::max(a.y, b.y), minY, height);
+        const std::size_t x0 = cell(std::min(a.x, b.x), minX, width),
+                          x1 = cell(std::max(a.x, b.x), minX, width);
+        const std::size_t y0 = cell(std::min(a.y, b.y), minY, height),
+                          y1 = cell(std::max(a.y, b.y), minY, height);
         filled += (x1 - x0 + 1) * (y1 - y0 + 1);
         if (filled > 64 * simple.size()) return true;
         for (std::size_t x = x0; x <= x1; ++x)
@@ -111,8 +115,9 @@ bool AnyCrossing(const std::vector<Point>& points, const std::vector<std::pair<i
             for (std::size_t j = i + 1; j < here.size(); ++j) {
                 const auto [a, b] = simple[here[i]];
                 const auto [c, d] = simple[here[j]];
-                if (SegmentsCross(points[static_cast<std::size_t>(a)], points[static_cast<std::size_t>(b)],
-                                  points[static_cast<std::size_t>(c)], points[static_cast<std::size_t>(d)]))
+                if (SegmentsCross(
+                        points[static_cast<std::size_t>(a)], points[static_cast<std::size_t>(b)],
+                        points[static_cast<std::size_t>(c)], points[static_cast<std::size_t>(d)]))
                     return true;
             }
     return false;
@@ -136,8 +141,10 @@ std::optional<std::vector<Point>> OnCircle(std::size_t n,
     std::vector<bool> fixed(n, false);
     const double pi = std::acos(-1.0);
     for (std::size_t k = 0; k < outer.size(); ++k) {
-        const double angle = pi / 2 + 2 * pi * static_cast<double>(k) / static_cast<double>(outer.size());
-        points[static_cast<std::size_t>(outer[k])] = {0.5 + 0.5 * std::cos(angle), 0.5 - 0.5 * std::sin(angle)};
+        const double angle =
+            pi / 2 + 2 * pi * static_cast<double>(k) / static_cast<double>(outer.size());
+        points[static_cast<std::size_t>(outer[k])] = {0.5 + 0.5 * std::cos(angle),
+                                                      0.5 - 0.5 * std::sin(angle)};
         fixed[static_cast<std::size_t>(outer[k])] = true;
     }
     std::vector<std::vector<std::pair<std::size_t, double>>> around(n);
@@ -151,7 +158,8 @@ std::optional<std::vector<Point>> OnCircle(std::size_t n,
     for (const Point& point : points) at.push_back({point.x, point.y});
     std::sort(at.begin(), at.end());
     for (std::size_t k = 1; k < at.size(); ++k)
-        if (std::fabs(at[k].first - at[k - 1].first) + std::fabs(at[k].second - at[k - 1].second) < 1e-9)
+        if (std::fabs(at[k].first - at[k - 1].first) + std::fabs(at[k].second - at[k - 1].second) <
+            1e-9)
             return std::nullopt;
     return points;
 }
@@ -189,7 +197,9 @@ std::optional<std::vector<Point>> PlanarLayout(int vertices,
     };
     std::vector<GridPoint> grid(n);
     boost::chrobak_payne_straight_line_drawing(
-        graph, boost::make_iterator_property_map(embedding.begin(), boost::get(boost::vertex_index, graph)),
+        graph,
+        boost::make_iterator_property_map(embedding.begin(),
+                                          boost::get(boost::vertex_index, graph)),
         ordering.begin(), ordering.end(),
         boost::make_iterator_property_map(grid.begin(), boost::get(boost::vertex_index, graph)));
     std::vector<Point> points(n);
@@ -223,7 +233,8 @@ std::vector<int> OuterCycle(const NetworkDual& outcome) {
     if (!outcome.dual || outcome.edges.empty()) return {};
     std::vector<int> degree(static_cast<std::size_t>(outcome.dual->Order()), 0);
     for (const PlanarDual::Edge& edge : outcome.edges) ++degree[edge.a], ++degree[edge.b];
-    const int face = static_cast<int>(std::max_element(degree.begin(), degree.end()) - degree.begin());
+    const int face =
+        static_cast<int>(std::max_element(degree.begin(), degree.end()) - degree.begin());
     // The face's links; a simple cycle when each of its nodes has two of them.
     std::vector<std::vector<int>> next(outcome.network.names.size());
     std::size_t count = 0;

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "NetworkDual.h"
 #include <utility>
 #include <vector>
+#include "NetworkDual.h"
 
 // Where to draw a planar graph so that no two links cross, every link a straight segment:
 // Boost.Graph's straight-line drawing (Chrobak and Payne) on a grid of (2n - 4) x (n - 2) points,

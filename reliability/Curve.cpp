@@ -30,7 +30,8 @@ UCurve CurveOfU(const SweepGraph& graph, int D, double C, std::optional<double> 
         if (D < 1) return;
         const long double P = DisconnectionEstimate(C, D, point.p);
         point.P = Probability(P);
-        if (c2) point.P2 = Probability(NextOrderEstimate(static_cast<double>(P), C, *c2, point.p).P2);
+        if (c2)
+            point.P2 = Probability(NextOrderEstimate(static_cast<double>(P), C, *c2, point.p).P2);
     };
     if (graph.Links() > 0) {
         try {
@@ -70,19 +71,21 @@ UCurve CurveOfU(const SweepGraph& graph, int D, double C, std::optional<double> 
 }
 
 std::vector<std::pair<long double, long double>> WhereEstimateIsOff(const UCurve& curve,
-                                                                   double tolerance) {
+                                                                    double tolerance) {
     std::vector<std::pair<long double, long double>> ranges;
     const auto& points = curve.points;
     for (std::size_t k = 0; k < points.size(); ++k) {
         const CurvePoint& point = points[k];
-        const std::optional<long double> u =
-            point.U ? point.U : point.sampled ? std::optional(point.sampled->U) : std::nullopt;
+        const std::optional<long double> u = point.U         ? point.U
+                                             : point.sampled ? std::optional(point.sampled->U)
+                                                             : std::nullopt;
         if (!u || *u <= 0) continue;
         const long double P = DisconnectionEstimate(curve.C, curve.D, point.p);
         if (std::fabs(P - *u) / *u <= tolerance) continue;
         // Half-way (on the log scale) to each neighbour.
         const long double from = k > 0 ? std::sqrt(points[k - 1].p * point.p) : point.p;
-        const long double to = k + 1 < points.size() ? std::sqrt(points[k + 1].p * point.p) : point.p;
+        const long double to =
+            k + 1 < points.size() ? std::sqrt(points[k + 1].p * point.p) : point.p;
         if (!ranges.empty() && ranges.back().second >= from)
             ranges.back().second = to;
         else

@@ -48,4 +48,4 @@ UCurve CurveOfU(const SweepGraph& graph, int D, double C, std::optional<double> 
 
 // Where P is more than `tolerance` off U: the [from, to] ranges of p between the points.
 std::vector<std::pair<long double, long double>> WhereEstimateIsOff(const UCurve& curve,
-                                                                   double tolerance = 0.10);
+                                                                    double tolerance = 0.10);

@@ -109,15 +109,7 @@ LinkFindings NetworkLinks(const NetworkDual& outcome, int d, int cutCount, int l
                                std::string(outcome.network.names[link.v]), link.line});
     for (const PlanarDual::Edge& edge : outcome.edges)
         graph.edges.push_back({edge.a, edge.b, edge.link});
-    // Bridges by their position among the links: each link has a line of its own.
-    std::vector<int> atLine;
-    for (std::size_t k = 0; k < outcome.network.links.size(); ++k) {
-        const auto line = static_cast<std::size_t>(outcome.network.links[k].line);
-        if (atLine.size() <= line) atLine.resize(line + 1, -1);
-        atLine[line] = static_cast<int>(k);
-    }
-    for (const Link& bridge : outcome.bridges)
-        graph.loops.push_back(atLine[static_cast<std::size_t>(bridge.line)]);
+    graph.loops = BridgeLinks(outcome);
     return Find(graph, d, cutCount, linkCount, p, sweep);
 }
 

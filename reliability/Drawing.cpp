@@ -33,6 +33,7 @@ std::optional<Drawing> DrawDual(const DualTable& table, int d) {
     if (!points) return std::nullopt;
     drawing.points = std::move(*points);
     if (static_cast<std::size_t>(table.Order()) <= MaxNamedNodes)
-        for (int face = 1; face <= table.Order(); ++face) drawing.names.push_back(std::to_string(face));
+        for (int face = 1; face <= table.Order(); ++face)
+            drawing.names.push_back(std::to_string(face));
     return drawing;
 }

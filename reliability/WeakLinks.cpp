@@ -31,16 +31,8 @@ std::vector<Weakness> NetworkWeakness(const NetworkDual& outcome, int d) {
     for (const PlanarDual::Edge& edge : outcome.edges) edges.push_back({edge.a, edge.b, edge.link});
     const int vertices = outcome.dual ? outcome.dual->Order() : 0;
     if (d == 1) {
-        // Bridges by their lines: a line holds one link.
-        std::vector<int> atLine;
-        for (std::size_t k = 0; k < outcome.network.links.size(); ++k) {
-            const auto line = static_cast<std::size_t>(outcome.network.links[k].line);
-            if (atLine.size() <= line) atLine.resize(line + 1, -1);
-            atLine[line] = static_cast<int>(k);
-        }
-        for (const Link& bridge : outcome.bridges)
-            marks[static_cast<std::size_t>(atLine[static_cast<std::size_t>(bridge.line)])] =
-                Weakness::Minimum;
+        for (const int bridge : BridgeLinks(outcome))
+            marks[static_cast<std::size_t>(bridge)] = Weakness::Minimum;
     } else {
         Mark(vertices, edges, d, Weakness::Minimum, marks);
     }

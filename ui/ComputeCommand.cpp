@@ -127,3 +127,13 @@ ComputeOutcome ComputeCommand(TStringGrid& grid, QLineEdit& constantField, QLine
                            .arg(QString::fromStdString(FloatToStr(estimate))));
     return outcome;
 }
+
+ComputeOutcome FiguresOf(const ComputeOutcome& outcome) {
+    return {.constantsFound = outcome.constantsFound,
+            .notADual = std::nullopt,
+            .dual = std::nullopt,
+            .p = outcome.p,
+            .estimate = outcome.estimate,
+            .D = outcome.D,
+            .C = outcome.C};
+}

@@ -26,6 +26,9 @@ struct ComputeOutcome {
     double C = 0;
 };
 
+// The figures of an outcome without its table, for a worker that is given its own copy of it.
+ComputeOutcome FiguresOf(const ComputeOutcome& outcome);
+
 // "Вычислить": reads the matrix of order MatrixSize from the grid, shows the asymptotic
 // constants in "С=" and "D=", reads them back with p and shows the estimate in "Р=" when it is
 // below 1; an estimate of 1 or more empties "Р=" and says why in an information box. A

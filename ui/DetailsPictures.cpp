@@ -24,7 +24,8 @@ DetailsPictures::Made MakePictures(const DualTable& dual, const ComputeOutcome& 
     DetailsPictures::Made made;
     try {
         made.drawing = network ? DrawNetwork(*network, outcome.D) : DrawDual(dual, outcome.D);
-        if (!made.drawing) made.drawingNote = QStringLiteral("Граф не планарный: его не нарисовать.");
+        if (!made.drawing)
+            made.drawingNote = QStringLiteral("Граф не планарный: его не нарисовать.");
     } catch (...) {
         made.drawingNote = QStringLiteral("Нарисовать сеть не удалось.");
     }
@@ -90,7 +91,9 @@ void DetailsPictures::Show(int compute, const ComputeOutcome& outcome,
     shown_ = compute;
     Stop();
     if (!outcome.dual || !outcome.constantsFound || outcome.p <= 0 || outcome.p > 1) {
-        Present({{}, {}, QStringLiteral("Для этой таблицы графика нет."),
+        Present({{},
+                 {},
+                 QStringLiteral("Для этой таблицы графика нет."),
                  QStringLiteral("Для этой таблицы схемы нет.")});
         return;
     }
@@ -99,15 +102,9 @@ void DetailsPictures::Show(int compute, const ComputeOutcome& outcome,
     stop_ = std::make_shared<std::atomic<bool>>(false);
     QTimer::singleShot(SweepMilliseconds, this, [stop = sweepStop_] { stop->store(true); });
     auto dual = std::make_shared<const DualTable>(*outcome.dual);
-    const ComputeOutcome figures{.constantsFound = outcome.constantsFound,
-                                 .notADual = std::nullopt,
-                                 .dual = std::nullopt,
-                                 .p = outcome.p,
-                                 .estimate = outcome.estimate,
-                                 .D = outcome.D,
-                                 .C = outcome.C};
-    watcher_.setFuture(QtConcurrent::run(
-        [dual, figures, network, sweepStop = sweepStop_, stop = stop_] {
+    const ComputeOutcome figures = FiguresOf(outcome);
+    watcher_.setFuture(
+        QtConcurrent::run([dual, figures, network, sweepStop = sweepStop_, stop = stop_] {
             return MakePictures(*dual, figures, network.get(), *sweepStop, *stop);
         }));
 }

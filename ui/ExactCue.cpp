@@ -10,8 +10,8 @@
 #include "ComputeCommand.h"
 #include "Cue.h"
 #include "FrontierSweep.h"
-#include "Sampler.h"
 #include "NumberText.h"
+#include "Sampler.h"
 #include "SecondOrder.h"
 
 namespace {
@@ -37,8 +37,9 @@ void CompareWithU(QString& text, bool& warns, const ComputeOutcome& outcome, lon
                   const QString& whose) {
     if (!outcome.estimate || u <= 0) return;
     const long double off = (*outcome.estimate - u) / u;
-    text += (off < 0 ? QStringLiteral("; Р ниже %1 на %2 %") : QStringLiteral("; Р выше %1 на %2 %"))
-                .arg(whose);
+    text +=
+        (off < 0 ? QStringLiteral("; Р ниже %1 на %2 %") : QStringLiteral("; Р выше %1 на %2 %"))
+            .arg(whose);
     const long double percent = std::fabs(off) * 100;
     text = text.arg(QString::number(static_cast<double>(percent), 'f', percent < 10 ? 1 : 0)
                         .replace(u'.', QChar::fromLatin1(DecimalSeparator())));
@@ -81,8 +82,9 @@ ExactCue::Finding FindSampled(const SweepGraph& graph, const DualTable& dual,
     const SampledU u = SampleUnreliability(SampleModel(graph), outcome.p, options);
     if (u.stop == SampledU::Stop::Stopped || (u.samples == 0 && u.stop != SampledU::Stop::Exact))
         return {why, false};
-    QString text = QStringLiteral("U(p) ≈ %1 ± %2 % (выборочная оценка по %3 выборкам, 95 %-й "
-                                  "доверительный интервал %4…%5%6)")
+    QString text = QStringLiteral(
+                       "U(p) ≈ %1 ± %2 % (выборочная оценка по %3 выборкам, 95 %-й "
+                       "доверительный интервал %4…%5%6)")
                        .arg(Short(u.U), Percent(u.HalfWidth()))
                        .arg(u.samples)
                        .arg(Short(u.low), Short(u.high),
@@ -118,11 +120,13 @@ ExactCue::Finding FindExact(const DualTable& dual, const ComputeOutcome& outcome
             return {text, warns};
         } catch (const SweepStopped&) {
             if (cancel.load()) return {};
-            why = QStringLiteral("точное значение U(p) не найдено за секунду: сеть для этого "
-                                 "слишком велика");
+            why = QStringLiteral(
+                "точное значение U(p) не найдено за секунду: сеть для этого "
+                "слишком велика");
         } catch (const SweepTooLarge& error) {
-            why = QStringLiteral("точное значение U(p) не найдено: сеть для этого слишком велика "
-                                 "(фронт перебора шириной %1)")
+            why = QStringLiteral(
+                      "точное значение U(p) не найдено: сеть для этого слишком велика "
+                      "(фронт перебора шириной %1)")
                       .arg(error.Width());
         }
         return FindSampled(graph, dual, outcome, why, cancel, progress);
@@ -147,7 +151,8 @@ ExactCue::ExactCue(QLineEdit& estimate, QObject* parent) : QObject(parent), esti
 
 ExactCue::~ExactCue() {
     Stop();
-    watcher_.waitForFinished();  // a stopped sweep ends at its next edge, sampling at its next batch
+    watcher_
+        .waitForFinished();  // a stopped sweep ends at its next edge, sampling at its next batch
 }
 
 void ExactCue::Stop() {
@@ -172,24 +177,19 @@ void ExactCue::Start(const ComputeOutcome& outcome) {
     QTimer::singleShot(WindowSweepMilliseconds, this, [stop = sweepStop_] { stop->store(true); });
     // The worker's own copies: the table, and the figures without it.
     auto dual = std::make_shared<const DualTable>(*outcome.dual);
-    const ComputeOutcome figures{.constantsFound = outcome.constantsFound,
-                                 .notADual = std::nullopt,
-                                 .dual = std::nullopt,
-                                 .p = outcome.p,
-                                 .estimate = outcome.estimate,
-                                 .D = outcome.D,
-                                 .C = outcome.C};
+    const ComputeOutcome figures = FiguresOf(outcome);
     // Progress reaches the field through the event loop, and only while this run is current.
     QPointer<ExactCue> self(this);
     auto progress = [self, cancel = cancel_](const QString& text) {
         QMetaObject::invokeMethod(
-            self, [self, cancel, text] {
+            self,
+            [self, cancel, text] {
                 if (self && !cancel->load()) SetCue(self->estimate_, Cue::Exact, text, false);
             },
             Qt::QueuedConnection);
     };
-    watcher_.setFuture(QtConcurrent::run([dual, figures, sweepStop = sweepStop_, cancel = cancel_,
-                                          progress] {
-        return FindExact(*dual, figures, *sweepStop, *cancel, progress);
-    }));
+    watcher_.setFuture(
+        QtConcurrent::run([dual, figures, sweepStop = sweepStop_, cancel = cancel_, progress] {
+            return FindExact(*dual, figures, *sweepStop, *cancel, progress);
+        }));
 }

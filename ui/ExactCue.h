@@ -15,9 +15,9 @@ class QLineEdit;
 // after "Вычислить" on a table that is a dual, U is found by the exact sweep off the
 // user-interface thread, with P2 where the dual gives it, and the cue says how far P is from U,
 // in the warning colour when that is more than 10 %. A sweep that takes more than a second, or
-// would need more states than the budget, gives way to U sampled with its 95 % interval (Sampler.h),
-// on every core for up to half a minute; the cue shows how far the sampling is while it runs. A
-// new compute stops the one before.
+// would need more states than the budget, gives way to U sampled with its 95 % interval
+// (Sampler.h), on every core for up to half a minute; the cue shows how far the sampling is while
+// it runs. A new compute stops the one before.
 //
 //   the triangle network's dual 0 3 / 3 0 at p = 0,1 (P = 0,03) ->
 //   "U(p) = 0,028 (точное значение); P2 = 0,028; Р выше точного значения на 7,1 %" (no warning:

@@ -49,9 +49,8 @@ std::multimap<QString, QList<QPointF>> Polylines(const QString& file) {
         } else if (svg.isStartElement() && (svg.name() == u"polyline" || svg.name() == u"path") &&
                    !groups.isEmpty()) {
             // A plain line is a polyline's points, a dashed one a path's "M x,y L x,y ...".
-            const QString text = svg.attributes()
-                                     .value(svg.name() == u"polyline" ? "points" : "d")
-                                     .toString();
+            const QString text =
+                svg.attributes().value(svg.name() == u"polyline" ? "points" : "d").toString();
             QList<QPointF> points;
             static const QRegularExpression pair(R"((-?[\d.e+-]+),(-?[\d.e+-]+))");
             for (auto match = pair.globalMatch(text); match.hasNext();) {
@@ -128,7 +127,8 @@ class PicturesTest : public QObject {
         in.open(QIODevice::ReadOnly);
         const QString text = QString::fromUtf8(in.readAll());
         auto moves = [&](const QString& colour) {
-            const int at = text.indexOf(QString("stroke=\"%1\" stroke-opacity=\"1\" stroke-width=\"3").arg(colour));
+            const int at = text.indexOf(
+                QString("stroke=\"%1\" stroke-opacity=\"1\" stroke-width=\"3").arg(colour));
             if (at < 0) return -1;
             const int path = text.indexOf("<path", at);
             const int end = text.indexOf("/>", path);
@@ -152,11 +152,12 @@ class PicturesTest : public QObject {
     void namesThatAreNoPicturesAreRefused_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("message");
-        QTest::newRow("curve.gif") << "curve.gif" << "curve.gif: a picture's name ends in .svg or .png";
-        QTest::newRow("/no/such/dir/curve.png")
-            << "/no/such/dir/curve.png" << "/no/such/dir/curve.png: cannot be written";
-        QTest::newRow("/no/such/dir/curve.svg")
-            << "/no/such/dir/curve.svg" << "/no/such/dir/curve.svg: cannot be written";
+        QTest::newRow("curve.gif") << "curve.gif"
+                                   << "curve.gif: a picture's name ends in .svg or .png";
+        QTest::newRow("/no/such/dir/curve.png") << "/no/such/dir/curve.png"
+                                                << "/no/such/dir/curve.png: cannot be written";
+        QTest::newRow("/no/such/dir/curve.svg") << "/no/such/dir/curve.svg"
+                                                << "/no/such/dir/curve.svg: cannot be written";
     }
     void namesThatAreNoPicturesAreRefused() {
         QFETCH(QString, file);

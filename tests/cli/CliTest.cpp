@@ -375,10 +375,10 @@ namespace {
 TEST(Cli, SampledUWithItsInterval) {
     Outcome run = Cli({"--sample", "-p", "0.1", "--network", House});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out,
-              House + "\tD=2\tC=4\tP(0.1)=0.04\tP2(0.1)=0.044\terrP(0.1)=-9.1%\tU(0.1)=0.04185"
-                      "\tU_low(0.1)=0.04156\tU_high(0.1)=0.04215\tsamples(0.1)=5976"
-                      "\tmethod=sampled\n");
+    EXPECT_EQ(run.out, House +
+                           "\tD=2\tC=4\tP(0.1)=0.04\tP2(0.1)=0.044\terrP(0.1)=-9.1%\tU(0.1)=0.04185"
+                           "\tU_low(0.1)=0.04156\tU_high(0.1)=0.04215\tsamples(0.1)=5976"
+                           "\tmethod=sampled\n");
 
     run = Cli({"--json", "--sample", "--seed", "7", "--rel-error", "0.02", "-p", "0.1", "-p",
                "1e-6", "--network", House});
@@ -429,8 +429,8 @@ TEST(Cli, SamplingStopsAtItsTimeLimitAndSaysSo) {
             if (c + 1 < 40) grid += node + " " + std::to_string(r * 40 + c + 1) + "\n";
             if (r + 1 < 40) grid += node + " " + std::to_string((r + 1) * 40 + c) + "\n";
         }
-    const Outcome run = Cli({"--json", "--sample", "--rel-error", "0.000001", "--time-limit",
-                             "0.2", "-p", "0.01", "--network", "-"},
+    const Outcome run = Cli({"--json", "--sample", "--rel-error", "0.000001", "--time-limit", "0.2",
+                             "-p", "0.01", "--network", "-"},
                             grid);
     ASSERT_EQ(run.status, 0) << run.err;
     const auto json = nlohmann::json::parse(run.out);

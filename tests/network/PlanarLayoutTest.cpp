@@ -14,8 +14,8 @@ void ExpectPlanarDrawing(const std::string& text, const std::string& name) {
     const NetworkDual outcome = NetworkToDual(text);
     std::vector<std::pair<int, int>> links;
     for (const Link& link : outcome.network.links) links.push_back({link.u, link.v});
-    const auto points = PlanarLayout(static_cast<int>(outcome.network.names.size()), links,
-                                     OuterCycle(outcome));
+    const auto points =
+        PlanarLayout(static_cast<int>(outcome.network.names.size()), links, OuterCycle(outcome));
     ASSERT_TRUE(points) << name;
     ASSERT_EQ(points->size(), outcome.network.names.size()) << name;
     for (std::size_t i = 0; i < links.size(); ++i)
@@ -49,8 +49,8 @@ TEST(PlanarLayout, NoTwoLinksCrossOnNetworksOfEveryShape) {
 }
 
 TEST(PlanarLayout, ExamplesOfItsHeader) {
-    EXPECT_FALSE(PlanarLayout(5, {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 2}, {1, 3}, {1, 4}, {2, 3},
-                                  {2, 4}, {3, 4}}));
+    EXPECT_FALSE(PlanarLayout(
+        5, {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}}));
     const auto two = PlanarLayout(2, {{0, 1}});
     ASSERT_TRUE(two);
     EXPECT_EQ((*two)[1].x, 1);
@@ -62,10 +62,10 @@ TEST(PlanarLayout, ExamplesOfItsHeader) {
 
 TEST(PlanarLayout, SegmentsCrossOnlyInsideBoth) {
     EXPECT_TRUE(SegmentsCross({0, 0}, {2, 2}, {0, 2}, {2, 0}));
-    EXPECT_FALSE(SegmentsCross({0, 0}, {1, 1}, {1, 1}, {2, 0}));   // a shared end
-    EXPECT_TRUE(SegmentsCross({0, 0}, {2, 0}, {1, 0}, {3, 0}));    // overlapping on a line
-    EXPECT_TRUE(SegmentsCross({0, 0}, {2, 0}, {1, 0}, {1, 5}));    // an end inside the other
-    EXPECT_FALSE(SegmentsCross({0, 0}, {1, 0}, {2, 0}, {3, 0}));   // on a line, apart
+    EXPECT_FALSE(SegmentsCross({0, 0}, {1, 1}, {1, 1}, {2, 0}));  // a shared end
+    EXPECT_TRUE(SegmentsCross({0, 0}, {2, 0}, {1, 0}, {3, 0}));   // overlapping on a line
+    EXPECT_TRUE(SegmentsCross({0, 0}, {2, 0}, {1, 0}, {1, 5}));   // an end inside the other
+    EXPECT_FALSE(SegmentsCross({0, 0}, {1, 0}, {2, 0}, {3, 0}));  // on a line, apart
 }
 
 }  // namespace

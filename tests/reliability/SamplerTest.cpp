@@ -41,8 +41,8 @@ TEST(Sampler, ExamplesOfTheHeaders) {
 
     SampleOptions options;
     options.seed = 1;
-    const SampledU u = SampleUnreliability(SampleModel(SweepOf("1 2\n2 3\n3 4\n4 1\n3 5\n4 5\n")),
-                                           0.1L, options);
+    const SampledU u =
+        SampleUnreliability(SampleModel(SweepOf("1 2\n2 3\n3 4\n4 1\n3 5\n4 5\n")), 0.1L, options);
     EXPECT_EQ(u.stop, SampledU::Stop::RelError);
     EXPECT_LE(u.low, 0.042094L);
     EXPECT_GE(u.high, 0.042094L);
@@ -95,7 +95,7 @@ TEST(Sampler, WalksAreDrawnUniformly) {
         const double count = seen.count(sequence) ? seen[sequence] : 0;
         chi += (count - expected) * (count - expected) / expected;
     }
-    EXPECT_EQ(seen.size(), walksOf.size());  // nothing drawn that is no walk
+    EXPECT_EQ(seen.size(), walksOf.size());                     // nothing drawn that is no walk
     EXPECT_LT(chi / static_cast<double>(walksOf.size()), 1.6);  // about 1 when uniform
 }
 
@@ -103,8 +103,8 @@ TEST(Sampler, WalksAreDrawnUniformly) {
 // networks with a face of high degree, with bridges and parallel links.
 TEST(Sampler, IntervalsCoverTheExactValue) {
     std::mt19937 random(11);
-    std::vector<std::pair<std::string, std::string>> networks{
-        {"grid 5 x 6", Grid(5, 6)}, {"wheel 12", Wheel(12)}};
+    std::vector<std::pair<std::string, std::string>> networks{{"grid 5 x 6", Grid(5, 6)},
+                                                              {"wheel 12", Wheel(12)}};
     while (networks.size() < 4) {
         const auto links = RandomPlanarLinks(random);
         const NetworkDual outcome = NetworkToDual(Edges(links));

@@ -59,7 +59,8 @@ class DetailsWindowTest : public QObject {
         QStringList names;
         for (QAbstractSeries* series : pictures.CurveView().chart()->series())
             if (!series->name().isEmpty()) names << series->name();
-        QCOMPARE(names, (QStringList{"P дальше 10 % от U", "U(p), точно", "P = C·p^D", "P2", "p = 0,1"}));
+        QCOMPARE(names,
+                 (QStringList{"P дальше 10 % от U", "U(p), точно", "P = C·p^D", "P2", "p = 0,1"}));
         QStringList texts;
         for (QGraphicsItem* item : pictures.DrawingView().scene()->items())
             if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item)) texts << text->text();
