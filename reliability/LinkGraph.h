@@ -18,8 +18,9 @@ struct LinkGraph {
     std::vector<Ends> links;
 };
 
-// A typed table may count 2^31 links between two faces; sampling draws on at most this many.
-inline constexpr std::int64_t MaxSampledLinks = 20'000'000;
+// A typed table may count 2^31 links between two faces; sampling draws on at most this many
+// (its walks' counts take about 100 bytes a link).
+inline constexpr std::int64_t MaxSampledLinks = 10'000'000;
 
 // Every bundle spread into its links, loops last; nullopt past MaxSampledLinks.
 std::optional<LinkGraph> SpreadLinks(const SweepGraph& graph);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <thread>
 
@@ -159,7 +160,8 @@ class Engine {
     Engine(const Run& run, const SampleOptions& options, std::vector<Part> parts)
         : run_(run), options_(options), parts_(std::move(parts)), tallies_(parts_.size()) {
         const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-        threads_ = options.threads > 0 ? options.threads : cores;
+        // More threads than cores only cost memory: each has its own marks of every link.
+        threads_ = std::min(options.threads > 0 ? options.threads : cores, 4 * cores);
         for (int t = 0; t < threads_; ++t) work_.emplace_back(run.model.Links());
         deadline_ = start_ + std::chrono::duration_cast<Clock::duration>(
                                  std::chrono::duration<double>(options.timeLimit));
@@ -195,6 +197,31 @@ class Engine {
     bool Interrupted() const { return options_.stop && options_.stop->load(); }
     bool Over() const { return Interrupted() || Clock::now() >= deadline_; }
 
+    // One thread's share of a round: batches taken in turn until none is left or time is up.
+    void Work(const std::vector<Batch>& batches, std::vector<Tally>& results,
+              std::vector<char>& done, std::atomic<std::size_t>& taken,
+              std::atomic<std::int64_t>& progress, Workspace& work) const {
+        for (std::size_t b; (b = taken++) < batches.size();) {
+            const Batch& batch = batches[b];
+            SampleRandom random = BatchRandom(options_.seed, 0, batch.index);
+            Tally tally;
+            bool cut = false;
+            for (std::int64_t s = 0; s < batch.samples; ++s) {
+                if ((s & 15) == 0 && Over()) {
+                    cut = true;
+                    break;
+                }
+                double cost = 0;
+                bool rare = false;
+                const long double value = run_.Sample(batch.part, random, work, rare, cost);
+                tally.Add(value, rare, cost);
+            }
+            if (cut) break;
+            results[b] = tally, done[b] = 1;
+            progress += batch.samples;
+        }
+    }
+
     // Runs the batches for `samples` more of each part on every thread; false when the time
     // limit or a stop cut it short (the batches done still count).
     bool RunRound(const std::vector<std::int64_t>& samples, std::int64_t before) {
@@ -209,25 +236,14 @@ class Engine {
         std::mutex mutex;
         std::condition_variable allDone;
         std::atomic<std::int64_t> progress{0};
+        std::exception_ptr failure;  // out of memory, say: ends the run once every thread is back
         auto worker = [&](Workspace& work) {
-            for (std::size_t b; (b = taken++) < batches.size();) {
-                const Batch& batch = batches[b];
-                SampleRandom random = BatchRandom(options_.seed, 0, batch.index);
-                Tally tally;
-                bool cut = false;
-                for (std::int64_t s = 0; s < batch.samples; ++s) {
-                    if ((s & 15) == 0 && Over()) {
-                        cut = true;
-                        break;
-                    }
-                    double cost = 0;
-                    bool rare = false;
-                    const long double value = run_.Sample(batch.part, random, work, rare, cost);
-                    tally.Add(value, rare, cost);
-                }
-                if (cut) break;
-                results[b] = tally, done[b] = 1;
-                progress += batch.samples;
+            try {
+                Work(batches, results, done, taken, progress, work);
+            } catch (...) {
+                std::lock_guard lock(mutex);
+                failure = std::current_exception();
+                taken = batches.size();
             }
             std::lock_guard lock(mutex);
             ++finished;
@@ -247,6 +263,7 @@ class Engine {
                 }
         }
         for (std::thread& thread : threads) thread.join();
+        if (failure) std::rethrow_exception(failure);
         bool whole = true;
         for (std::size_t b = 0; b < batches.size(); ++b) {  // in order: the same sums every run
             if (!done[b]) {
@@ -393,6 +410,12 @@ SampledU SampleUnreliability(const SampleModel& model, long double p,
     }
     const Run run{model, static_cast<double>(p), cuts.Weight(p),
                   walks.Count() * std::pow(p, walks.Length())};
+    if (run.cutWeight == 0 && run.walkWeight == 0) {  // below the smallest long double
+        SampledU none;
+        none.stop = SampledU::Stop::RelError;
+        none.estimator = SampledU::Estimator::None;
+        return none;
+    }
     std::vector<Part> parts;
     SampledU::Estimator estimator = SampledU::Estimator::Cuts;
     if (run.cutWeight >= 0.5L) {

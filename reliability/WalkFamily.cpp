@@ -26,10 +26,10 @@ WalkFamily::Directed WalkFamily::DirectedEdges(int vertices, std::span<const Lin
     return edges;
 }
 
-std::vector<std::vector<long double>> WalkFamily::Prefixes(const Directed& edges, int length) {
+std::vector<std::vector<double>> WalkFamily::Prefixes(const Directed& edges, int length) {
     const std::size_t count = edges.head.size(), vertices = edges.begin.size() - 1;
-    std::vector<std::vector<long double>> prefix(static_cast<std::size_t>(std::max(length, 0)));
-    std::vector<long double> walks(count, 1), next(count), sum(vertices);
+    std::vector<std::vector<double>> prefix(static_cast<std::size_t>(std::max(length, 0)));
+    std::vector<double> walks(count, 1), next(count), sum(vertices);
     for (int k = 1; k <= length; ++k) {
         if (k > 1) {
             // One link more: any edge on from the head but the way back.
@@ -37,10 +37,10 @@ std::vector<std::vector<long double>> WalkFamily::Prefixes(const Directed& edges
                 next[e] = sum[static_cast<std::size_t>(edges.head[e])] - walks[edges.twin[e]];
             walks.swap(next);
         }
-        std::vector<long double>& level = prefix[static_cast<std::size_t>(k) - 1];
+        std::vector<double>& level = prefix[static_cast<std::size_t>(k) - 1];
         level.resize(count);
         for (std::size_t v = 0; v < vertices; ++v) {
-            long double running = 0;
+            double running = 0;
             for (std::size_t e = edges.begin[v]; e < edges.begin[v + 1]; ++e)
                 level[e] = running += walks[e];
             sum[v] = running;
@@ -58,7 +58,7 @@ WalkFamily::WalkFamily(const LinkGraph& graph, int length) : length_(length) {
     edges_ = DirectedEdges(graph.vertices, ends, links);
     if (length_ < 1) return;
     prefix_ = Prefixes(edges_, length_);
-    const std::vector<long double>& top = prefix_.back();
+    const std::vector<double>& top = prefix_.back();
     startPrefix_.resize(static_cast<std::size_t>(graph.vertices));
     for (std::size_t v = 0; v < startPrefix_.size(); ++v) {
         if (edges_.begin[v + 1] > edges_.begin[v]) total_ += top[edges_.begin[v + 1] - 1];
@@ -67,14 +67,14 @@ WalkFamily::WalkFamily(const LinkGraph& graph, int length) : length_(length) {
 }
 
 long double WalkFamily::Walks(int k, std::size_t edge) const {
-    const std::vector<long double>& level = prefix_[static_cast<std::size_t>(k) - 1];
+    const std::vector<double>& level = prefix_[static_cast<std::size_t>(k) - 1];
     const std::size_t tail = static_cast<std::size_t>(edges_.head[edges_.twin[edge]]);
     return edge == edges_.begin[tail] ? level[edge] : level[edge] - level[edge - 1];
 }
 
 std::size_t WalkFamily::Choose(std::size_t first, std::size_t last, int k,
                                long double target) const {
-    const std::vector<long double>& level = prefix_[static_cast<std::size_t>(k) - 1];
+    const std::vector<double>& level = prefix_[static_cast<std::size_t>(k) - 1];
     const auto from = level.begin() + static_cast<std::ptrdiff_t>(first);
     const auto to = level.begin() + static_cast<std::ptrdiff_t>(last);
     const auto at = std::lower_bound(from, to, target);
@@ -95,7 +95,7 @@ void WalkFamily::Draw(SampleRandom& random, std::vector<int>& links) const {
         const auto w = static_cast<std::size_t>(edges_.head[edge]);
         const std::size_t first = edges_.begin[w], last = edges_.begin[w + 1];
         const std::size_t back = edges_.twin[edge];
-        const std::vector<long double>& level = prefix_[static_cast<std::size_t>(k) - 1];
+        const std::vector<double>& level = prefix_[static_cast<std::size_t>(k) - 1];
         const long double all = level[last - 1], skipped = Walks(k, back);
         const long double beforeBack = back > first ? level[back - 1] : 0;
         long double target = Uniform01(random) * (all - skipped);

@@ -37,13 +37,14 @@ class WalkFamily {
     };
     static Directed DirectedEdges(int vertices, std::span<const LinkGraph::Ends> ends,
                                   std::span<const int> links);
-    static std::vector<std::vector<long double>> Prefixes(const Directed& edges, int length);
+    // Sums within a vertex only, so doubles keep each walk's share to 1e-16 of its vertex's.
+    static std::vector<std::vector<double>> Prefixes(const Directed& edges, int length);
     long double Walks(int k, std::size_t edge) const;  // of k links along `edge`
     std::size_t Choose(std::size_t first, std::size_t last, int k, long double target) const;
 
     int length_;
     Directed edges_;
-    std::vector<std::vector<long double>> prefix_;
+    std::vector<std::vector<double>> prefix_;
     std::vector<long double> startPrefix_;  // by vertex: walks of length_ from vertices before it
     long double total_ = 0;
 };

@@ -174,6 +174,10 @@ TEST(Sampler, StopsAndSureAnswers) {
     const SampledU one = SampleUnreliability(model, 1.0L, {});
     EXPECT_EQ(one.stop, SampledU::Stop::Exact);
     EXPECT_EQ(one.U, 1);
+    // Below the smallest long double: 0 at once, not a minute of samples that cannot tell.
+    const SampledU tiny = SampleUnreliability(model, 1e-4000L, {});
+    EXPECT_EQ(tiny.U, 0);
+    EXPECT_EQ(tiny.samples, 0);
     // Not rare: plain samples, and the interval still holds 1 - U.
     const SampledU plain = SampleUnreliability(model, 0.5L, {});
     EXPECT_EQ(plain.estimator, SampledU::Estimator::Plain);
@@ -187,7 +191,7 @@ TEST(Sampler, TooManyLinksAreRefusedWithTheReason) {
         FAIL();
     } catch (const SampleTooLarge& error) {
         EXPECT_STREQ(error.what(),
-                     "the network has 2000000000 links; sampling takes at most 20000000");
+                     "the network has 2000000000 links; sampling takes at most 10000000");
     }
 }
 
