@@ -9,9 +9,10 @@
 // seed and the batch's place, so that a run is the same whatever the number of threads.
 using SampleRandom = std::mt19937_64;
 
-inline SampleRandom BatchRandom(std::uint64_t seed, std::uint64_t round, std::uint64_t batch) {
+inline SampleRandom BatchRandom(std::uint64_t seed, std::uint64_t batch) {
     std::seed_seq sequence{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32),
-                           static_cast<std::uint32_t>(round), static_cast<std::uint32_t>(batch)};
+                           static_cast<std::uint32_t>(batch >> 32),
+                           static_cast<std::uint32_t>(batch)};
     return SampleRandom(sequence);
 }
 

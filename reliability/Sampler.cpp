@@ -203,7 +203,7 @@ class Engine {
               std::atomic<std::int64_t>& progress, Workspace& work) const {
         for (std::size_t b; (b = taken++) < batches.size();) {
             const Batch& batch = batches[b];
-            SampleRandom random = BatchRandom(options_.seed, 0, batch.index);
+            SampleRandom random = BatchRandom(options_.seed, batch.index);
             Tally tally;
             bool cut = false;
             for (std::int64_t s = 0; s < batch.samples; ++s) {

@@ -5,7 +5,6 @@
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsView>
 #include <QTabWidget>
-#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "CurveChart.h"
@@ -70,26 +69,19 @@ DetailsPictures::DetailsPictures(QTabWidget& tabs)
 }
 
 DetailsPictures::~DetailsPictures() {
-    Stop();
+    stops_.Stop();
     watcher_.waitForFinished();
-}
-
-void DetailsPictures::Stop() {
-    if (sweepStop_) sweepStop_->store(true);
-    if (stop_) stop_->store(true);
 }
 
 void DetailsPictures::Wait() {
-    watcher_.waitForFinished();
-    QCoreApplication::sendPostedEvents(&watcher_);
-    QCoreApplication::processEvents();
+    WaitDelivered(watcher_);
 }
 
 void DetailsPictures::Show(int compute, const ComputeOutcome& outcome,
                            std::shared_ptr<const NetworkDual> network) {
     if (compute == shown_) return;
     shown_ = compute;
-    Stop();
+    stops_.Stop();
     if (!outcome.dual || !outcome.constantsFound || outcome.p <= 0 || outcome.p > 1) {
         Present({{},
                  {},
@@ -98,13 +90,11 @@ void DetailsPictures::Show(int compute, const ComputeOutcome& outcome,
         return;
     }
     Present({{}, {}, QStringLiteral("Строится…"), QStringLiteral("Строится…")});
-    sweepStop_ = std::make_shared<std::atomic<bool>>(false);
-    stop_ = std::make_shared<std::atomic<bool>>(false);
-    QTimer::singleShot(SweepMilliseconds, this, [stop = sweepStop_] { stop->store(true); });
+    stops_.Renew(this, SweepMilliseconds);
     auto dual = std::make_shared<const DualTable>(*outcome.dual);
     const ComputeOutcome figures = FiguresOf(outcome);
     watcher_.setFuture(
-        QtConcurrent::run([dual, figures, network, sweepStop = sweepStop_, stop = stop_] {
+        QtConcurrent::run([dual, figures, network, sweepStop = stops_.sweep, stop = stops_.all] {
             return MakePictures(*dual, figures, network.get(), *sweepStop, *stop);
         }));
 }

@@ -11,6 +11,7 @@
 #include "Curve.h"
 #include "Drawing.h"
 #include "NetworkDual.h"
+#include "WorkerStops.h"
 
 class QChartView;
 class QGraphicsView;
@@ -43,12 +44,11 @@ class DetailsPictures : public QObject {
     };
 
   private:
-    void Stop();
     void Present(const Made& made);
 
     QChartView* curve_;
     QGraphicsView* drawing_;
     int shown_ = -1;
-    std::shared_ptr<std::atomic<bool>> sweepStop_, stop_;
+    WorkerStops stops_;
     QFutureWatcher<Made> watcher_;
 };

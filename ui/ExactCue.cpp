@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
-#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
 
@@ -150,37 +149,28 @@ ExactCue::ExactCue(QLineEdit& estimate, QObject* parent) : QObject(parent), esti
 }
 
 ExactCue::~ExactCue() {
-    Stop();
+    stops_.Stop();
     watcher_
         .waitForFinished();  // a stopped sweep ends at its next edge, sampling at its next batch
 }
 
-void ExactCue::Stop() {
-    if (sweepStop_) sweepStop_->store(true);
-    if (cancel_) cancel_->store(true);
-}
-
 void ExactCue::Wait() {
-    watcher_.waitForFinished();
-    QCoreApplication::sendPostedEvents(&watcher_);
-    QCoreApplication::processEvents();
+    WaitDelivered(watcher_);
 }
 
 void ExactCue::Start(const ComputeOutcome& outcome) {
-    Stop();
+    stops_.Stop();
     ClearCue(estimate_, Cue::Exact);
     last_.clear();
     if (!outcome.dual || outcome.p <= 0 || outcome.p > 1) return;
-    sweepStop_ = std::make_shared<std::atomic<bool>>(false);
-    cancel_ = std::make_shared<std::atomic<bool>>(false);
     // Beyond a second the sweep gives way to sampling rather than keep a core busy.
-    QTimer::singleShot(WindowSweepMilliseconds, this, [stop = sweepStop_] { stop->store(true); });
+    stops_.Renew(this, WindowSweepMilliseconds);
     // The worker's own copies: the table, and the figures without it.
     auto dual = std::make_shared<const DualTable>(*outcome.dual);
     const ComputeOutcome figures = FiguresOf(outcome);
     // Progress reaches the field through the event loop, and only while this run is current.
     QPointer<ExactCue> self(this);
-    auto progress = [self, cancel = cancel_](const QString& text) {
+    auto progress = [self, cancel = stops_.all](const QString& text) {
         QMetaObject::invokeMethod(
             self,
             [self, cancel, text] {
@@ -189,7 +179,7 @@ void ExactCue::Start(const ComputeOutcome& outcome) {
             Qt::QueuedConnection);
     };
     watcher_.setFuture(
-        QtConcurrent::run([dual, figures, sweepStop = sweepStop_, cancel = cancel_, progress] {
+        QtConcurrent::run([dual, figures, sweepStop = stops_.sweep, cancel = stops_.all, progress] {
             return FindExact(*dual, figures, *sweepStop, *cancel, progress);
         }));
 }

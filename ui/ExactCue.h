@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "ComputeCommand.h"
+#include "WorkerStops.h"
 
 class QLineEdit;
 
@@ -47,12 +48,9 @@ class ExactCue : public QObject {
     void Found();
 
   private:
-    void Stop();
-
     QLineEdit& estimate_;
     QString last_;
-    std::shared_ptr<std::atomic<bool>> sweepStop_;  // after a second, or by a new compute
-    std::shared_ptr<std::atomic<bool>> cancel_;     // by a new compute only
+    WorkerStops stops_;
     QFutureWatcher<Finding> watcher_;
 };
 
