@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 // How much either program takes in, in one place, so that the command-line tool never writes a
 // matrix the window refuses to open.
@@ -30,3 +31,29 @@ inline constexpr int MaxCsvFaces = 5792;
 static_assert(CsvBytesOfDigits(MaxCsvFaces) <= MaxBlockBytes &&
               CsvBytesOfDigits(MaxCsvFaces + 1) > MaxBlockBytes);
 static_assert(MaxCsvFaces <= MaxGridOrder);
+
+// How much each program spends finding U(p), and when it warns; written here once, read by the
+// analysis (Policy.h) and by what words its findings.
+
+// The exact sweep's memory: the tool's default (--max-memory) and the window's, which shares the
+// machine with its user.
+inline constexpr std::size_t ToolSweepBudget = std::size_t{4} << 30;      // 4 GiB
+inline constexpr std::size_t WindowSweepBudget = std::size_t{512} << 20;  // 512 MiB
+// The window's sweep gives way to sampling after this long; sampling then runs this long at most
+// (the tool's --time-limit default is ToolSampleSeconds for each p).
+inline constexpr double WindowSweepSeconds = 1;
+inline constexpr double WindowSampleSeconds = 30;
+inline constexpr double ToolSampleSeconds = 60;
+
+// P = C p^D further than this from U (or from P2 where U is unknown) is only a first
+// approximation: the tool warns, the window's "Р=" and the curve's shading say so.
+inline constexpr long double EstimateTolerance = 0.10L;
+
+// How many bridges, one-link nodes and the like a message names before it counts the rest.
+inline constexpr std::size_t MaxNamed = 10;
+// How many minimum cuts and ranked links the window's details list.
+inline constexpr int DetailsCuts = 20, DetailsLinks = 10;
+
+// Above the tables' order the window's cycle count gives up past this many steps, about a second
+// of work (docs/performance.md): the grid can hold tables whose count would take minutes.
+inline constexpr std::uint64_t MaxCycleSteps = 300'000'000;

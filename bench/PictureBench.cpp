@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "Analysis.h"
 #include "CurveChart.h"
 #include "DrawingScene.h"
 #include "NetworkDual.h"
@@ -34,9 +35,13 @@ void BM_PlotHouse(benchmark::State& state) {
     const NetworkDual house = NetworkToDual("1 2\n2 3\n3 4\n4 1\n3 5\n4 5\n");
     const QString file = QDir::temp().filePath("planar-reliability-bench-curve.svg");
     for (auto _ : state) {
-        const UCurve curve =
-            CurveOfU(DualGraph(*house.dual), 2, 4, SecondCoefficient(*house.dual, 2, 4), 0.1L);
-        if (SaveChart(MakeCurveChart(curve, PictureLanguage::English), file, QSizeF(800, 560)))
+        Analysis analysis(Subject::OfNetwork(std::make_shared<const NetworkDual>(house)),
+                          Policy::Tool());
+        Request request;
+        request.ps = {0.1L};
+        request.curve = true;
+        const UCurve curve = *analysis.Find(request).curve;
+        if (SaveChart(MakeCurveChart(curve, PictureLanguage::English, '.'), file, QSizeF(800, 560)))
             state.SkipWithError("the SVG was not written");
     }
     QFile::remove(file);

@@ -9,11 +9,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Limits.h"
+
 namespace {
 
 struct Words {
     QString title, axisX, axisY, exact, sampled, off, p;
 };
+
+// The shading's threshold as the legend writes it: "10".
+int TolerancePercent() {
+    return static_cast<int>(std::lround(static_cast<double>(EstimateTolerance) * 100));
+}
 
 Words WordsOf(PictureLanguage language) {
     if (language == PictureLanguage::Russian)
@@ -22,14 +29,14 @@ Words WordsOf(PictureLanguage language) {
                 QStringLiteral("вероятность распада сети"),
                 QStringLiteral("U(p), точно"),
                 QStringLiteral("U(p), выборка (95 %-й интервал)"),
-                QStringLiteral("P дальше 10 % от U"),
+                QStringLiteral("P дальше %1 % от U").arg(TolerancePercent()),
                 QStringLiteral("p = %1")};
     return {QStringLiteral("Probability U(p) that the network falls apart, and its estimates"),
             QStringLiteral("p, the probability that a link fails"),
             QStringLiteral("probability that the network falls apart"),
             QStringLiteral("U(p), exact"),
             QStringLiteral("U(p), sampled (95 % interval)"),
-            QStringLiteral("P more than 10 % off U"),
+            QStringLiteral("P more than %1 % off U").arg(TolerancePercent()),
             QStringLiteral("p = %1")};
 }
 
@@ -39,7 +46,7 @@ void HideFromLegend(QChart& chart, QAbstractSeries* series) {
 
 }  // namespace
 
-QChart* MakeCurveChart(const UCurve& curve, PictureLanguage language) {
+QChart* MakeCurveChart(const UCurve& curve, PictureLanguage language, char separator) {
     const Words words = WordsOf(language);
     auto* chart = new QChart;
     chart->setTitle(words.title);
@@ -133,7 +140,7 @@ QChart* MakeCurveChart(const UCurve& curve, PictureLanguage language) {
     add(second);
 
     if (curve.userP >= CurveFrom && curve.userP <= CurveTo) {
-        auto* mark = line(words.p.arg(PictureNumber(static_cast<double>(curve.userP), language)),
+        auto* mark = line(words.p.arg(PictureNumber(static_cast<double>(curve.userP), separator)),
                           QColor(84, 110, 122), Qt::DashDotLine);
         mark->append(static_cast<double>(curve.userP), bottom);
         mark->append(static_cast<double>(curve.userP), top);

@@ -12,7 +12,8 @@
 //
 //   the house at p = 0,1 -> four lines in the legend: "U(p), точно", "P = C·p^D", "P2",
 //                            "p = 0,1"; nothing shaded below p = 0,15
-QChart* MakeCurveChart(const UCurve& curve, PictureLanguage language);  // the caller owns it
+// `separator`: the decimal separator of its numbers. The caller owns the chart.
+QChart* MakeCurveChart(const UCurve& curve, PictureLanguage language, char separator);
 
 // The figures behind the chart, a line a point ("p U P P2", "-" where there is none), for the
 // picture's description: what a reader of the file (or a test) can check the curves against.

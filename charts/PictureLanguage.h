@@ -2,12 +2,13 @@
 
 #include <QString>
 
-// The window speaks Russian, the tool English; the pictures speak as their program does.
+#include "FigureText.h"
+
+// The window speaks Russian, the tool English; the pictures speak as their program does, and
+// write numbers with the separator their program uses (the window's regional one, the tool's ".").
 enum class PictureLanguage { Russian, English };
 
-// A number as the language writes it: "0,1" or "0.1".
-inline QString PictureNumber(double value, PictureLanguage language, int digits = 4) {
-    QString text = QString::number(value, 'g', digits);
-    if (language == PictureLanguage::Russian) text.replace(u'.', u',');
-    return text;
+// A number with `digits` significant digits: "0,1" or "0.1".
+inline QString PictureNumber(double value, char separator, int digits = 4) {
+    return QString::fromStdString(FigureText(value, digits, separator));
 }

@@ -2,20 +2,19 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "Curve.h"
-#include "Cuts.h"
-#include "Drawing.h"
+#include "Analysis.h"
 #include "DualTable.h"
+#include "Findings.h"
+#include "Limits.h"
 #include "Options.h"
-#include "Sampler.h"
-#include "SecondOrder.h"
 
-// The work for one input: read it, find its minimal cuts and the estimates at every p, into one
-// result with an explicit status that the text and the JSON report both render (Report.h).
+// The work for one input: read it, ask the analysis (Analysis.h) for what the options name, into
+// one result with an explicit status that the text and the JSON report both render (Report.h).
 //
 //   --network house.edges, p = 0.1    -> Cuts: D = 2, C = 4, P = 0.04, P2 = 0.044, errP = -9.1 %
 //   --network of "a b\nb c\n"          -> Cuts: D = 1, C = 2, bridges a-b (line 1), b-c (line 2),
@@ -29,45 +28,23 @@
 //   --network of "a b c\n"             -> Bad "-:1: expected two node names, found 3"
 //   --sample, the house, p = 0.1      -> Cuts: D = 2, C = 4, U = 0.04185 in [0.04156, 0.04215]
 
-struct Estimate {
-    long double p;
-    double P;                                   // C p^D
-    std::optional<SecondOrderEstimate> second;  // where the dual gives the next term
-    std::optional<long double> U;               // with --exact
-    std::optional<SampledU> sampled;            // with --sample, where U is not exact
-};
-
-// How many bridges or one-link nodes a result names; the rest are counted.
-inline constexpr std::size_t MaxNamed = 10;
-
-struct InputResult {
+// The findings of one input (Analysis.h) with what reading it gave: its status, the reader's
+// warnings, and the bridges and one-link nodes named by line.
+struct InputResult : Findings {
     enum class Status { Cuts, NoCut, Bad } status = Status::Cuts;
     std::string file;
     std::string error;                  // Bad: the message, naming the file and line
-    std::string noCut;                  // NoCut: why there is no D and C
     std::vector<std::string> warnings;  // what the reading noticed, for stderr
-    int D = 0;
-    double C = 0;
     // D = 1: the links that alone disconnect, "u-v (line n)", the first MaxNamed of them.
     std::vector<std::string> bridges;
     std::size_t bridgeCount = 0;
     std::vector<std::string> leaves;  // nodes with one link, "x (line n)", the first MaxNamed
     std::size_t leafCount = 0;
-    std::vector<Estimate> estimates;    // Cuts: one for each p, in the order given
-    std::optional<DualTable> dual;      // a network's dual, for --dual-out
-    std::optional<LinkFindings> links;  // with --cuts or --links
-    long long cutTotal = 0;             // all the minimum cuts (C)
-    int width = -1;                     // with --exact: the sweep's frontier (0 in pieces)
-    std::string exactNote;              // --exact --sample: why the sweep gave way to sampling
-    std::vector<std::string> N;         // with --polynomial: N_0 .. N_m
-    std::optional<UCurve> curve;        // with --plot
-    std::optional<Drawing> drawing;     // with --draw
-    std::string noDrawing;              // with --draw: why there is none
+    std::shared_ptr<const DualTable> dual;  // a network's dual, for --dual-out
 };
 
 // `in` is read for the file "-". Never throws for a bad input: that is a Bad result. `progress`
 // hears of a sampling run while it lasts, with the p it samples at.
-using SampleListener = std::function<void(long double p, const SampleProgress&)>;
 InputResult EvaluateInput(const Input& input, const CliOptions& options, std::istream& in,
                           const SampleListener& progress = {});
 

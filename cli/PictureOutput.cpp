@@ -15,7 +15,7 @@ std::optional<std::string> Said(const std::optional<QString>& fault) {
 
 std::optional<std::string> WritePlot(const UCurve& curve, const std::string& file) {
     EnsureRenderingApplication();
-    return Said(SaveChart(MakeCurveChart(curve, PictureLanguage::English),
+    return Said(SaveChart(MakeCurveChart(curve, PictureLanguage::English, '.'),
                           QString::fromStdString(file), QSizeF(800, 560), CurveTable(curve)));
 }
 

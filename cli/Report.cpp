@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "FigureText.h"
+#include "Limits.h"
 #include "NumberText.h"
 
 namespace {
@@ -15,22 +17,21 @@ bool Whole(double value) {
            value == static_cast<double>(static_cast<long long>(value));
 }
 
+// The tool writes its figures with ".", whatever the machine's regional settings.
+constexpr char Separator = '.';
+
 // A relative error as a signed percentage with one decimal: "+8.7%".
 std::string Percent(long double fraction) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%+.1Lf%%", fraction * 100);
-    return text;
+    return SignedPercentText(fraction, Separator);
 }
 
 std::string Number(long double value) {
-    return FloatToStr(value);
+    return FloatToStr(value, Separator);
 }
 
 // A sampled figure to four significant digits: what a 1 % interval can hold.
 std::string Sampled(long double value) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.3Le", value);
-    return FloatToStr(std::strtold(text, nullptr));
+    return SignificantText(value, 4, Separator);
 }
 
 bool AnySampled(const InputResult& result) {
@@ -44,8 +45,6 @@ bool HasFigure(const SampledU& sampled) {
     return sampled.samples > 0 || sampled.stop == SampledU::Stop::Exact;
 }
 
-// Small-p estimates of 1 or more, or below 0, are no probability; a network already in pieces
-// (D = 0) falls apart for certain, and its P = 1 is exact.
 // "3-5 (line 5)", or a dual's face pair "1-3".
 std::string LinkName(const NamedLink& link) {
     std::string name = link.u;
@@ -55,9 +54,7 @@ std::string LinkName(const NamedLink& link) {
 }
 
 std::string Share(double share) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.0f%%", share * 100);
-    return text;
+    return ShareText(share);
 }
 
 nlohmann::ordered_json LinkJson(const NamedLink& link) {
@@ -65,8 +62,10 @@ nlohmann::ordered_json LinkJson(const NamedLink& link) {
     return nlohmann::ordered_json::array({std::stoi(link.u), std::stoi(link.v)});  // face numbers
 }
 
+// Small-p estimates of 1 or more, or below 0, are no probability; a network already in pieces
+// (D = 0) falls apart for certain, and its P = 1 is exact.
 bool IsProbability(long double value, const InputResult& result) {
-    return value >= 0 && (value < 1 || (value == 1 && result.D == 0));
+    return ::IsProbability(value, result.D);
 }
 
 // Why an estimate's figures are no probability; empty when they are.
@@ -87,6 +86,31 @@ std::string NamedList(const std::vector<std::string>& names, std::size_t total) 
     for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
     if (total > names.size()) text += " and " + std::to_string(total - names.size()) + " more";
     return text;
+}
+
+// Where P is more than EstimateTolerance off: judged by U where it is known (exact, or a sampled
+// interval that P lies outside), else by the next-order estimate P2, saying which.
+std::string EstimateWarning(const InputResult& result, const Estimate& estimate) {
+    const std::string at = result.file + ": at p = " + Number(estimate.p) + " the estimate P is ";
+    const std::string tail = "; P is only a first approximation there\n";
+    const std::optional<long double> u = estimate.U ? estimate.U : estimate.judgingU;
+    if (u && *u > 0) {
+        const long double off = (estimate.P - *u) / *u;
+        if (std::fabs(off) <= EstimateTolerance) return {};
+        return at + Percent(off) + " off the exact U = " + Sampled(*u) + tail;
+    }
+    if (estimate.sampled && HasFigure(*estimate.sampled) && estimate.sampled->U > 0) {
+        const SampledU& sampled = *estimate.sampled;
+        const long double off = (estimate.P - sampled.U) / sampled.U;
+        if ((estimate.P >= sampled.low && estimate.P <= sampled.high) ||
+            std::fabs(off) <= EstimateTolerance)
+            return {};
+        return at + Percent(off) + " off the sampled U = " + Sampled(sampled.U) + tail;
+    }
+    if (!estimate.second || std::fabs(estimate.second->errP) <= EstimateTolerance) return {};
+    return at + Percent(estimate.second->errP) +
+           " off the next-order estimate P2 = " + Number(estimate.second->P2) +
+           " (U is not known here; --exact or --sample finds it)" + tail;
 }
 
 }  // namespace
@@ -181,7 +205,7 @@ std::string JsonReport(const InputResult& result) {
     object["estimates"] = estimates;
     if (result.width >= 0) object["method"] = "exact", object["width"] = result.width;
     if (AnySampled(result)) object["method"] = "sampled";
-    if (!result.exactNote.empty()) object["exact_note"] = result.exactNote;
+    if (result.noExact) object["exact_note"] = result.noExact->note;
     if (!result.N.empty()) {
         if (!result.links || result.links->ranked.empty()) object["links"] = result.N.size() - 1;
         object["N"] = result.N;
@@ -224,8 +248,8 @@ std::string Diagnostics(const InputResult& result) {
                 (result.bridgeCount == 1 ? " link is a bridge" : " links are bridges") +
                 ", each alone disconnecting the network: " +
                 NamedList(result.bridges, result.bridgeCount) + "\n";
-    if (!result.exactNote.empty())
-        text += result.file + ": no exact U (" + result.exactNote + "); U is sampled instead\n";
+    if (result.noExact)
+        text += result.file + ": no exact U (" + result.noExact->note + "); U is sampled instead\n";
     for (const Estimate& estimate : result.estimates) {
         if (estimate.sampled && estimate.sampled->stop == SampledU::Stop::TimeLimit) {
             const SampledU& sampled = *estimate.sampled;
@@ -240,11 +264,7 @@ std::string Diagnostics(const InputResult& result) {
             text += result.file + ": " + note + "\n";
             continue;
         }
-        if (!estimate.second || std::fabs(estimate.second->errP) <= FirstOrderTolerance) continue;
-        text += result.file + ": at p = " + Number(estimate.p) + " the estimate P is " +
-                Percent(estimate.second->errP) +
-                " off the next-order estimate P2 = " + Number(estimate.second->P2) +
-                "; P is only a first approximation there\n";
+        text += EstimateWarning(result, estimate);
     }
     return text;
 }

@@ -20,9 +20,14 @@ std::string TextReport(const InputResult& result);
 std::string JsonReport(const InputResult& result);
 
 // What goes to standard error for the result, a line break after each: the reading's warnings,
-// the nodes with one link and the bridges (the first ten of each named), then for each p an
-// estimate that is no probability, or where P is more than FirstOrderTolerance off P2, that P is
-// only a first approximation there. Bad results add nothing here: their error is the caller's.
+// the nodes with one link and the bridges (the first MaxNamed of each named), then for each p an
+// estimate that is no probability, or where P is more than EstimateTolerance off, that P is only
+// a first approximation there: judged by U where it is known (asked for, or found by a cheap
+// sweep), else by the next-order estimate P2, and saying which. Bad results add nothing here:
+// their error is the caller's.
+//
+//   the house at p = 0.3 (P = 0.36, P2 = 0.468, U = 0.3427) -> no warning: P is 5 % above U
+//   the office at p = 0.1                  -> "... the estimate P is -35.7% off the exact U = ..."
 //
 //   -p 1, the house   -> "house.edges: P = 4 is no probability: the small-p estimates do not hold
 //                         at p = 1"; text "P(1)=none (4)", JSON "P":null with that "note"

@@ -23,3 +23,13 @@ std::size_t DualTable::RowEnd(int row) const {
     // The row being written ends at the last cell so far; rows after it are empty.
     return row < lastRow_ ? rowEnd_[row] : cols_.size();
 }
+
+bool SameCells(const DualTable& a, const DualTable& b) {
+    if (a.Order() != b.Order() || a.NonZeros() != b.NonZeros()) return false;
+    for (int row = 1; row <= a.Order(); ++row) {
+        if (a.RowEnd(row) - a.RowBegin(row) != b.RowEnd(row) - b.RowBegin(row)) return false;
+        for (std::size_t x = a.RowBegin(row), y = b.RowBegin(row); x < a.RowEnd(row); ++x, ++y)
+            if (a.Col(x) != b.Col(y) || a.Value(x) != b.Value(y)) return false;
+    }
+    return true;
+}

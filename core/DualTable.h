@@ -35,6 +35,9 @@ class DualTable {
     std::vector<std::int32_t> values_;
 };
 
+// Whether two tables hold the same cells: a matrix typed back into the grid is the dual it was.
+bool SameCells(const DualTable& a, const DualTable& b);
+
 // The asymptotic constants of a table of any order: the same formulas as CycleConstant(n) on
 // AdjMatrix, and the same bits on every table that fits there, but each evaluated in exact
 // integers from the rows' ones without forming the products. The cost grows with the number

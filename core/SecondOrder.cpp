@@ -59,3 +59,7 @@ SecondOrderEstimate NextOrderEstimate(double P, double C, double c2, long double
     const long double p2 = P + c2 * p * (P / C);
     return {p2, p2 != 0 ? (P - p2) / p2 : 0};
 }
+
+bool IsProbability(long double estimate, int d) {
+    return estimate >= 0 && (estimate < 1 || (estimate == 1 && d == 0));
+}

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "DualTable.h"
+#include "Limits.h"
 
 // The disconnection probability of a network with m links is U(p) = sum over k of
 // N_k p^k (1 - p)^(m - k), N_k the number of k-link sets whose failure disconnects it. For small p
@@ -29,13 +30,17 @@ std::optional<double> SecondCoefficient(const DualTable& dual, int d, double c,
 
 // The estimate of the next order from the first, P = C p^D:
 //   P2 = C p^D + c2 p^(D+1) = P (1 + c2 p / C),   errP = (P - P2) / P2   (0 where P2 is 0).
-// Past FirstOrderTolerance either way, P is only a first approximation.
+// Past EstimateTolerance (Limits.h) either way, P is only a first approximation.
 //
 //   the triangle network, P = 0.03 at p = 0.1 (C = 3, c2 = -2) -> P2 = 0.028, errP = +7.1 %
 struct SecondOrderEstimate {
     long double P2;
     long double errP;
 };
-inline constexpr long double FirstOrderTolerance = 0.10L;
 
 SecondOrderEstimate NextOrderEstimate(double P, double C, double c2, long double p);
+
+// Whether a small-p estimate (P or P2) is a probability, the one rule both programs word: from 0
+// up to below 1, or 1 exactly where the network is in pieces already (D = 0) and falls apart for
+// certain. The house's P2 = 1.175 at p = 0.45 is none.
+bool IsProbability(long double estimate, int d);

@@ -41,6 +41,8 @@ long double StrToFloat(std::string_view text);
 // The general format with 15 significant digits: plain from 0.0001 up to 10^15, otherwise
 // with an exponent. Leaves the floating-point environment as it found it.
 std::string FloatToStr(long double value);
+// The same with the separator given, for a thread or a program that does not share the window's.
+std::string FloatToStr(long double value, char separator);
 
 // The decimal separator both real forms use: "." until set.
 char DecimalSeparator();

@@ -116,6 +116,10 @@ long double StrToFloat(std::string_view text) {
 }
 
 std::string FloatToStr(long double value) {
+    return FloatToStr(value, DecimalSeparator());
+}
+
+std::string FloatToStr(long double value, char separator) {
     switch (Classify(value)) {
         case Encoding::Invalid: return "NAN";
         case Encoding::BelowNormalRange: return "0";
@@ -161,7 +165,6 @@ std::string FloatToStr(long double value) {
     }
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
-    const char separator = DecimalSeparator();
     const int count = static_cast<int>(digits.size());
     std::string text = value < 0 ? "-" : "";
     if (exponent >= -3 && exponent <= 15) {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "DisconnectionEstimate.h"
-#include "FrontierSweep.h"
 #include "SecondOrder.h"
 
 namespace {
@@ -22,51 +21,23 @@ std::optional<long double> Probability(long double value) {
 
 }  // namespace
 
-UCurve CurveOfU(const SweepGraph& graph, int D, double C, std::optional<double> c2,
-                long double userP, const CurveOptions& options) {
+std::vector<long double> CurvePs(int count) {
+    return LogSpaced(count);
+}
+
+UCurve CurveOf(std::vector<CurvePoint> points, int D, double C, std::optional<double> c2,
+               long double userP) {
     UCurve curve;
     curve.userP = userP, curve.D = D, curve.C = C;
-    auto estimates = [&](CurvePoint& point) {
-        if (D < 1) return;
+    curve.exact = !points.empty() && points.front().U.has_value();
+    for (CurvePoint& point : points) {
+        if (D < 1) break;
         const long double P = DisconnectionEstimate(C, D, point.p);
         point.P = Probability(P);
         if (c2)
             point.P2 = Probability(NextOrderEstimate(static_cast<double>(P), C, *c2, point.p).P2);
-    };
-    if (graph.Links() > 0) {
-        try {
-            const std::vector<long double> ps = LogSpaced(33);
-            const auto u = SweepUnreliability(graph, PlanSweep(graph), ps, options.sweepBudget,
-                                              options.stopSweep);
-            for (std::size_t k = 0; k < ps.size(); ++k) {
-                CurvePoint point;
-                point.p = ps[k], point.U = u[k];
-                estimates(point);
-                curve.points.push_back(point);
-            }
-            curve.exact = true;
-            return curve;
-        } catch (const SweepTooLarge& error) {
-            curve.note = error.what();
-        } catch (const SweepStopped&) {
-            curve.note = "the exact sweep took too long";
-        }
     }
-    const SampleModel model(graph);
-    SampleOptions sampling;
-    sampling.relError = options.relError;
-    sampling.timeLimit = options.secondsAPoint;
-    sampling.seed = options.seed;
-    sampling.threads = options.threads;
-    sampling.stop = options.stop;
-    for (const long double p : LogSpaced(9)) {
-        CurvePoint point;
-        point.p = p;
-        estimates(point);
-        point.sampled = SampleUnreliability(model, p, sampling);
-        if (point.sampled->stop == SampledU::Stop::Stopped) break;
-        curve.points.push_back(point);
-    }
+    curve.points = std::move(points);
     return curve;
 }
 

@@ -5,13 +5,10 @@
 
 #include "DualShape.h"
 #include "DualTable.h"
+#include "Limits.h"
 
 class QLineEdit;
 class TStringGrid;
-
-// Above the tables' order the cycle count gives up past this many steps, about a second of
-// work (docs/performance.md): the grid can hold tables whose count would take minutes.
-inline constexpr std::uint64_t MaxCycleSteps = 300'000'000;
 
 // What a compute found beyond the figures it wrote, for the result fields' cues.
 struct ComputeOutcome {

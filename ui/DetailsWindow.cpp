@@ -10,6 +10,7 @@
 
 #include "Application.h"
 #include "DetailsPictures.h"
+#include "NumberText.h"
 #include "ResultCues.h"
 
 DetailsWindow::DetailsWindow(QWidget& form, ResultCues& cues, QLineEdit& constant,
@@ -47,7 +48,17 @@ QString DetailsWindow::Text() const {
 
 void DetailsWindow::Refresh() {
     text_->setPlainText(cues_.Details());
-    if (cues_.Last()) pictures_->Show(cues_.Computes(), *cues_.Last(), cues_.NetworkOfLast());
+    pictures_->Present(cues_.DetailsFound(), cues_.DetailsComing(), DecimalSeparator());
+}
+
+void DetailsWindow::showEvent(QShowEvent* event) {
+    cues_.SetDetailsShown(true);
+    QWidget::showEvent(event);
+}
+
+void DetailsWindow::hideEvent(QHideEvent* event) {
+    cues_.SetDetailsShown(false);
+    QWidget::hideEvent(event);
 }
 
 bool DetailsWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -11,8 +11,9 @@ class ResultCues;
 // above the always-on-top form), with what the result fields cannot hold: P, P2 and U and what
 // each means, the minimum cuts and the links that matter most (ResultCues::Details), and on two
 // more tabs the curve of U(p) and the network drawn (DetailsPictures.h). It follows
-// every compute and says when the results are stale. Opened by F2, by a double-click on "Р=" and
-// from the context menu of the result fields.
+// every compute and says when the results are stale. While it is shown, the window's job finds
+// what it shows (AnalysisJob.h); it only words and paints it. Opened by F2, by a double-click on
+// "Р=" and from the context menu of the result fields.
 class DetailsWindow : public QWidget {
     Q_OBJECT
   public:
@@ -25,6 +26,8 @@ class DetailsWindow : public QWidget {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void Refresh();

@@ -5,8 +5,10 @@
 
 #include "Cue.h"
 #include "Cuts.h"
+#include "FigureText.h"
 #include "NumberText.h"
 #include "StringGrid.h"
+#include "UCue.h"
 
 ResultCues::ResultCues(QLineEdit& order, QLineEdit& probability, TStringGrid& grid,
                        QLineEdit& constant, QLineEdit& length, QLineEdit& estimate)
@@ -15,8 +17,13 @@ ResultCues::ResultCues(QLineEdit& order, QLineEdit& probability, TStringGrid& gr
       constant_(constant),
       length_(length),
       estimate_(estimate),
-      exact_(new ExactCue(estimate, this)) {
-    connect(exact_, &ExactCue::Found, this, &ResultCues::Changed);
+      job_(new AnalysisJob(this)) {
+    connect(job_, &AnalysisJob::Found, this, &ResultCues::Found);
+    connect(job_, &AnalysisJob::Sampling, this,
+            [this](int compute, const SampleProgress& now, const std::optional<NoExactU>& why) {
+                if (compute == computes_)
+                    SetCue(estimate_, Cue::Exact, SamplingText(now, why, separator_), false);
+            });
     connect(&order, &QLineEdit::textChanged, this, &ResultCues::InputChanged);
     connect(&probability, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (!text.isEmpty()) ClearCue(probability_, Cue::NeedsProbability);
@@ -29,11 +36,15 @@ ResultCues::ResultCues(QLineEdit& order, QLineEdit& probability, TStringGrid& gr
 }
 
 void ResultCues::SetNetwork(std::shared_ptr<const NetworkDual> network) {
-    network_ = std::move(network);
+    if (network) network_ = std::move(network);
+}
+
+void ResultCues::SetDetailsShown(bool shown) {
+    detailsShown_ = shown;
+    if (shown && last_) job_->WantDetails();
 }
 
 void ResultCues::InputChanged() {
-    network_.reset();  // the matrix may no longer be that network's dual
     if (!computed_) return;
     stale_ = true;
     emit Changed();
@@ -48,7 +59,7 @@ void ResultCues::Computed(ComputeOutcome outcome) {
     last_ = std::move(outcome);
     ++computes_;
     const ComputeOutcome& out = *last_;
-    exact_->Start(out);
+    StartAnalysis(out);
     SetCue(estimate_, Cue::Details,
            QStringLiteral("подробности: F2, двойной щелчок или контекстное меню"), false);
     for (QLineEdit* field : {&constant_, &length_, &estimate_}) {
@@ -62,18 +73,22 @@ void ResultCues::Computed(ComputeOutcome outcome) {
                                   "в забытой внешней грани"));
         }
     }
-    for (QLineEdit* field : {&constant_, &length_}) {
+    for (QLineEdit* field : {&constant_, &length_, &estimate_}) {
         if (!out.notADual) {
             ClearCue(*field, Cue::NotADual);
             continue;
         }
         const NonDualCell& cell = *out.notADual;
-        QString text = QStringLiteral(
-                           "таблица не может быть двойственным графом сети: в строке "
-                           "%1, столбце %2 стоит %3")
-                           .arg(cell.row)
-                           .arg(cell.col)
-                           .arg(cell.value);
+        // The estimate comes from the same table as the constants.
+        QString text =
+            (field == &estimate_ ? QStringLiteral("оценка вычислена по таблице, которая ")
+                                 : QStringLiteral("таблица "));
+        text += QStringLiteral(
+                    "не может быть двойственным графом сети: в строке "
+                    "%1, столбце %2 стоит %3")
+                    .arg(cell.row)
+                    .arg(cell.col)
+                    .arg(cell.value);
         if (cell.row == cell.col) {
             text += QStringLiteral(", а грань не соседствует сама с собой");
         } else {
@@ -89,6 +104,37 @@ void ResultCues::Computed(ComputeOutcome outcome) {
     emit Changed();
 }
 
+void ResultCues::StartAnalysis(const ComputeOutcome& out) {
+    uText_.clear();
+    details_.reset();
+    separator_ = DecimalSeparator();
+    ClearCue(estimate_, Cue::Exact);
+    named_ = out.dual && network_ && network_->dual && SameCells(*network_->dual, *out.dual);
+    if (!out.dual || out.p <= 0 || out.p > 1) {
+        job_->Stop();
+        return;
+    }
+    Subject subject = named_ ? Subject::OfNetwork(network_)
+                             : Subject::OfTable(std::make_shared<const DualTable>(*out.dual));
+    if (out.constantsFound) subject.known = Subject::Cuts{out.D, out.C};
+    job_->Start(computes_, std::move(subject), out.p, detailsShown_);
+}
+
+void ResultCues::Found(const AnalysisJob::Result& result) {
+    if (result.compute != computes_ || !last_) return;
+    if (result.stage == AnalysisJob::Stage::Details) {
+        details_ = result;
+    } else {
+        const UCueWords words = UCueText(result, *last_, separator_);
+        uText_ = words.text;
+        if (words.text.isEmpty())
+            ClearCue(estimate_, Cue::Exact);
+        else
+            SetCue(estimate_, Cue::Exact, words.text, words.warns);
+    }
+    emit Changed();
+}
+
 void ResultCues::Opened(bool computeEnabled) {
     if (computeEnabled) return;
     SetCue(probability_, Cue::NeedsProbability,
@@ -99,9 +145,8 @@ void ResultCues::Opened(bool computeEnabled) {
 
 namespace {
 
-QString Figure(long double value) {
-    QString text = QString::number(static_cast<double>(value), 'g', 4);
-    return text.replace(u'.', QChar::fromLatin1(DecimalSeparator()));
+QString Figure(long double value, char separator) {
+    return QString::fromStdString(FigureText(value, 4, separator));
 }
 
 QString LinkText(const NamedLink& link) {
@@ -111,13 +156,6 @@ QString LinkText(const NamedLink& link) {
 }
 
 }  // namespace
-
-std::shared_ptr<const NetworkDual> ResultCues::NetworkOfLast() const {
-    if (!last_ || !last_->dual || !network_ || !network_->dual ||
-        network_->dual->Order() != last_->dual->Order())
-        return nullptr;
-    return network_;
-}
 
 QString ResultCues::Details() const {
     if (!last_) return QStringLiteral("Нажмите «Вычислить»: здесь появятся результаты.");
@@ -132,8 +170,8 @@ QString ResultCues::Details() const {
         lines << QStringLiteral(
                      "Р = C·p^D = %1 — первое приближение вероятности того, что сеть "
                      "распадётся при p = %2.")
-                     .arg(Figure(*out.estimate), Figure(out.p));
-    const QString exact = exact_->LastText();
+                     .arg(Figure(*out.estimate, separator_), Figure(out.p, separator_));
+    const QString exact = uText_;
     lines << (exact.isEmpty() ? QStringLiteral("U(p), точное значение, ищется или не найдено.")
                               : exact.left(1).toUpper() + exact.mid(1) + u'.');
     lines << QStringLiteral(
@@ -143,9 +181,13 @@ QString ResultCues::Details() const {
         lines << QString() << QStringLiteral("Разрезы: для этой таблицы их не найти.");
         return lines.join(u'\n');
     }
-    const bool named = NetworkOfLast() != nullptr;
-    const LinkFindings found = named ? NetworkLinks(*network_, out.D, 20, 10, out.p, false)
-                                     : DualLinks(*out.dual, out.D, 20, 10, out.p, false);
+    if (!details_ || !details_->found || !details_->found->links) {
+        lines << QString()
+              << (details_ ? QStringLiteral("Разрезы найти не удалось.")
+                           : QStringLiteral("Разрезы ищутся…"));
+        return lines.join(u'\n');
+    }
+    const LinkFindings& found = *details_->found->links;
     if (!found.note.empty()) {
         lines << QString()
               << QStringLiteral("Разрезы не перечислены: в таблице слишком много связей.");
@@ -154,8 +196,8 @@ QString ResultCues::Details() const {
     lines << QString()
           << QStringLiteral("Минимальные разрезы, по %1 связи (всего %2)%3:")
                  .arg(out.D)
-                 .arg(Figure(out.C))
-                 .arg(named ? QString() : QStringLiteral(", связи как пары граней"));
+                 .arg(Figure(out.C, separator_))
+                 .arg(named_ ? QString() : QStringLiteral(", связи как пары граней"));
     for (const auto& cut : found.cuts) {
         QStringList links;
         for (const NamedLink& link : cut) links << LinkText(link);
@@ -169,6 +211,6 @@ QString ResultCues::Details() const {
         lines << QStringLiteral("  %1: %2, %3 %")
                      .arg(LinkText(ranked.link))
                      .arg(ranked.cuts)
-                     .arg(Figure(ranked.share * 100));
+                     .arg(Figure(ranked.share * 100, separator_));
     return lines.join(u'\n');
 }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <memory>
 #include <optional>
 
-#include "NetworkDual.h"
-
+#include "AnalysisJob.h"
 #include "ComputeCommand.h"
-#include "ExactCue.h"
+#include "NetworkDual.h"
 
 class QLineEdit;
 class TStringGrid;
@@ -18,9 +18,11 @@ class TStringGrid;
 //     next compute ends;
 //   - not from this matrix: a compute that found no cycle of length 2 to 5 left the earlier
 //     constants on show and computed "Р=" from them: all three say so;
-//   - not a dual: an asymmetric table or a negative count: "С=" and "D=" name the first cell.
+//   - not a dual: an asymmetric table or a negative count: all three name the first cell ("Р="
+//     was computed from the same table).
 // And the cue of "p=" when an open left "Вычислить" disabled for want of p, and on "Р=" the
-// exact probability (ExactCue.h).
+// exact probability, found by the window's one background job (AnalysisJob.h, UCue.h), which
+// also finds what the details show.
 //
 //   triangle computed, then N = 2, "ОК", 0 1 / 1 0, "Вычислить" -> "Р=" 0,001 with the
 //   "не найдены в этой матрице" cue
@@ -31,34 +33,45 @@ class ResultCues : public QObject {
                QLineEdit& length, QLineEdit& estimate);
 
     // A compute that ended (whatever it showed): the cues it calls for, and no longer stale;
-    // the exact probability is looked for in the background (ExactCue.h).
+    // the exact probability is looked for in the background.
     void Computed(ComputeOutcome outcome);
-    ExactCue& Exact() { return *exact_; }
-    // The network the grid's matrix came from, until a cell or N changes.
+    AnalysisJob& Job() { return *job_; }
+    // The network last opened: a compute of a matrix that is its dual (opened, or typed, undone
+    // or redone back to it) names its links.
     void SetNetwork(std::shared_ptr<const NetworkDual> network);
+    // The details are on show: each compute finds them too, and the current one now.
+    void SetDetailsShown(bool shown);
     // What the details window shows: the figures of the last compute, what each means, the
     // minimum cuts and the links that matter most; and whether they are stale.
     QString Details() const;
+    // The details' findings of the last compute (its curve and drawing), once found.
+    const std::optional<AnalysisJob::Result>& DetailsFound() const { return details_; }
+    // Whether the last compute's details are still being found.
+    bool DetailsComing() const {
+        return last_ && last_->dual && last_->p > 0 && last_->p <= 1 && !details_;
+    }
     // An open or drop done: "p=" is asked for when the compute stays disabled without it.
     void Opened(bool computeEnabled);
-    // The last compute, its serial number (one more each compute) and the network it was of,
-    // when the matrix is still that network's dual: what the pictures are made from.
-    const std::optional<ComputeOutcome>& Last() const { return last_; }
-    int Computes() const { return computes_; }
-    std::shared_ptr<const NetworkDual> NetworkOfLast() const;
 
   signals:
-    void Changed();  // a compute, a change of the inputs, or the exact probability found
+    void Changed();  // a compute, a change of the inputs, or something found in the background
 
   private:
     void InputChanged();
+    void StartAnalysis(const ComputeOutcome& outcome);
+    void Found(const AnalysisJob::Result& result);
 
     QLineEdit& probability_;
     QLineEdit &constant_, &length_, &estimate_;
     bool computed_ = false;
     bool stale_ = false;
+    bool detailsShown_ = false;
     int computes_ = 0;
     std::optional<ComputeOutcome> last_;
-    std::shared_ptr<const NetworkDual> network_;
-    ExactCue* exact_;
+    std::shared_ptr<const NetworkDual> network_;  // the last opened
+    bool named_ = false;                          // the last compute was of its dual
+    QString uText_;                               // the cue's words on U, once found
+    char separator_ = '.';                        // the last compute's
+    std::optional<AnalysisJob::Result> details_;
+    AnalysisJob* job_;
 };

@@ -11,6 +11,7 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include "Analysis.h"
 #include "CurveChart.h"
 #include "DrawingScene.h"
 #include "NetworkDual.h"
@@ -22,8 +23,12 @@ namespace {
 const char* const House = "1 2\n2 3\n3 4\n4 1\n3 5\n4 5\n";
 
 UCurve HouseCurve() {
-    const NetworkDual house = NetworkToDual(House);
-    return CurveOfU(DualGraph(*house.dual), 2, 4, SecondCoefficient(*house.dual, 2, 4), 0.1L);
+    Analysis analysis(Subject::OfNetwork(std::make_shared<const NetworkDual>(NetworkToDual(House))),
+                      Policy::Tool());
+    Request request;
+    request.ps = {0.1L};
+    request.curve = true;
+    return *analysis.Find(request).curve;
 }
 
 // Every line of an SVG by the colour of its stroke, in the file's coordinates.
@@ -84,11 +89,11 @@ class PicturesTest : public QObject {
         const QString file = dir.filePath("house.svg");
         const UCurve curve = HouseCurve();
         const QSizeF size(800, 560);
-        QVERIFY(!SaveChart(MakeCurveChart(curve, PictureLanguage::English), file, size,
+        QVERIFY(!SaveChart(MakeCurveChart(curve, PictureLanguage::English, '.'), file, size,
                            CurveTable(curve)));
         // The same chart laid out alike says where each value lands.
         QGraphicsScene scene;
-        QChart* chart = MakeCurveChart(curve, PictureLanguage::English);
+        QChart* chart = MakeCurveChart(curve, PictureLanguage::English, '.');
         scene.addItem(chart);
         chart->setGeometry(QRectF(QPointF(0, 0), size));
         QApplication::processEvents();
@@ -143,7 +148,7 @@ class PicturesTest : public QObject {
     void aPngIsAnImageOfTheSize() {
         QTemporaryDir dir;
         const QString file = dir.filePath("curve.png");
-        QVERIFY(!SaveChart(MakeCurveChart(HouseCurve(), PictureLanguage::Russian), file,
+        QVERIFY(!SaveChart(MakeCurveChart(HouseCurve(), PictureLanguage::Russian, ','), file,
                            QSizeF(640, 480)));
         const QImage image(file);
         QCOMPARE(image.size(), QSize(640, 480));

@@ -160,10 +160,25 @@ TEST(Cli, SecondOrderAndExact) {
               "-\tD=2\tC=3\tP(0.1)=0.03\tP2(0.1)=0.028\terrP(0.1)=+7.1%\tU(0.1)=0.028\twidth=2\n");
     EXPECT_EQ(run.err, "");
 
+    // P is judged by U where a sweep is cheap, though U was not asked for: the ring's P is 31 %
+    // too high (and 36 % off P2); the house's at p = 0.3 is 5 % above U, though 23 % off P2.
     const Outcome ring = Cli({"--json", "--network", "-"}, "0 1\n1 2\n2 3\n3 4\n4 5\n5 0\n");
     EXPECT_EQ(ring.err,
-              "-: at p = 0.1 the estimate P is +36.4% off the next-order estimate P2 = "
-              "0.11; P is only a first approximation there\n");
+              "-: at p = 0.1 the estimate P is +31.3% off the exact U = 0.1143; P is only a "
+              "first approximation there\n");
+    EXPECT_EQ(Cli({"-p", "0.3", "--network", House}).err, "");
+    // Where no sweep is cheap, P2 judges, and the warning says so.
+    std::string grid;
+    for (int r = 0; r < 12; ++r)
+        for (int c = 0; c < 12; ++c) {
+            const int at = 12 * r + c;
+            if (c < 11) grid += std::to_string(at) + " " + std::to_string(at + 1) + "\n";
+            if (r < 11) grid += std::to_string(at) + " " + std::to_string(at + 12) + "\n";
+        }
+    EXPECT_EQ(Cli({"--network", "-"}, grid).err,
+              "-: at p = 0.1 the estimate P is -54.5% off the next-order estimate P2 = 0.088 (U "
+              "is not known here; --exact or --sample finds it); P is only a first "
+              "approximation there\n");
     const auto json = nlohmann::json::parse(ring.out);
     EXPECT_DOUBLE_EQ(json["estimates"][0]["P2"].get<double>(), 0.11);
     // Five links in a 5-cycle dual: no formula for the 6-cycles, so no P2.

@@ -8,9 +8,9 @@
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsView>
 
+#include "AnalysisJob.h"
 #include "DetailsPictures.h"
 #include "DetailsWindow.h"
-#include "ExactCue.h"
 #include "MatrixStore.h"
 #include "NumberText.h"
 #include "WindowDriver.h"
@@ -25,9 +25,10 @@ class DetailsWindowTest : public QObject {
         TypeInto(form_->Edit4, "0,1");
         form_->OpenMatrixFile(EXAMPLES_DIR "/house.edges");
         Click(form_->BitBtn2);
-        form_->findChild<ExactCue*>()->Wait();
+        Job().Wait();
         QVERIFY(form_->Edit3->toolTip().contains("F2"));
         Key(Qt::Key_F2);
+        Job().Wait();  // the details are found once they are shown
         DetailsWindow* details = form_->Details();
         QVERIFY(details->isVisible());
         QCOMPARE(details->parentWidget(), form_.get());
@@ -44,6 +45,7 @@ class DetailsWindowTest : public QObject {
         form_->SG1->SetCells(2, 1, "4"), form_->SG1->SetCells(1, 2, "4");
         QVERIFY(details->Text().startsWith("Результаты устарели"));
         Click(form_->BitBtn2);
+        Job().Wait();
         QVERIFY(details->Text().contains("связи как пары граней"));
     }
 
@@ -55,7 +57,7 @@ class DetailsWindowTest : public QObject {
         Click(form_->BitBtn2);
         Key(Qt::Key_F2);
         DetailsPictures& pictures = form_->Details()->Pictures();
-        pictures.Wait();
+        Job().Wait();
         QStringList names;
         for (QAbstractSeries* series : pictures.CurveView().chart()->series())
             if (!series->name().isEmpty()) names << series->name();
@@ -69,7 +71,7 @@ class DetailsWindowTest : public QObject {
 
         form_->SG1->SetCells(2, 1, "4"), form_->SG1->SetCells(1, 2, "4");
         Click(form_->BitBtn2);
-        pictures.Wait();
+        Job().Wait();
         texts.clear();
         for (QGraphicsItem* item : pictures.DrawingView().scene()->items())
             if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item)) texts << text->text();
@@ -85,6 +87,8 @@ class DetailsWindowTest : public QObject {
     }
 
   private:
+    AnalysisJob& Job() { return *form_->findChild<AnalysisJob*>(); }
+
     std::unique_ptr<TForm1> form_;
 };
 

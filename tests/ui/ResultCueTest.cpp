@@ -2,8 +2,8 @@
 // fit again; the fields' texts stay what the compute wrote.
 #include <QtTest>
 
+#include "AnalysisJob.h"
 #include "Cue.h"
-#include "ExactCue.h"
 #include "MatrixStore.h"
 #include "NumberText.h"
 #include "WindowDriver.h"
@@ -108,11 +108,16 @@ class ResultCueTest : public QObject {
         Click(form_->BitBtn2);
         QCOMPARE(form_->Edit5->toolTip(), cue);
         QCOMPARE(form_->Edit2->toolTip(), cue);
-        QVERIFY(!form_->Edit3->toolTip().contains("двойственным графом"));
+        // The estimate comes from the same table: "Р=" says so too, in the warning colour.
+        const QString estimate =
+            "оценка вычислена по таблице, которая " + cue.mid(QString("таблица ").size());
+        QVERIFY2(Lines(*form_->Edit3).contains(estimate), qPrintable(form_->Edit3->toolTip()));
+        QVERIFY(CueWarns(*form_->Edit3));
         QVERIFY(!form_->Edit5->text().isEmpty());  // the figures are kept
         Matrix(3, "0,1", {"0 1 1", "1 0 1", "1 1 0"});
         Click(form_->BitBtn2);
         QCOMPARE(form_->Edit5->toolTip(), QString());
+        QVERIFY(!form_->Edit3->toolTip().contains("двойственным графом"));
     }
 
     // The exact probability, found off the user-interface thread, in the cue of "Р=".
@@ -139,7 +144,7 @@ class ResultCueTest : public QObject {
         QFETCH(bool, warns);
         Matrix(rows.size(), "0,1", rows);
         Click(form_->BitBtn2);
-        form_->findChild<ExactCue*>()->Wait();
+        form_->findChild<AnalysisJob*>()->Wait();
         QCOMPARE(Lines(*form_->Edit3), (QStringList{cue, Details}));
         QCOMPARE(CueWarns(*form_->Edit3), warns);
     }
@@ -156,7 +161,7 @@ class ResultCueTest : public QObject {
         TypeInto(form_->Edit4, "0,0001");
         form_->OpenMatrixFile(WriteFile(dir, "grid.edges", grid.toUtf8()));
         Click(form_->BitBtn2);
-        form_->findChild<ExactCue*>()->Wait();
+        form_->findChild<AnalysisJob*>()->Wait();
         const QString cue = Lines(*form_->Edit3).first();
         QVERIFY2(cue.startsWith("точное значение U(p) не найдено: сеть для этого слишком велика "
                                 "(фронт перебора шириной "),

@@ -1,0 +1,280 @@
+#include "Analysis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "CycleConstant.h"
+#include "DisconnectionEstimate.h"
+#include "FrontierSweep.h"
+
+namespace {
+
+// A sweep this small (states times links) is run without being asked, to judge P against U.
+constexpr double JudgingSweepWork = 1e6;
+constexpr std::size_t JudgingSweepBudget = std::size_t{64} << 20;
+
+}  // namespace
+
+Analysis::Analysis(Subject subject, Policy policy, const std::atomic<bool>* stop)
+    : subject_(std::move(subject)), policy_(policy), stop_(stop) {}
+
+Analysis::~Analysis() = default;
+
+void Analysis::FindCuts(Findings& found) {
+    if (subject_.known) {
+        found.cutsFound = true;
+        found.D = subject_.known->D, found.C = subject_.known->C;
+        return;
+    }
+    try {
+        if (const auto constants = CycleConstant(*subject_.dual, policy_.cycleSteps)) {
+            found.cutsFound = true;
+            found.D = constants->D, found.C = constants->C;
+            return;
+        }
+        found.noCut = "no cut of 5 links or fewer";
+        if (!subject_.network)
+            found.noCut +=
+                ": the dual has no cycle of length 2 to 5; a forgotten outer face is the usual "
+                "cause";
+    } catch (const WorkLimitExceeded&) {
+        found.noCut = "the count of the dual's cycles stopped after its step limit";
+    }
+}
+
+std::optional<double> Analysis::SecondCoefficient(const Findings& found) {
+    if (!c2_) {
+        c2_.emplace();
+        if (found.cutsFound && subject_.dual && found.D >= 1) try {
+                *c2_ = ::SecondCoefficient(*subject_.dual, found.D, found.C, policy_.cycleSteps);
+            } catch (const WorkLimitExceeded&) {
+                // No next term within the count's budget: U says what matters.
+            }
+    }
+    return *c2_;
+}
+
+const SweepGraph& Analysis::Graph() {
+    if (!graph_) graph_ = DualGraph(*subject_.dual, subject_.loops);
+    return *graph_;
+}
+
+const SweepPlan& Analysis::Plan() {
+    if (!plan_) plan_ = PlanSweep(Graph());
+    return *plan_;
+}
+
+const SampleModel& Analysis::Model() {
+    if (!model_) {
+        try {
+            model_ = std::make_unique<SampleModel>(Graph());
+        } catch (const SampleTooLarge& error) {
+            throw AnalysisError(error.what());
+        }
+    }
+    return *model_;
+}
+
+void Analysis::SweepAt(const std::vector<long double>& ps) {
+    std::vector<long double> missing;
+    for (const long double p : ps)
+        if (!exactU_.count(p) && std::find(missing.begin(), missing.end(), p) == missing.end())
+            missing.push_back(p);
+    if (missing.empty()) return;
+    std::vector<long double> u;
+    if (!N_.empty()) {
+        u = PolynomialU(N_, missing);  // the polynomial has them all: no second sweep
+    } else {
+        try {
+            u = SweepUnreliability(Graph(), Plan(), missing, policy_.sweepBudget,
+                                   {stop_, policy_.sweepSeconds});
+        } catch (const SweepStopped&) {
+            throw AnalysisStopped();
+        }
+    }
+    for (std::size_t k = 0; k < missing.size(); ++k) exactU_[missing[k]] = u[k];
+}
+
+void Analysis::Polynomial(Findings& found) {
+    if (N_.empty()) {
+        try {
+            N_ = SweepPolynomial(Graph(), Plan(), policy_.sweepBudget,
+                                 {stop_, policy_.sweepSeconds});
+        } catch (const SweepStopped&) {
+            throw AnalysisStopped();
+        }
+    }
+    if (!found.cutsFound) {
+        const auto first =
+            std::find_if(N_.begin(), N_.end(), [](const std::string& n) { return n != "0"; });
+        if (first != N_.end()) {
+            found.cutsFound = true;
+            found.noCut.clear();
+            found.D = static_cast<int>(first - N_.begin());
+            found.C = std::stod(*first);
+        }
+    }
+}
+
+void Analysis::ExactFigures(const Request& request, Findings& found) {
+    if (subject_.inPiecesLinks >= 0) {  // every set of links disconnects it
+        if (request.exact) found.width = 0;
+        if (request.polynomial) found.N = EverySet(subject_.inPiecesLinks);
+        for (const long double p : request.ps) exactU_[p] = 1;
+        return;
+    }
+    if (Graph().Links() == 0) return;
+    if (!noExact_) {  // a sweep that gave way once would again
+        std::vector<long double> ps;
+        if (request.exact) ps = request.ps;
+        ps.insert(ps.end(), request.alsoSweep.begin(), request.alsoSweep.end());
+        try {
+            if (request.exact) found.width = Plan().width;
+            if (request.exact && (request.polynomial || !found.cutsFound)) Polynomial(found);
+            try {
+                SweepAt(ps);
+            } catch (const SweepTooLarge& error) {
+                // The points asked for later share the sweep only while it fits without them.
+                if (!error.OverBudget() || request.alsoSweep.empty() || !request.exact) throw;
+                SweepAt(request.ps);
+            }
+            if (request.polynomial) found.N = N_;
+        } catch (const SweepTooLarge& error) {
+            noExact_ =
+                NoExactU{NoExactU::Why::TooLarge, error.Width(), error.OverBudget(), error.what()};
+        } catch (const SweepOutOfTime& error) {
+            noExact_ = NoExactU{NoExactU::Why::TooLong, Plan().width, false, error.what()};
+        }
+    }
+    if (noExact_ && request.exact) {
+        found.width = -1;
+        found.noExact = noExact_;
+        if (!request.sample)
+            throw AnalysisError(
+                noExact_->note +
+                (noExact_->overBudget ? "; no exact U for it (try a larger --max-memory)" : ""));
+    }
+}
+
+std::vector<SampledU> Analysis::SampledFigures(const std::vector<long double>& ps, double relError,
+                                               double seconds, const SampleListener& progress,
+                                               Findings& found) {
+    std::vector<SampledU> sampled;
+    if (subject_.inPiecesLinks >= 0) {  // falls apart for certain
+        SampledU certain;
+        certain.U = certain.low = certain.high = 1;
+        certain.stop = SampledU::Stop::Exact;
+        certain.estimator = SampledU::Estimator::None;
+        return std::vector<SampledU>(ps.size(), certain);
+    }
+    const SampleModel& model = Model();
+    if (!found.cutsFound && model.Cuts().Shortest() > 0) {
+        found.cutsFound = true;
+        found.noCut.clear();
+        found.D = model.Cuts().Shortest();
+        found.C = static_cast<double>(model.Cuts().CountOfSize(found.D));
+    }
+    for (const long double p : ps) {
+        SampleOptions options;
+        options.relError = relError;
+        options.timeLimit = seconds;
+        options.seed = policy_.seed;
+        options.threads = policy_.threads;
+        options.stop = stop_;
+        if (progress) options.progress = [&](const SampleProgress& now) { progress(p, now); };
+        sampled.push_back(SampleUnreliability(model, p, options));
+        if (stop_ && stop_->load()) throw AnalysisStopped();
+    }
+    return sampled;
+}
+
+UCurve Analysis::Curve(const Findings& found, long double userP, const SampleListener& progress) {
+    std::vector<CurvePoint> points;
+    const std::vector<long double> exactPs = CurvePs(CurveExactPoints);
+    const bool exact = std::all_of(exactPs.begin(), exactPs.end(),
+                                   [&](long double p) { return exactU_.count(p) > 0; });
+    if (exact) {
+        for (const long double p : exactPs) points.push_back({p, {}, {}, exactU_.at(p), {}});
+    } else {
+        const std::vector<long double> ps = CurvePs(CurveSampledPoints);
+        Findings unused = found;
+        const std::vector<SampledU> sampled =
+            SampledFigures(ps, policy_.curveRelError, policy_.curveSecondsAPoint, progress, unused);
+        for (std::size_t k = 0; k < ps.size(); ++k)
+            points.push_back({ps[k], {}, {}, {}, sampled[k]});
+    }
+    UCurve curve = CurveOf(std::move(points), found.D, found.C, c2_ ? *c2_ : std::nullopt, userP);
+    if (!exact)
+        curve.note =
+            noExact_ ? noExact_->note : "the sweep of the curve's points did not fit its budget";
+    return curve;
+}
+
+void Analysis::Judge(Findings& found) {
+    if (subject_.inPiecesLinks >= 0 || Graph().Links() == 0 ||
+        Plan().States() * static_cast<double>(Graph().Links()) > JudgingSweepWork)
+        return;
+    std::vector<long double> missing;
+    for (const Estimate& estimate : found.estimates)
+        if (!estimate.U && !estimate.sampled && !exactU_.count(estimate.p))
+            missing.push_back(estimate.p);
+    try {
+        if (!missing.empty()) {
+            const std::vector<long double> u =
+                N_.empty()
+                    ? SweepUnreliability(Graph(), Plan(), missing, JudgingSweepBudget, {stop_})
+                    : PolynomialU(N_, missing);
+            for (std::size_t k = 0; k < missing.size(); ++k) exactU_[missing[k]] = u[k];
+        }
+    } catch (const SweepStopped&) {
+        throw AnalysisStopped();
+    } catch (const SweepTooLarge&) {
+        return;  // no U to judge by: P2 judges instead
+    }
+    for (Estimate& estimate : found.estimates)
+        if (!estimate.U && !estimate.sampled) estimate.judgingU = exactU_.at(estimate.p);
+}
+
+Findings Analysis::Find(const Request& request, const SampleListener& progress) {
+    Findings found;
+    FindCuts(found);
+    if (!subject_.dual && subject_.inPiecesLinks < 0) return found;
+    Request sweep = request;
+    if (request.curve && sweep.alsoSweep.empty()) sweep.alsoSweep = CurvePs(CurveExactPoints);
+    if (request.exact || !sweep.alsoSweep.empty()) ExactFigures(sweep, found);
+    const bool exactU = request.exact && !request.ps.empty() &&
+                        std::all_of(request.ps.begin(), request.ps.end(),
+                                    [&](long double p) { return exactU_.count(p) > 0; });
+    std::vector<SampledU> sampled;
+    if (request.sample && !exactU)
+        sampled =
+            SampledFigures(request.ps, policy_.relError, policy_.sampleSeconds, progress, found);
+    if (!found.cutsFound) return found;
+    found.c2 = SecondCoefficient(found);
+    for (std::size_t k = 0; k < request.ps.size(); ++k) {
+        const long double p = request.ps[k];
+        Estimate estimate{p, DisconnectionEstimate(found.C, found.D, p), {}, {}, {}, {}};
+        if (found.c2) estimate.second = NextOrderEstimate(estimate.P, found.C, *found.c2, p);
+        if (exactU) estimate.U = exactU_.at(p);
+        if (!sampled.empty()) estimate.sampled = sampled[k];
+        found.estimates.push_back(estimate);
+    }
+    if (found.D >= 1) Judge(found);
+    if ((request.cuts > 0 || request.links > 0) && found.D <= 5 && subject_.dual) {
+        if (request.ps.empty()) throw std::invalid_argument("the links are ranked at a p");
+        found.links = subject_.network
+                          ? NetworkLinks(*subject_.network, found.D, request.cuts, request.links,
+                                         request.ps.front(), request.sweptShares)
+                          : DualLinks(*subject_.dual, found.D, request.cuts, request.links,
+                                      request.ps.front(), request.sweptShares);
+    }
+    if (request.curve && subject_.dual && subject_.inPiecesLinks < 0)
+        found.curve = Curve(found, request.ps.empty() ? 0 : request.ps.front(), progress);
+    if (request.drawing) {
+        found.drawing = subject_.network ? DrawNetwork(*subject_.network, found.D)
+                                         : DrawDual(*subject_.dual, found.D);
+        if (!found.drawing) found.noDrawing = "no drawing: the graph is not planar";
+    }
+    return found;
+}

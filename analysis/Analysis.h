@@ -1,0 +1,106 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Findings.h"
+#include "Policy.h"
+#include "Subject.h"
+#include "SweepGraph.h"
+#include "SweepPlan.h"
+
+// The one road from an input to everything the program finds: D and C, P and P2 with errP, U
+// exact or sampled with its interval, the polynomial, the cuts and the links ranked, the curve's
+// figures, the drawing's data. Both front ends ask it, each with its policy, and only word what it
+// finds. Each finding is computed when asked for; what two requests share (the next term's
+// coefficient, the sweep's plan, U at a p, the sampling model) is found once. "Exact, else
+// sampled" is decided here:
+//   - exact asked for: the sweep, within the policy's memory and time; where it gives way, U is
+//     sampled when sampling is asked for too, else AnalysisError says why;
+//   - sampling alone: U sampled;
+//   - the curve: exact at 33 points where the sweep fits, in the same sweep as the p asked for,
+//     else sampled at 9.
+// Where the dual has no cycle of length 2 to 5, the polynomial's first count (or the sampler's
+// listed cuts) gives D and C all the same.
+//
+//   the house, p = 0.1, exact           -> D = 2, C = 4, P = 0.04, P2 = 0.044, U = 0.042094,
+//                                          width 3
+//   the tripled ring of 12, exact       -> D = 6, C = 66 from the polynomial
+//   the 30 x 30 grid, exact, window     -> NoExactU TooLarge (width 31), U sampled
+//   the 30 x 30 grid, exact, 1 KiB      -> AnalysisError "the exact sweep's frontier is 31 wide: …;
+//                                          no exact U for it (try a larger --max-memory)"
+
+struct Request {
+    std::vector<long double> ps;  // the estimates' p, in the order given
+    bool exact = false;           // U by the sweep
+    bool sample = false;          // U sampled where the sweep gives none
+    bool polynomial = false;      // every N_k
+    int cuts = 0, links = 0;      // how many minimum cuts to list, links to rank
+    bool sweptShares = true;      // the links' shares of U by the sweep where it is small
+    bool curve = false;           // the curve's figures, marked at the first p
+    bool drawing = false;
+    // Other p the caller will ask for later (the curve's), swept in the same pass as `ps`.
+    std::vector<long double> alsoSweep;
+};
+
+// Hears of a sampling run while it lasts, with the p it samples at.
+using SampleListener = std::function<void(long double p, const SampleProgress&)>;
+
+// A finding asked for that cannot be given: its reason, in the tool's words.
+class AnalysisError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Stopped from outside: nothing more is found.
+class AnalysisStopped : public std::runtime_error {
+  public:
+    AnalysisStopped() : std::runtime_error("the analysis was stopped") {}
+};
+
+class Analysis {
+  public:
+    Analysis(Subject subject, Policy policy, const std::atomic<bool>* stop = nullptr);
+    ~Analysis();
+
+    // What the request asks for, and the cuts always. Throws AnalysisError, AnalysisStopped, and
+    // the floating-point faults of the estimates (Exception.h).
+    Findings Find(const Request& request, const SampleListener& progress = {});
+
+    const Subject& Of() const { return subject_; }
+    // Why the sweep gave way, once it has: for words while U is sampled.
+    const std::optional<NoExactU>& WhyNotExact() const { return noExact_; }
+
+  private:
+    void FindCuts(Findings& found);
+    std::optional<double> SecondCoefficient(const Findings& found);
+    const SweepGraph& Graph();
+    const SweepPlan& Plan();
+    const SampleModel& Model();
+    // U at every p by the sweep, kept for later requests; throws what the sweep throws.
+    void SweepAt(const std::vector<long double>& ps);
+    void Polynomial(Findings& found);
+    void ExactFigures(const Request& request, Findings& found);
+    std::vector<SampledU> SampledFigures(const std::vector<long double>& ps, double relError,
+                                         double seconds, const SampleListener& progress,
+                                         Findings& found);
+    UCurve Curve(const Findings& found, long double userP, const SampleListener& progress);
+    void Judge(Findings& found);
+
+    Subject subject_;
+    Policy policy_;
+    const std::atomic<bool>* stop_;
+    std::optional<std::optional<double>> c2_;
+    std::optional<SweepGraph> graph_;
+    std::optional<SweepPlan> plan_;
+    std::unique_ptr<SampleModel> model_;
+    std::map<long double, long double> exactU_;
+    std::vector<std::string> N_;
+    std::optional<NoExactU> noExact_;
+};

@@ -1,0 +1,29 @@
+#include "Subject.h"
+
+#include <stdexcept>
+
+Subject Subject::OfNetwork(std::shared_ptr<const NetworkDual> network) {
+    Subject subject;
+    switch (network->kind) {
+        case NetworkDual::Kind::InPieces:
+            subject.inPiecesLinks = static_cast<std::int64_t>(network->network.links.size());
+            subject.known = Cuts{0, 1};  // already disconnected: P = 1
+            break;
+        case NetworkDual::Kind::Bridges:
+            subject.loops = static_cast<std::int64_t>(network->bridges.size());
+            subject.known = Cuts{1, static_cast<double>(network->bridges.size())};
+            [[fallthrough]];
+        case NetworkDual::Kind::Dual:
+            subject.dual = std::shared_ptr<const DualTable>(network, &*network->dual);
+            break;
+        default: throw std::invalid_argument("a network without a dual has nothing to analyse");
+    }
+    subject.network = std::move(network);
+    return subject;
+}
+
+Subject Subject::OfTable(std::shared_ptr<const DualTable> table) {
+    Subject subject;
+    subject.dual = std::move(table);
+    return subject;
+}

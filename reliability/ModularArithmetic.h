@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// Arithmetic modulo primes below 2^62, for counts too large for a machine word: the failure
+// polynomial is counted modulo a few such primes and put together by Chinese remainders.
+//
+//   MulMod(2^61, 4, 2^62 - 57) -> 114      IsPrime(2^61 - 1) -> true
+//   Primes(100)                -> the two largest primes below 2^62 (their product passes 2^100)
+
+std::uint64_t MulMod(std::uint64_t a, std::uint64_t b, std::uint64_t m);
+std::uint64_t PowMod(std::uint64_t base, std::uint64_t exponent, std::uint64_t m);
+// Miller-Rabin with the first twelve primes as witnesses: exact for every 64-bit number.
+bool IsPrime(std::uint64_t n);
+// Primes below 2^62, from the largest down, whose product passes 2^bits.
+std::vector<std::uint64_t> Primes(std::int64_t bits);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+// Why a frontier sweep gives no answer, and what ends one early.
+
+// A stop from outside (SweepStopped) and a time (SweepOutOfTime), read between two edges.
+struct SweepControls {
+    const std::atomic<bool>* stop = nullptr;
+    double seconds = 0;  // 0: no time limit
+};
+
+// A sweep that would pass its memory budget, refused before it starts (or as soon as it passes).
+class SweepTooLarge : public std::runtime_error {
+  public:
+    SweepTooLarge(int width, double bytes, std::size_t budget);
+    // Too large for another reason than memory, said in `why`.
+    SweepTooLarge(int width, const std::string& why) : std::runtime_error(why), width_(width) {}
+    int Width() const { return width_; }
+    bool OverBudget() const { return overBudget_; }
+
+  private:
+    int width_;
+    bool overBudget_ = false;
+};
+
+// A sweep stopped from outside (a newer command), between two edges.
+class SweepStopped : public std::runtime_error {
+  public:
+    SweepStopped() : std::runtime_error("the exact sweep was stopped") {}
+};
+
+// A sweep that ran past its time, between two edges.
+class SweepOutOfTime : public std::runtime_error {
+  public:
+    SweepOutOfTime() : std::runtime_error("the exact sweep took too long") {}
+};

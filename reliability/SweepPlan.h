@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "SweepGraph.h"
+
+// The order in which a frontier sweep takes the edges, chosen to keep few vertices on the
+// frontier, and the widest frontier it meets.
+//
+//   the house's dual (0-1, 0-2, 1-2)            -> width 3
+//   the k x k grid's dual                       -> width about k + 1
+struct SweepPlan {
+    std::vector<int> order;  // indices into SweepGraph::edges
+    int width = 0;
+    // The most states the sweep may meet, by the number of non-crossing partitions of the
+    // widest frontier (Catalan(width)); what they need of memory with `values` bytes a state.
+    double States() const;
+    double Bytes(std::size_t values) const;
+};
+
+SweepPlan PlanSweep(const SweepGraph& graph);

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+// A state of the frontier sweep: the group of each frontier position, 4 bits a position, groups
+// numbered in order of first appearance so that equal partitions have equal keys. Sixteen
+// positions are enough: a frontier wider than that has up to Catalan(17) = 1.3 * 10^8 states,
+// past any budget.
+//
+//   groups 0 1 0 2 -> key 0x2010;   Merge(1, 0) then Canonical() -> groups 0 0 0 1, key 0x1000
+using Key = std::uint64_t;
+inline constexpr int KeyBits = 4;
+inline constexpr int MaxWidth = 64 / KeyBits;
+
+struct Groups {
+    std::uint8_t of[MaxWidth];
+    int size = 0;
+
+    static Groups Of(Key key, int size) {
+        Groups groups;
+        groups.size = size;
+        for (int position = 0; position < size; ++position)
+            groups.of[position] = static_cast<std::uint8_t>(key >> (KeyBits * position) & 15);
+        return groups;
+    }
+    // The key, with the groups renumbered in order of first appearance.
+    Key Canonical() const {
+        std::int8_t rename[MaxWidth];
+        std::fill(rename, rename + MaxWidth, -1);
+        std::int8_t next = 0;
+        Key key = 0;
+        for (int position = 0; position < size; ++position) {
+            std::int8_t& to = rename[of[position]];
+            if (to < 0) to = next++;
+            key |= Key(static_cast<std::uint8_t>(to)) << (KeyBits * position);
+        }
+        return key;
+    }
+    void Merge(int from, int into) {
+        for (int position = 0; position < size; ++position)
+            if (of[position] == from) of[position] = static_cast<std::uint8_t>(into);
+    }
+    // Positions taken out, highest first: the ones above each move down.
+    void Without(const std::vector<int>& positions) {
+        for (const int at : positions) {
+            std::copy(of + at + 1, of + size, of + at);
+            --size;
+        }
+    }
+    void Append(int count) {
+        int fresh = 0;
+        for (int position = 0; position < size; ++position)
+            fresh = std::max(fresh, of[position] + 1);
+        for (int k = 0; k < count; ++k) of[size++] = static_cast<std::uint8_t>(fresh + k);
+    }
+};

@@ -1,0 +1,239 @@
+// The one road from an input to its findings: the cuts and the next term against an enumeration
+// of every link set, U exact in one sweep whatever else is asked, "exact, else sampled" by each
+// program's policy, and the curve's figures against the sweep.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "Analysis.h"
+#include "FrontierSweep.h"
+#include "Network.h"
+#include "NetworkDual.h"
+#include "network/ExactUnreliability.h"
+#include "network/NetworkTexts.h"
+
+namespace {
+
+const char* const House = "1 2\n2 3\n3 4\n4 1\n3 5\n4 5\n";
+
+Subject NetworkSubject(const std::string& text) {
+    return Subject::OfNetwork(std::make_shared<const NetworkDual>(NetworkToDual(text)));
+}
+
+Request At(long double p) {
+    Request request;
+    request.ps = {p};
+    return request;
+}
+
+struct Case {
+    const char* name;
+    std::string network;
+    int d;
+};
+
+// A ring of six nodes whose links come in bundles of one to three.
+const char* const BundledRing = "0 1\n0 1\n1 2\n2 3\n2 3\n2 3\n3 4\n4 5\n4 5\n5 0\n";
+
+class CutsAndNextTerm : public testing::TestWithParam<Case> {};
+
+// D, C and c2 = N_(D+1) - (m - D) C, with N counted by trying every set of links; U exact.
+TEST_P(CutsAndNextTerm, EqualTheEnumeration) {
+    const Network network = ReadNetwork(GetParam().network);
+    Request request = At(0.05L);
+    request.exact = true;
+    const Findings found =
+        Analysis(NetworkSubject(GetParam().network), Policy::Tool()).Find(request);
+    ASSERT_TRUE(found.cutsFound);
+    const int d = found.D;
+    const double c = found.C;
+    ASSERT_EQ(d, GetParam().d);
+
+    const auto counts = DisconnectingSets(network);
+    const long long m = static_cast<long long>(network.links.size());
+    ASSERT_EQ(counts[d], static_cast<long long>(c));
+    ASSERT_TRUE(found.c2.has_value());
+    EXPECT_EQ(*found.c2, static_cast<double>(counts[d + 1] - (m - d) * static_cast<long long>(c)));
+
+    // Where the next term is small against the first, P2 is within a few per cent of U.
+    const double p = 0.05;
+    const double exact = static_cast<double>(ExactUnreliability(counts, p));
+    EXPECT_NEAR(static_cast<double>(*found.estimates[0].U) / exact, 1.0, 1e-12);
+    const double p2 = c * std::pow(p, d) + *found.c2 * std::pow(p, d + 1);
+    if (d >= 3 || std::string(GetParam().name).starts_with("grid")) {
+        EXPECT_NEAR(p2 / exact, 1.0, 0.03) << "P2 " << p2 << " U " << exact;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Networks, CutsAndNextTerm,
+    testing::Values(Case{"tree", "a b\nb c\nb d\nd e\ne f\n", 1},
+                    Case{"triangle_with_a_tail", "a b\nb c\nc a\nc d\n", 1},
+                    Case{"bundled_ring", BundledRing, 2}, Case{"triangle", "a b\nb c\nc a\n", 2},
+                    Case{"grid_3x3", Grid(3, 3), 2},
+                    Case{"grid_3x4_of_17_links", Grid(3, 3) + "2 9\n5 10\n8 11\n9 10\n10 11\n", 2},
+                    Case{"wheel_6", Wheel(6), 3}, Case{"tetrahedron", Tetrahedron, 3},
+                    Case{"cube", Cube, 3}, Case{"octahedron", Octahedron, 4}),
+    [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+// The header's first example, and the polynomial giving U without a second sweep: the same
+// figures as the sweep's own, to the last bits that matter.
+TEST(Analysis, TheHouseExactWithItsPolynomial) {
+    Request request = At(0.1L);
+    request.exact = true;
+    const Findings plain = Analysis(NetworkSubject(House), Policy::Tool()).Find(request);
+    EXPECT_EQ(plain.D, 2);
+    EXPECT_EQ(plain.C, 4);
+    EXPECT_EQ(plain.width, 3);
+    EXPECT_DOUBLE_EQ(plain.estimates[0].P, 0.04);
+    EXPECT_NEAR(static_cast<double>(plain.estimates[0].second->P2), 0.044, 1e-15);
+    EXPECT_NEAR(static_cast<double>(*plain.estimates[0].U), 0.042094, 1e-15);
+
+    request.polynomial = true;
+    request.ps = {1e-6L, 0.1L, 0.5L, 1};
+    const Findings both = Analysis(NetworkSubject(House), Policy::Tool()).Find(request);
+    EXPECT_EQ(both.N, (std::vector<std::string>{"0", "0", "4", "20", "15", "6", "1"}));
+    const SweepGraph graph = DualGraph(*NetworkToDual(House).dual);
+    const auto swept = SweepUnreliability(graph, PlanSweep(graph), request.ps);
+    for (std::size_t k = 0; k < request.ps.size(); ++k)
+        EXPECT_NEAR(static_cast<double>(*both.estimates[k].U / swept[k]), 1.0, 1e-17)
+            << static_cast<double>(request.ps[k]);
+}
+
+// A ring of 12 nodes, every link tripled: no dual cycle of 2 to 5, so the polynomial gives D and
+// C, and U comes from that same polynomial.
+TEST(Analysis, TheTripledRingsCutsFromItsPolynomial) {
+    std::string ring;
+    for (int k = 0; k < 12; ++k)
+        for (int copy = 0; copy < 3; ++copy)
+            ring += std::to_string(k) + " " + std::to_string((k + 1) % 12) + "\n";
+    Request request = At(0.1L);
+    request.exact = true;
+    const Findings found = Analysis(NetworkSubject(ring), Policy::Tool()).Find(request);
+    ASSERT_TRUE(found.cutsFound);
+    EXPECT_EQ(found.D, 6);
+    EXPECT_EQ(found.C, 66);
+    EXPECT_TRUE(found.N.empty());  // not asked for
+    const SweepGraph graph = DualGraph(*NetworkToDual(ring).dual);
+    const long double ps[] = {0.1L};
+    EXPECT_NEAR(static_cast<double>(*found.estimates[0].U /
+                                    SweepUnreliability(graph, PlanSweep(graph), ps)[0]),
+                1.0, 1e-17);
+}
+
+// Exact, else sampled: a sweep over its budget is refused with the reason when sampling is not
+// asked for, and gives way to it when it is; the window's time does the same.
+TEST(Analysis, ExactElseSampled) {
+    Policy tiny = Policy::Tool();
+    tiny.sweepBudget = 1024;
+    Request request = At(0.1L);
+    request.exact = true;
+    try {
+        Analysis(NetworkSubject(Grid(6, 6)), tiny).Find(request);
+        ADD_FAILURE() << "no error";
+    } catch (const AnalysisError& error) {
+        EXPECT_STREQ(error.what(),
+                     "the exact sweep's frontier is 7 wide: it would need about 27 KiB, above "
+                     "the budget of 1 KiB; no exact U for it (try a larger --max-memory)");
+    }
+    request.sample = true;
+    const Findings sampled = Analysis(NetworkSubject(Grid(6, 6)), tiny).Find(request);
+    ASSERT_TRUE(sampled.noExact);
+    EXPECT_EQ(sampled.noExact->why, NoExactU::Why::TooLarge);
+    EXPECT_EQ(sampled.noExact->width, 7);
+    EXPECT_EQ(sampled.width, -1);
+    ASSERT_TRUE(sampled.estimates[0].sampled);
+    EXPECT_FALSE(sampled.estimates[0].U);
+
+    Policy hurried = Policy::Window();
+    hurried.sweepSeconds = 1e-9;
+    const Findings late = Analysis(NetworkSubject(Grid(6, 6)), hurried).Find(request);
+    ASSERT_TRUE(late.noExact);
+    EXPECT_EQ(late.noExact->why, NoExactU::Why::TooLong);
+    EXPECT_TRUE(late.estimates[0].sampled);
+}
+
+TEST(Analysis, AStopEndsIt) {
+    std::atomic<bool> stop{true};
+    Request request = At(0.1L);
+    request.exact = request.sample = true;
+    EXPECT_THROW(Analysis(NetworkSubject(Grid(6, 6)), Policy::Window(), &stop).Find(request),
+                 AnalysisStopped);
+}
+
+// Without U asked for, a cheap sweep judges P all the same: the house at p = 0.3, where P is 5 %
+// above U though 23 % off P2.
+TEST(Analysis, ACheapSweepJudgesTheEstimate) {
+    const Findings found = Analysis(NetworkSubject(House), Policy::Tool()).Find(At(0.3L));
+    const Estimate& estimate = found.estimates[0];
+    EXPECT_FALSE(estimate.U);
+    ASSERT_TRUE(estimate.judgingU);
+    EXPECT_NEAR(static_cast<double>(*estimate.judgingU), 0.342126, 1e-15);
+    EXPECT_NEAR(static_cast<double>(estimate.second->errP), -0.2308, 1e-4);
+}
+
+// The curve's figures: U exact at 33 points, the sweep's own, with P and P2 where they are
+// probabilities; and sampled at 9 where the sweep does not fit.
+TEST(Analysis, TheHousesCurve) {
+    Request request = At(0.1L);
+    request.curve = true;
+    const Findings found = Analysis(NetworkSubject(House), Policy::Tool()).Find(request);
+    ASSERT_TRUE(found.curve);
+    const UCurve& curve = *found.curve;
+    ASSERT_TRUE(curve.exact);
+    ASSERT_EQ(curve.points.size(), 33u);
+    EXPECT_NEAR(static_cast<double>(curve.points.front().p), 1e-4, 1e-12);
+    EXPECT_NEAR(static_cast<double>(curve.points.back().p), 0.5, 1e-12);
+    const SweepGraph graph = DualGraph(*NetworkToDual(House).dual);
+    for (const CurvePoint& point : curve.points) {
+        const long double ps[] = {point.p};
+        EXPECT_EQ(*point.U, SweepUnreliability(graph, PlanSweep(graph), ps)[0]);
+        // P and P2 where they are probabilities: P = 4p² reaches 1 at p = 0.5.
+        const double P = 4 * std::pow(static_cast<double>(point.p), 2);
+        ASSERT_EQ(point.P.has_value(), P < 1) << static_cast<double>(point.p);
+        if (point.P) {
+            EXPECT_NEAR(static_cast<double>(*point.P), P, 1e-15);
+        }
+        if (point.p <= 0.1L) {
+            EXPECT_TRUE(point.P2);
+        }
+    }
+    // P is within 10 % of U up to p = 0.3 or so, and off beyond.
+    const auto off = WhereEstimateIsOff(curve);
+    ASSERT_EQ(off.size(), 1u);
+    EXPECT_GT(off[0].first, 0.25L);
+    EXPECT_NEAR(static_cast<double>(off[0].second), 0.5, 1e-12);
+}
+
+TEST(Analysis, ACurveTooWideForTheSweepIsSampled) {
+    Policy nothing = Policy::Tool();
+    nothing.sweepBudget = 1;  // nothing fits
+    Request request = At(0.1L);
+    request.curve = true;
+    const Findings found = Analysis(NetworkSubject(House), nothing).Find(request);
+    const UCurve& curve = *found.curve;
+    EXPECT_FALSE(curve.exact);
+    EXPECT_NE(curve.note.find("wide"), std::string::npos) << curve.note;
+    ASSERT_EQ(curve.points.size(), 9u);
+    for (const CurvePoint& point : curve.points) ASSERT_TRUE(point.sampled);
+}
+
+// The subjects: a network's bridges are its cuts, one in pieces is disconnected already.
+TEST(Analysis, BridgesAndPieces) {
+    Request request = At(0.1L);
+    request.exact = true;
+    const Findings bridged =
+        Analysis(NetworkSubject("a b\nb c\nc a\nc d\nd e\n"), Policy::Tool()).Find(request);
+    EXPECT_EQ(bridged.D, 1);
+    EXPECT_EQ(bridged.C, 2);
+    const Findings pieces = Analysis(NetworkSubject("a b\nc d\n"), Policy::Tool()).Find(request);
+    EXPECT_EQ(pieces.D, 0);
+    EXPECT_EQ(pieces.C, 1);
+    EXPECT_EQ(*pieces.estimates[0].U, 1);
+    EXPECT_EQ(pieces.width, 0);
+}
+
+}  // namespace

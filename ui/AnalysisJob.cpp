@@ -1,0 +1,133 @@
+#include "AnalysisJob.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include "Limits.h"
+
+// One compute's work, shared by its worker runs; only the worker reads and writes the analysis,
+// one run at a time.
+struct AnalysisJob::Run {
+    int compute = 0;
+    long double p = 0;
+    std::unique_ptr<Analysis> analysis;
+    std::atomic<bool> stop{false};
+    std::atomic<bool> detailsWanted{false};
+    std::atomic<bool> detailsTaken{false};  // by a worker run, which delivers them
+    bool detailsLaunched = false;           // a run of their own: the user-interface thread's
+};
+
+namespace {
+
+AnalysisJob::Result Attempt(int compute, AnalysisJob::Stage stage,
+                            const std::function<Findings()>& find) {
+    AnalysisJob::Result result;
+    result.compute = compute, result.stage = stage;
+    try {
+        result.found = find();
+    } catch (const AnalysisStopped&) {
+        result.fault = "stopped";
+    } catch (const std::exception& error) {
+        result.fault = error.what();
+    } catch (...) {
+        result.fault = "unknown";
+    }
+    return result;
+}
+
+}  // namespace
+
+AnalysisJob::AnalysisJob(QObject* parent) : QObject(parent) {
+    qRegisterMetaType<AnalysisJob::Result>();
+    connect(&watcher_, &QFutureWatcher<void>::finished, this, [this] {
+        // Details wanted after the worker looked: a run of their own.
+        if (run_ && run_->detailsWanted.load() && !run_->detailsTaken.load() &&
+            !run_->detailsLaunched && !run_->stop.load())
+            Launch(false);
+    });
+}
+
+AnalysisJob::~AnalysisJob() {
+    Stop();
+    watcher_
+        .waitForFinished();  // a stopped sweep ends at its next edge, sampling at its next batch
+}
+
+void AnalysisJob::Stop() {
+    if (run_) run_->stop.store(true);
+}
+
+void AnalysisJob::Start(int compute, Subject subject, long double p, bool details) {
+    Stop();
+    run_ = std::make_shared<Run>();
+    run_->compute = compute, run_->p = p;
+    run_->detailsWanted.store(details);
+    run_->analysis = std::make_unique<Analysis>(std::move(subject), Policy::Window(), &run_->stop);
+    Launch(true);
+}
+
+void AnalysisJob::WantDetails() {
+    if (!run_ || run_->detailsWanted.exchange(true)) return;
+    if (watcher_.isFinished() && !run_->detailsTaken.load() && !run_->detailsLaunched)
+        Launch(false);
+}
+
+void AnalysisJob::Launch(bool findU) {
+    if (!findU) run_->detailsLaunched = true;
+    // A stopped run may still be ending on another thread: it has an analysis of its own. Two runs
+    // of one compute never overlap: the second starts once the watcher saw the first end.
+    QPointer<AnalysisJob> self(this);
+    std::shared_ptr<Run> run = run_;
+    auto deliver = [self, run](Result result) {
+        QMetaObject::invokeMethod(
+            self,
+            [self, run, result = std::move(result)] {
+                if (self && self->run_ == run && result.fault != "stopped")
+                    emit self->Found(result);
+            },
+            Qt::QueuedConnection);
+    };
+    watcher_.setFuture(QtConcurrent::run([self, run, deliver, findU] {
+        if (findU) {
+            Request request;
+            request.ps = {run->p};
+            request.exact = request.sample = true;
+            if (run->detailsWanted.load()) request.alsoSweep = CurvePs(CurveExactPoints);
+            SampleListener progress = [self, run](long double, const SampleProgress& now) {
+                const std::optional<NoExactU> why = run->analysis->WhyNotExact();
+                QMetaObject::invokeMethod(
+                    self,
+                    [self, run, now, why] {
+                        if (self && self->run_ == run && !run->stop.load())
+                            emit self->Sampling(run->compute, now, why);
+                    },
+                    Qt::QueuedConnection);
+            };
+            Result result = Attempt(run->compute, Stage::U,
+                                    [&] { return run->analysis->Find(request, progress); });
+            result.noExact = run->analysis->WhyNotExact();
+            deliver(std::move(result));
+        }
+        if (run->stop.load() || !run->detailsWanted.load() || run->detailsTaken.exchange(true))
+            return;
+        Request request;
+        request.ps = {run->p};
+        request.cuts = DetailsCuts, request.links = DetailsLinks;
+        request.sweptShares = false;
+        request.curve = request.drawing = true;
+        deliver(
+            Attempt(run->compute, Stage::Details, [&] { return run->analysis->Find(request); }));
+    }));
+}
+
+void AnalysisJob::Wait() {
+    // Until no run is left to launch: details wanted after a run looked get one of their own.
+    do {
+        watcher_.waitForFinished();
+        QCoreApplication::sendPostedEvents(&watcher_);
+        QCoreApplication::processEvents();
+    } while (!watcher_.isFinished());
+    QCoreApplication::sendPostedEvents(this);
+    QCoreApplication::processEvents();
+}

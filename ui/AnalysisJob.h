@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QFutureWatcher>
+#include <QObject>
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Analysis.h"
+
+// The window's one background job: what the analysis (Analysis.h) finds after each compute, off
+// the user-interface thread, by the window's policy (a second of sweep, then sampling). It finds U
+// at the compute's p first, for the cue of "Р=", then, while the details are wanted, the cuts,
+// the links ranked, the curve and the drawing; with the details already wanted, the curve's
+// points share the one sweep. A newer compute stops the one before; only the current compute's
+// results and progress are delivered, each by one signal.
+class AnalysisJob : public QObject {
+    Q_OBJECT
+  public:
+    enum class Stage { U, Details };
+    // What one stage found, or why it found nothing.
+    struct Result {
+        int compute = 0;
+        Stage stage = Stage::U;
+        std::optional<Findings> found;
+        std::optional<NoExactU> noExact;  // why U is sampled, when it is
+        std::string fault;                // no findings: what went wrong
+    };
+
+    explicit AnalysisJob(QObject* parent = nullptr);
+    ~AnalysisJob() override;
+
+    // A compute's analysis: the one before is stopped. `details`: the details are wanted too.
+    void Start(int compute, Subject subject, long double p, bool details);
+    // The details of the current compute are wanted now (after U, when that is still running).
+    void WantDetails();
+    void Stop();
+    // Waits until the current compute's work has ended and its results are delivered (tests).
+    void Wait();
+
+  signals:
+    void Found(const AnalysisJob::Result& result);
+    // A sampling run at the compute's p, while it lasts; `noExact` says why it samples.
+    void Sampling(int compute, const SampleProgress& now, const std::optional<NoExactU>& noExact);
+
+  private:
+    struct Run;
+    void Launch(bool findU);
+
+    std::shared_ptr<Run> run_;
+    QFutureWatcher<void> watcher_;
+};
