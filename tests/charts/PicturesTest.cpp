@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <memory>
 
 #include "Analysis.h"
 #include "CurveChart.h"
@@ -143,6 +144,27 @@ class PicturesTest : public QObject {
         QCOMPARE(moves("#f5a25d"), 1);
         for (const char* name : {">1<", ">2<", ">3<", ">4<", ">5<", ">in a minimum cut<"})
             QVERIFY2(text.contains(name), name);
+    }
+
+    // The user's p is marked with the separator the program passes, whatever its language.
+    void theMarkedPWritesTheSeparatorGiven_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<char>("separator");
+        QTest::addColumn<QString>("mark");
+        QTest::newRow("the window in Russian settings")
+            << int(PictureLanguage::Russian) << ',' << "p = 0,1";
+        QTest::newRow("the window in a C locale") << int(PictureLanguage::Russian) << '.' << "p = 0.1";
+        QTest::newRow("the tool") << int(PictureLanguage::English) << '.' << "p = 0.1";
+    }
+    void theMarkedPWritesTheSeparatorGiven() {
+        QFETCH(int, language);
+        QFETCH(char, separator);
+        QFETCH(QString, mark);
+        std::unique_ptr<QChart> chart(
+            MakeCurveChart(HouseCurve(), static_cast<PictureLanguage>(language), separator));
+        QStringList names;
+        for (QAbstractSeries* series : chart->series()) names << series->name();
+        QVERIFY2(names.contains(mark), qPrintable(names.join(", ")));
     }
 
     void aPngIsAnImageOfTheSize() {

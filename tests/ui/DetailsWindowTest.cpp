@@ -79,6 +79,26 @@ class DetailsWindowTest : public QObject {
         QVERIFY2(texts.join(' ').contains("грани сети"), qPrintable(texts.join(", ")));
     }
 
+    // Taking the open back and doing it again, or typing a cell and taking it back, leaves the
+    // network's dual in the grid: its details still name its links.
+    void theNamesOutliveAnUndoAndARedo() {
+        TypeInto(form_->Edit4, "0,1");
+        form_->OpenMatrixFile(EXAMPLES_DIR "/house.edges");
+        Key(Qt::Key_F2);
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        Key(Qt::Key_Y, Qt::ControlModifier);
+        Click(form_->BitBtn2);
+        Job().Wait();
+        QVERIFY2(form_->Details()->Text().contains("  3–5 (строка 6), 4–5 (строка 7)"),
+                 qPrintable(form_->Details()->Text()));
+        form_->SG1->SetCells(2, 1, "4");
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        Click(form_->BitBtn2);
+        Job().Wait();
+        QVERIFY2(form_->Details()->Text().contains("  3–5 (строка 6), 4–5 (строка 7)"),
+                 qPrintable(form_->Details()->Text()));
+    }
+
     void aDoubleClickOnTheEstimateOpensIt() {
         QVERIFY(!form_->Details()->isVisible());
         QTest::mouseDClick(form_->Edit3, Qt::LeftButton);

@@ -123,26 +123,34 @@ class ResultCueTest : public QObject {
     // The exact probability, found off the user-interface thread, in the cue of "Р=".
     void theExactProbabilityIsInTheEstimatesCue_data() {
         QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("p");
         QTest::addColumn<QString>("cue");
         QTest::addColumn<bool>("warns");
         QTest::newRow("0 3 / 3 0 (a triangle network)")
-            << QStringList{"0 3", "3 0"}
+            << QStringList{"0 3", "3 0"} << "0,1"
             << "U(p) = 0,028 (точное значение); P2 = 0,028; Р выше точного значения на 7,1 %"
             << false;
         QTest::newRow("0 1 3 / 1 0 2 / 3 2 0 (the house)")
-            << QStringList{"0 1 3", "1 0 2", "3 2 0"}
+            << QStringList{"0 1 3", "1 0 2", "3 2 0"} << "0,1"
             << "U(p) = 0,04209 (точное значение); P2 = 0,044; Р ниже точного значения на 5,0 %"
             << false;
         QTest::newRow("a 6-ring's dual 0 6 / 6 0")
-            << QStringList{"0 6", "6 0"}
+            << QStringList{"0 6", "6 0"} << "0,1"
             << "U(p) = 0,1143 (точное значение); P2 = 0,11; Р выше точного значения на 31 %"
+            << true;
+        // P2 is no probability there: said so, as the tool says "none".
+        QTest::newRow("the house at p = 0,45")
+            << QStringList{"0 1 3", "1 0 2", "3 2 0"} << "0,45"
+            << "U(p) = 0,6326 (точное значение); P2 = 1,175 — не вероятность; Р выше точного "
+               "значения на 28 %"
             << true;
     }
     void theExactProbabilityIsInTheEstimatesCue() {
         QFETCH(QStringList, rows);
+        QFETCH(QString, p);
         QFETCH(QString, cue);
         QFETCH(bool, warns);
-        Matrix(rows.size(), "0,1", rows);
+        Matrix(rows.size(), p, rows);
         Click(form_->BitBtn2);
         form_->findChild<AnalysisJob*>()->Wait();
         QCOMPARE(Lines(*form_->Edit3), (QStringList{cue, Details}));
