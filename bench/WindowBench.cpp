@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "JpegDecoder.h"
+#include "Limits.h"
 #include "MatrixSizeCommand.h"
 #include "PlanarDuals.h"
 #include "UnansweredBoxGuard.h"

@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
-// planar-reliability-cli [--json] [--exact] [-p P]... (--network FILE | --dual FILE)...
-//                        [--dual-out FILE]
+// planar-reliability-cli [--json] [--exact [--polynomial] [--max-memory SIZE]] [-p P]...
+//                        [--sample [--rel-error E] [--time-limit S] [--seed N] [--threads T]]
+//                        [--cuts [K]] [--links [K]]
+//                        (--network FILE | --dual FILE)... [--dual-out FILE]
+//                        [--plot FILE] [--draw FILE]
 //
 // For each input, in the order given, one line on `out`: D, C and for each p the estimate
 // P = C * p^D (p = 0.1 when none is given), with P2 and errP where the dual gives the next term,

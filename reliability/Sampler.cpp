@@ -15,12 +15,12 @@ using Clock = std::chrono::steady_clock;
 constexpr double Z95 = 1.959963984540054;
 constexpr double PlainShare = 0.5;         // of the rest's samples, the plain ones
 constexpr std::int64_t BatchSize = 256;    // samples a batch: one generator, one thread
-constexpr std::int64_t MinSamples = 1024;  // a part's least, before its spread is believed
+constexpr std::int64_t MinSamples = 1024;  // a stratum's least, before its spread is believed
 
-enum class Part { Cuts, Rest, Plain };
+enum class Stratum { Cuts, Rest, Plain };
 
-// One part's sums: of the values, their squares, how many, how many rare ones (a value off the
-// part's usual one), and the work (links drawn) they cost, which plans how rounds are shared.
+// One stratum's sums: of the values, their squares, how many, how many rare ones (a value off the
+// stratum's usual one), and the work (links drawn) they cost, which plans how rounds are shared.
 struct Tally {
     long double sum = 0, squares = 0;
     std::int64_t n = 0, rare = 0;
@@ -43,7 +43,7 @@ struct Tally {
     }
 };
 
-// Below this many rare values a part's spread is not believed: the rare values it has not yet
+// Below this many rare values a stratum's spread is not believed: the rare values it has not yet
 // seen may move its mean by up to their size times their possible rate.
 constexpr std::int64_t FewRare = 10;
 
@@ -101,15 +101,15 @@ struct Run {
         });
     }
 
-    // One sample of `part`: its value, whether it is rare, and what it cost in links.
-    long double Sample(Part part, SampleRandom& random, Workspace& work, bool& rare,
+    // One sample of `stratum`: its value, whether it is rare, and what it cost in links.
+    long double Sample(Stratum stratum, SampleRandom& random, Workspace& work, bool& rare,
                        double& cost) const {
         work.marks.Clear();
         work.failed.clear();
         const LinkGraph& links = model.Links();
         long double value = 0;
-        switch (part) {
-            case Part::Cuts: {
+        switch (stratum) {
+            case Stratum::Cuts: {
                 for (const int link : model.Cuts().Draw(p, random))
                     if (work.marks.Mark(link)) work.failed.push_back(link);
                 Fail(random, work);
@@ -118,7 +118,7 @@ struct Run {
                 rare = failedCuts > 1;
                 break;
             }
-            case Part::Rest: {
+            case Stratum::Rest: {
                 if (Uniform01(random) > PlainShare) {
                     model.Walks().Draw(random, work.walk);
                     for (const int link : work.walk)
@@ -134,7 +134,7 @@ struct Run {
                 rare = value != 0;
                 break;
             }
-            case Part::Plain:
+            case Stratum::Plain:
                 Fail(random, work);
                 value = FallsApart(links, work.failed, work) ? 1 : 0;
                 rare = value != 0;
@@ -146,7 +146,7 @@ struct Run {
 };
 
 struct Batch {
-    Part part;
+    Stratum stratum;
     std::int64_t samples;
     std::uint64_t index;  // over the whole run: seeds its generator
 };
@@ -157,8 +157,8 @@ struct Estimate {
 
 class Engine {
   public:
-    Engine(const Run& run, const SampleOptions& options, std::vector<Part> parts)
-        : run_(run), options_(options), parts_(std::move(parts)), tallies_(parts_.size()) {
+    Engine(const Run& run, const SampleOptions& options, std::vector<Stratum> strata)
+        : run_(run), options_(options), strata_(std::move(strata)), tallies_(strata_.size()) {
         const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
         // More threads than cores only cost memory: each has its own marks of every link.
         threads_ = std::min(options.threads > 0 ? options.threads : cores, 4 * cores);
@@ -169,7 +169,7 @@ class Engine {
 
     SampledU Go() {
         SampledU result;
-        std::vector<std::int64_t> next(parts_.size(), MinSamples);
+        std::vector<std::int64_t> next(strata_.size(), MinSamples);
         while (true) {
             const bool whole = RunRound(next, result.samples);
             const Estimate estimate = Current();
@@ -213,7 +213,7 @@ class Engine {
                 }
                 double cost = 0;
                 bool rare = false;
-                const long double value = run_.Sample(batch.part, random, work, rare, cost);
+                const long double value = run_.Sample(batch.stratum, random, work, rare, cost);
                 tally.Add(value, rare, cost);
             }
             if (cut) break;
@@ -222,13 +222,13 @@ class Engine {
         }
     }
 
-    // Runs the batches for `samples` more of each part on every thread; false when the time
+    // Runs the batches for `samples` more of each stratum on every thread; false when the time
     // limit or a stop cut it short (the batches done still count).
     bool RunRound(const std::vector<std::int64_t>& samples, std::int64_t before) {
         std::vector<Batch> batches;
-        for (std::size_t k = 0; k < parts_.size(); ++k)
+        for (std::size_t k = 0; k < strata_.size(); ++k)
             for (std::int64_t left = samples[k]; left > 0; left -= BatchSize)
-                batches.push_back({parts_[k], std::min(left, BatchSize), batchIndex_++});
+                batches.push_back({strata_[k], std::min(left, BatchSize), batchIndex_++});
         std::vector<Tally> results(batches.size());
         std::vector<char> done(batches.size(), 0);
         std::atomic<std::size_t> taken{0};
@@ -270,48 +270,48 @@ class Engine {
                 whole = false;
                 continue;
             }
-            const auto part = static_cast<std::size_t>(
-                std::find(parts_.begin(), parts_.end(), batches[b].part) - parts_.begin());
-            tallies_[part].Add(results[b]);
+            const auto stratum = static_cast<std::size_t>(
+                std::find(strata_.begin(), strata_.end(), batches[b].stratum) - strata_.begin());
+            tallies_[stratum].Add(results[b]);
         }
         return whole;
     }
 
-    // How far a part's rare values may move its mean: a cut sample's value is the cuts' weight
+    // How far a stratum's rare values may move its mean: a cut sample's value is the cuts' weight
     // less up to all of it; the rest's is at most the mixture's weight of a cycle of walks
     // (each such cycle holds at least 2 x Length() of them); a plain one's is 1.
-    long double RareSize(Part part) const {
-        switch (part) {
-            case Part::Cuts: return run_.cutWeight;
-            case Part::Rest:
+    long double RareSize(Stratum stratum) const {
+        switch (stratum) {
+            case Stratum::Cuts: return run_.cutWeight;
+            case Stratum::Rest:
                 return std::min<long double>(
                     1 / PlainShare,
                     run_.walkWeight / ((1 - PlainShare) * 2 * run_.model.Walks().Length()));
-            case Part::Plain: return 1;
+            case Stratum::Plain: return 1;
         }
         return 1;
     }
 
-    // What the rare values not yet seen may hide, for a part with few of them.
+    // What the rare values not yet seen may hide, for a stratum with few of them.
     long double Unseen(std::size_t k) const { return Unseen(k, tallies_[k].rare); }
     long double Unseen(std::size_t k, std::int64_t rare) const {
         const Tally& tally = tallies_[k];
         if (rare >= FewRare || tally.n == 0) return 0;
-        return RareSize(parts_[k]) * (RareBound[rare] - static_cast<double>(rare)) /
+        return RareSize(strata_[k]) * (RareBound[rare] - static_cast<double>(rare)) /
                static_cast<long double>(tally.n);
     }
 
     Estimate Current() {
         Estimate estimate;
         long double variance = 0, below = 0, above = 0;
-        for (std::size_t k = 0; k < parts_.size(); ++k) {
+        for (std::size_t k = 0; k < strata_.size(); ++k) {
             const Tally& tally = tallies_[k];
             if (tally.n == 0) continue;
             estimate.U += tally.Mean();
             variance += tally.Variance() / static_cast<long double>(tally.n);
             // Unseen cut overlaps lower U; unseen hits of the rest or of plain samples raise it.
-            (parts_[k] == Part::Cuts ? below : above) += Unseen(k);
-            if (parts_[k] == Part::Plain) below += Unseen(k, tally.n - tally.rare);  // U near 1
+            (strata_[k] == Stratum::Cuts ? below : above) += Unseen(k);
+            if (strata_[k] == Stratum::Plain) below += Unseen(k, tally.n - tally.rare);  // U near 1
         }
         const long double spread = Z95 * std::sqrt(variance);
         estimate.below = spread + below;
@@ -329,15 +329,15 @@ class Engine {
                estimate.below + estimate.above <= 2 * options_.relError * estimate.U;
     }
 
-    // How many more of each part the next round takes: enough, by what is known so far, for
-    // the interval to close, the parts shared by their spread and their cost (Neyman), at most
+    // How many more of each stratum the next round takes: enough, by what is known so far, for
+    // the interval to close, the strata shared by their spread and their cost (Neyman), at most
     // four times what each has had.
     std::vector<std::int64_t> Plan(const Estimate& estimate) const {
         const long double target = options_.relError * estimate.U;
-        std::vector<long double> needed(parts_.size(), 0);
+        std::vector<long double> needed(strata_.size(), 0);
         long double spread = 0;  // the sum of sqrt(variance x cost)
         long double share = target;
-        for (std::size_t k = 0; k < parts_.size(); ++k) {
+        for (std::size_t k = 0; k < strata_.size(); ++k) {
             const Tally& tally = tallies_[k];
             if (tally.rare < FewRare) {  // a quarter of the width for what may be unseen
                 needed[k] = Unseen(k) * static_cast<long double>(tally.n) / (target / 4);
@@ -347,30 +347,30 @@ class Engine {
             spread += std::sqrt(tally.Variance() * cost);
         }
         const long double allowed = share / Z95;
-        for (std::size_t k = 0; k < parts_.size(); ++k) {
+        for (std::size_t k = 0; k < strata_.size(); ++k) {
             const Tally& tally = tallies_[k];
             if (allowed <= 0) continue;
             const long double cost = tally.work / static_cast<double>(tally.n);
             needed[k] = std::max(needed[k],
                                  std::sqrt(tally.Variance() / cost) * spread / (allowed * allowed));
         }
-        std::vector<std::int64_t> more(parts_.size());
+        std::vector<std::int64_t> more(strata_.size());
         bool any = false;
-        for (std::size_t k = 0; k < parts_.size(); ++k) {
+        for (std::size_t k = 0; k < strata_.size(); ++k) {
             const auto n = static_cast<long double>(tallies_[k].n);
             const long double wanted = std::min(needed[k] * 1.1L, 5 * n) - n;
             more[k] = wanted > 0 ? static_cast<std::int64_t>(std::ceil(wanted)) : 0;
             if (tallies_[k].n < MinSamples) more[k] = std::max(more[k], MinSamples - tallies_[k].n);
             any = any || more[k] > 0;
         }
-        if (!any)  // each part is enough on its own, not yet together
-            for (std::size_t k = 0; k < parts_.size(); ++k) more[k] = tallies_[k].n / 4 + 1;
+        if (!any)  // each stratum is enough on its own, not yet together
+            for (std::size_t k = 0; k < strata_.size(); ++k) more[k] = tallies_[k].n / 4 + 1;
         return more;
     }
 
     const Run& run_;
     const SampleOptions& options_;
-    std::vector<Part> parts_;
+    std::vector<Stratum> strata_;
     std::vector<Tally> tallies_;
     std::vector<Workspace> work_;
     int threads_ = 1;
@@ -416,16 +416,16 @@ SampledU SampleUnreliability(const SampleModel& model, long double p,
         none.estimator = SampledU::Estimator::None;
         return none;
     }
-    std::vector<Part> parts;
+    std::vector<Stratum> strata;
     SampledU::Estimator estimator = SampledU::Estimator::Cuts;
     if (run.cutWeight >= 0.5L) {
-        parts = {Part::Plain};
+        strata = {Stratum::Plain};
         estimator = SampledU::Estimator::Plain;
     } else {
-        if (cuts.Count() > 0) parts.push_back(Part::Cuts);
-        if (walks.Count() > 0) parts.push_back(Part::Rest);
+        if (cuts.Count() > 0) strata.push_back(Stratum::Cuts);
+        if (walks.Count() > 0) strata.push_back(Stratum::Rest);
     }
-    Engine engine(run, options, parts);
+    Engine engine(run, options, strata);
     SampledU result = engine.Go();
     result.estimator = estimator;
     result.seconds = std::chrono::duration<double>(Clock::now() - start).count();

@@ -8,9 +8,8 @@
 
 // Undo steps of the grid's texts: the texts of a rectangle as they were before a change. Undo and
 // redo each trade what the rectangle holds for what the step keeps, so a step costs one copy of
-// the rectangle, not two: a paste over an empty block keeps next to nothing. A step is pushed once
-// its change is made, so its first redo does nothing. Typing in one cell is one step however many
-// keys it takes, and none at all when the text ends as it began.
+// the rectangle, not two: a paste over an empty block keeps next to nothing. Typing in one cell is
+// one step however many keys it takes, and none at all when the text ends as it began.
 //
 //   "1" typed over "" in (2, 1), then "2"  -> one step: undo gives "", redo "12"
 //   a 2 x 2 paste at (1, 1)                 -> one step for the four cells
