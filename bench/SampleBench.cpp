@@ -95,8 +95,9 @@ void Permutation(benchmark::State& state, long rows, long cols, long double p) {
             std::uniform_int_distribution<int> pick(0, k);
             std::swap(order[static_cast<std::size_t>(k)],
                       order[static_cast<std::size_t>(pick(random))]);
-            const auto [a, b] =
+            const DualEdge& end =
                 graph.links[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])];
+            const int a = end.a, b = end.b;
             ++r;
             const int ra = root(a), rb = root(b);
             if (ra == rb) break;

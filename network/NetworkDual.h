@@ -26,9 +26,9 @@ struct NetworkDual {
     Network network;
     // Dual and Bridges: the faces' adjacency; a bridge's loop has no place in it.
     std::optional<DualTable> dual;
-    std::vector<Link> bridges;            // Bridges: by line
-    std::vector<Link> obstruction;        // NotPlanar: a subdivided K5 or K3,3, by line
-    std::vector<PlanarDual::Edge> edges;  // Dual and Bridges: the dual's edges with their links
+    std::vector<Link> bridges;      // Bridges: by line
+    std::vector<Link> obstruction;  // NotPlanar: a subdivided K5 or K3,3, by line
+    std::vector<DualEdge> edges;    // Dual and Bridges: the dual's edges with their links
     // Nodes with one link, in the order they first appear: usually a typo in a name, and always
     // a bridge.
     struct Leaf {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "DualEdge.h"
 #include "DualTable.h"
 #include "Network.h"
 
@@ -24,11 +25,7 @@ struct PlanarDual {
     std::vector<Link> obstruction;  // NotPlanar: a subdivided K5 or K3,3, as input links
     // Dual: every dual edge but the loops, between faces (0-based, as the table's rows less one),
     // with the index of the network's link it crosses.
-    struct Edge {
-        int a, b;
-        int link;
-    };
-    std::vector<Edge> edges;
+    std::vector<DualEdge> edges;
 };
 
 // Throws std::runtime_error only when the planarity library itself fails (out of memory).

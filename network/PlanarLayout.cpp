@@ -232,13 +232,13 @@ std::optional<std::vector<Point>> PlanarLayout(int vertices,
 std::vector<int> OuterCycle(const NetworkDual& outcome) {
     if (!outcome.dual || outcome.edges.empty()) return {};
     std::vector<int> degree(static_cast<std::size_t>(outcome.dual->Order()), 0);
-    for (const PlanarDual::Edge& edge : outcome.edges) ++degree[edge.a], ++degree[edge.b];
+    for (const DualEdge& edge : outcome.edges) ++degree[edge.a], ++degree[edge.b];
     const int face =
         static_cast<int>(std::max_element(degree.begin(), degree.end()) - degree.begin());
     // The face's links; a simple cycle when each of its nodes has two of them.
     std::vector<std::vector<int>> next(outcome.network.names.size());
     std::size_t count = 0;
-    for (const PlanarDual::Edge& edge : outcome.edges)
+    for (const DualEdge& edge : outcome.edges)
         if ((edge.a == face) != (edge.b == face)) {
             const Link& link = outcome.network.links[static_cast<std::size_t>(edge.link)];
             next[static_cast<std::size_t>(link.u)].push_back(link.v);

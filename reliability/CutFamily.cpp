@@ -6,14 +6,13 @@
 #include "MinimumCuts.h"
 
 CutFamily::CutFamily(const LinkGraph& graph, std::size_t maxListed) {
-    std::vector<CutEdge> edges;
+    std::vector<DualEdge> edges;
     std::vector<int> loops;
-    for (std::size_t k = 0; k < graph.links.size(); ++k) {
-        const auto [a, b] = graph.links[k];
-        if (a == b)
-            loops.push_back(static_cast<int>(k));
+    for (const DualEdge& link : graph.links) {
+        if (link.a == link.b)
+            loops.push_back(link.link);
         else
-            edges.push_back({a, b, static_cast<int>(k)});
+            edges.push_back(link);
     }
     std::vector<int> cut;
     auto add = [&](std::span<const int> links) {

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "FrontierSweep.h"
+#include "LinkGraph.h"
 #include "MinimumCuts.h"
 
 namespace {
@@ -16,7 +17,7 @@ constexpr std::size_t ShareBudget = std::size_t{256} << 20;
 
 struct Graph {
     int vertices = 0;
-    std::vector<CutEdge> edges;    // each with the index of its link in `links`
+    std::vector<DualEdge> edges;   // each with the index of its link in `links`
     std::vector<NamedLink> links;  // every link the cuts may name
     std::vector<int> loops;        // links that are a cut alone (D = 1: bridges)
 };
@@ -55,7 +56,7 @@ LinkFindings Find(const Graph& graph, int d, int cutCount, int linkCount, long d
     // taken out), where the network is small enough; else the share of the cuts that hold it.
     std::vector<double> share(graph.links.size(), 0);
     SweepGraph dual{graph.vertices, {}, static_cast<std::int64_t>(graph.loops.size())};
-    for (const CutEdge& edge : graph.edges) dual.edges.push_back({edge.a, edge.b, 1});
+    for (const DualEdge& edge : graph.edges) dual.edges.push_back({edge.a, edge.b, 1});
     if (sweep && dual.Links() <= MaxSweptLinks) {
         try {
             const long double ps[] = {p};
@@ -107,8 +108,7 @@ LinkFindings NetworkLinks(const NetworkDual& outcome, int d, int cutCount, int l
     for (const Link& link : outcome.network.links)
         graph.links.push_back({std::string(outcome.network.names[link.u]),
                                std::string(outcome.network.names[link.v]), link.line});
-    for (const PlanarDual::Edge& edge : outcome.edges)
-        graph.edges.push_back({edge.a, edge.b, edge.link});
+    graph.edges = outcome.edges;
     graph.loops = BridgeLinks(outcome);
     return Find(graph, d, cutCount, linkCount, p, sweep);
 }
@@ -125,13 +125,10 @@ LinkFindings DualLinks(const DualTable& table, int d, int cutCount, int linkCoun
                      " links; cuts are listed for at most " + std::to_string(MaxListedLinks);
         return found;
     }
-    for (int i = 1; i <= table.Order(); ++i)
-        for (std::size_t cell = table.RowBegin(i); cell < table.RowEnd(i); ++cell)
-            if (table.Col(cell) > i)
-                for (std::int32_t k = 0; k < table.Value(cell); ++k) {
-                    graph.edges.push_back(
-                        {i - 1, table.Col(cell) - 1, static_cast<int>(graph.links.size())});
-                    graph.links.push_back({std::to_string(i), std::to_string(table.Col(cell)), 0});
-                }
+    static_assert(MaxListedLinks <= MaxSampledLinks, "a listed table spreads into its links");
+    // One edge a link, each named by its two faces (1-based, as the table's rows).
+    graph.edges = SpreadLinks(DualGraph(table))->links;
+    for (const DualEdge& edge : graph.edges)
+        graph.links.push_back({std::to_string(edge.a + 1), std::to_string(edge.b + 1), 0});
     return Find(graph, d, cutCount, linkCount, p, sweep);
 }

@@ -6,7 +6,9 @@ std::optional<LinkGraph> SpreadLinks(const SweepGraph& graph) {
     spread.vertices = graph.vertices;
     spread.links.reserve(static_cast<std::size_t>(graph.Links()));
     for (const SweepGraph::Edge& edge : graph.edges)
-        for (std::int32_t k = 0; k < edge.width; ++k) spread.links.push_back({edge.a, edge.b});
-    for (std::int64_t k = 0; k < graph.loops; ++k) spread.links.push_back({0, 0});
+        for (std::int32_t k = 0; k < edge.width; ++k)
+            spread.links.push_back({edge.a, edge.b, static_cast<int>(spread.links.size())});
+    for (std::int64_t k = 0; k < graph.loops; ++k)
+        spread.links.push_back({0, 0, static_cast<int>(spread.links.size())});
     return spread;
 }

@@ -4,18 +4,16 @@
 #include <optional>
 #include <vector>
 
+#include "DualEdge.h"
 #include "SweepGraph.h"
 
-// A network's dual with one edge for every link, as sampling fails them link by link. A loop
-// (a == b) is the dual of a bridge.
+// The dual's per-link view: one edge for every link, as sampling fails them link by link, each
+// numbered by its place (links[k].link == k). A loop (a == b) is the dual of a bridge.
 //
 //   the house's dual (0-1 width 3, 0-2 width 2, 1-2 width 1) -> 6 links: 0-1 0-1 0-1 0-2 0-2 1-2
 struct LinkGraph {
-    struct Ends {
-        int a, b;
-    };
     int vertices = 0;
-    std::vector<Ends> links;
+    std::vector<DualEdge> links;
 };
 
 // A typed table may count 2^31 links between two faces; sampling draws on at most this many

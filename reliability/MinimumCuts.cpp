@@ -9,11 +9,11 @@ struct Adjacency {
     std::vector<int> to, link;  // by vertex, neighbours increasing
 };
 
-Adjacency AdjacencyOf(int vertices, const std::vector<CutEdge>& edges) {
+Adjacency AdjacencyOf(int vertices, const std::vector<DualEdge>& edges) {
     Adjacency adjacency;
     const auto n = static_cast<std::size_t>(vertices);
     std::vector<std::vector<std::pair<int, int>>> around(n);
-    for (const CutEdge& edge : edges) {
+    for (const DualEdge& edge : edges) {
         around[edge.a].push_back({edge.b, edge.link});
         around[edge.b].push_back({edge.a, edge.link});
     }
@@ -90,7 +90,7 @@ class Search {
 
 }  // namespace
 
-void VisitShortestCycles(int vertices, const std::vector<CutEdge>& edges, int length,
+void VisitShortestCycles(int vertices, const std::vector<DualEdge>& edges, int length,
                          const std::function<bool(const std::vector<int>& links)>& visit) {
     if (length < 2) return;
     if (length == 2) {
@@ -112,14 +112,14 @@ void VisitShortestCycles(int vertices, const std::vector<CutEdge>& edges, int le
     // renumbered by falling degree: a face that borders thousands (the outer face) is then a
     // start once instead of a step on every other face's paths.
     std::vector<int> degree(static_cast<std::size_t>(vertices), 0), byDegree(degree.size());
-    for (const CutEdge& edge : edges) ++degree[edge.a], ++degree[edge.b];
+    for (const DualEdge& edge : edges) ++degree[edge.a], ++degree[edge.b];
     for (int v = 0; v < vertices; ++v) byDegree[static_cast<std::size_t>(v)] = v;
     std::stable_sort(byDegree.begin(), byDegree.end(),
                      [&](int v, int w) { return degree[v] > degree[w]; });
     std::vector<int> rank(degree.size());
     for (int k = 0; k < vertices; ++k) rank[byDegree[static_cast<std::size_t>(k)]] = k;
-    std::vector<CutEdge> renamed = edges;
-    for (CutEdge& edge : renamed) edge.a = rank[edge.a], edge.b = rank[edge.b];
+    std::vector<DualEdge> renamed = edges;
+    for (DualEdge& edge : renamed) edge.a = rank[edge.a], edge.b = rank[edge.b];
     const Adjacency ranked = AdjacencyOf(vertices, renamed);
     Search search(ranked, length, visit);
     for (int start = 0; start < vertices; ++start)

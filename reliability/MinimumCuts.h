@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DualEdge.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -7,17 +9,12 @@
 
 // The minimum cuts of a planar network are its dual's shortest cycles: each cut is the set of
 // links the cycle's dual edges cross. Listed from the dual's edges, each with the link it crosses
-// (PlanarDual::Edge's shape), for cycles of `length` 2 to 5 (D); for D = 1 the cuts are the
-// bridges, one each.
+// (DualEdge.h), for cycles of `length` 2 to 5 (D); for D = 1 the cuts are the bridges, one each.
 //
 //   the house (D = 2): {3-5, 4-5}, {1-2, 4-1}, {1-2, 2-3}, {2-3, 4-1} as link indices
-struct CutEdge {
-    int a, b;  // dual vertices
-    int link;  // the network link crossed
-};
 
 // Calls visit(links) for each cycle of exactly `length` edges, each once, until visit returns
 // false. Parallel edges give one cycle for each choice of edge. Vertices 0..vertices-1; a length
 // below 2 has no cycles.
-void VisitShortestCycles(int vertices, const std::vector<CutEdge>& edges, int length,
+void VisitShortestCycles(int vertices, const std::vector<DualEdge>& edges, int length,
                          const std::function<bool(const std::vector<int>& links)>& visit);

@@ -80,8 +80,8 @@ bool FallsApart(const LinkGraph& graph, const std::vector<int>& failed, Workspac
         return v;
     };
     for (const int link : failed) {
-        const auto [a, b] = graph.links[static_cast<std::size_t>(link)];
-        const int ra = root(a), rb = root(b);
+        const DualEdge& end = graph.links[static_cast<std::size_t>(link)];
+        const int ra = root(end.a), rb = root(end.b);
         if (ra == rb) return true;  // a loop, or the link closes a cycle
         work.parent[static_cast<std::size_t>(ra)] = rb;
     }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-WalkFamily::Directed WalkFamily::DirectedEdges(int vertices, std::span<const LinkGraph::Ends> ends,
+WalkFamily::Directed WalkFamily::DirectedEdges(int vertices, std::span<const DualEdge> ends,
                                                std::span<const int> links) {
     Directed edges;
     edges.begin.assign(static_cast<std::size_t>(vertices) + 1, 0);
@@ -16,7 +16,7 @@ WalkFamily::Directed WalkFamily::DirectedEdges(int vertices, std::span<const Lin
     edges.head.resize(count), edges.twin.resize(count), edges.link.resize(count);
     std::vector<std::size_t> next(edges.begin.begin(), edges.begin.end() - 1);
     for (std::size_t k = 0; k < links.size(); ++k) {
-        const auto [a, b] = ends[k];
+        const int a = ends[k].a, b = ends[k].b;
         const std::size_t ab = next[static_cast<std::size_t>(a)]++;
         const std::size_t ba = next[static_cast<std::size_t>(b)]++;
         edges.head[ab] = b, edges.head[ba] = a;
@@ -51,7 +51,7 @@ std::vector<std::vector<double>> WalkFamily::Prefixes(const Directed& edges, int
 
 WalkFamily::WalkFamily(const LinkGraph& graph, int length) : length_(length) {
     std::vector<int> links;
-    std::vector<LinkGraph::Ends> ends;
+    std::vector<DualEdge> ends;
     for (std::size_t k = 0; k < graph.links.size(); ++k)
         if (graph.links[k].a != graph.links[k].b)
             links.push_back(static_cast<int>(k)), ends.push_back(graph.links[k]);
@@ -110,7 +110,8 @@ long double WalkFamily::CountWithin(const LinkGraph& graph, std::span<const int>
     if (length_ < 1) return 0;
     std::vector<int> vertices;
     for (const int link : failed) {
-        const auto [a, b] = graph.links[static_cast<std::size_t>(link)];
+        const DualEdge& end = graph.links[static_cast<std::size_t>(link)];
+        const int a = end.a, b = end.b;
         vertices.push_back(a), vertices.push_back(b);
     }
     std::sort(vertices.begin(), vertices.end());
@@ -119,10 +120,10 @@ long double WalkFamily::CountWithin(const LinkGraph& graph, std::span<const int>
         return static_cast<int>(std::lower_bound(vertices.begin(), vertices.end(), v) -
                                 vertices.begin());
     };
-    std::vector<LinkGraph::Ends> ends;
+    std::vector<DualEdge> ends;
     for (const int link : failed) {
-        const auto [a, b] = graph.links[static_cast<std::size_t>(link)];
-        ends.push_back({local(a), local(b)});
+        const DualEdge& end = graph.links[static_cast<std::size_t>(link)];
+        ends.push_back({local(end.a), local(end.b), link});
     }
     const Directed edges = DirectedEdges(static_cast<int>(vertices.size()), ends, failed);
     const auto prefix = Prefixes(edges, length_);

@@ -35,7 +35,7 @@ class WalkFamily {
         std::vector<std::size_t> twin;   // the same link the other way
         std::vector<int> link;
     };
-    static Directed DirectedEdges(int vertices, std::span<const LinkGraph::Ends> ends,
+    static Directed DirectedEdges(int vertices, std::span<const DualEdge> ends,
                                   std::span<const int> links);
     // Sums within a vertex only, so doubles keep each walk's share to 1e-16 of its vertex's.
     static std::vector<std::vector<double>> Prefixes(const Directed& edges, int length);

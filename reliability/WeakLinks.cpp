@@ -10,7 +10,7 @@ namespace {
 // Enough cycles to colour any network a person looks at; beyond, the colours would not be read.
 constexpr long long MaxVisitedCycles = 2'000'000;
 
-void Mark(int vertices, const std::vector<CutEdge>& edges, int length, Weakness weakness,
+void Mark(int vertices, const std::vector<DualEdge>& edges, int length, Weakness weakness,
           std::vector<Weakness>& marks) {
     long long visited = 0;
     VisitShortestCycles(vertices, edges, length, [&](const std::vector<int>& links) {
@@ -27,8 +27,7 @@ void Mark(int vertices, const std::vector<CutEdge>& edges, int length, Weakness 
 std::vector<Weakness> NetworkWeakness(const NetworkDual& outcome, int d) {
     std::vector<Weakness> marks(outcome.network.links.size(), Weakness::None);
     if (d < 1) return marks;
-    std::vector<CutEdge> edges;
-    for (const PlanarDual::Edge& edge : outcome.edges) edges.push_back({edge.a, edge.b, edge.link});
+    const std::vector<DualEdge>& edges = outcome.edges;
     const int vertices = outcome.dual ? outcome.dual->Order() : 0;
     if (d == 1) {
         for (const int bridge : BridgeLinks(outcome))
@@ -42,7 +41,7 @@ std::vector<Weakness> NetworkWeakness(const NetworkDual& outcome, int d) {
 
 std::vector<DualLine> DualWeakness(const DualTable& table, int d) {
     std::vector<DualLine> lines;
-    std::vector<CutEdge> edges;
+    std::vector<DualEdge> edges;
     std::vector<int> lineOf;  // by spread link
     std::int64_t links = 0;
     for (int i = 1; i <= table.Order(); ++i)

@@ -22,8 +22,12 @@ long double ExactU(const SweepGraph& graph, long double p) {
     return SweepUnreliability(graph, PlanSweep(graph), ps)[0];
 }
 
-LinkGraph Links(int vertices, std::vector<LinkGraph::Ends> links) {
-    return {vertices, std::move(links)};
+// Each link numbered by its place, as SpreadLinks numbers them.
+LinkGraph Links(int vertices, std::vector<std::pair<int, int>> ends) {
+    LinkGraph graph{vertices, {}};
+    for (const auto& [a, b] : ends)
+        graph.links.push_back({a, b, static_cast<int>(graph.links.size())});
+    return graph;
 }
 
 TEST(Sampler, ExamplesOfTheHeaders) {
@@ -77,7 +81,7 @@ TEST(Sampler, WalksAreDrawnUniformly) {
                     int at = start, from = -1;
                     bool walk = true;
                     for (const int link : steps) {
-                        const auto [u, v] = graph.links[static_cast<std::size_t>(link)];
+                        const auto [u, v, number] = graph.links[static_cast<std::size_t>(link)];
                         if (link == from || (u != at && v != at)) walk = false;
                         if (!walk) break;
                         at = u == at ? v : u, from = link;
