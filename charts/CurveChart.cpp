@@ -44,15 +44,8 @@ void HideFromLegend(QChart& chart, QAbstractSeries* series) {
     for (QLegendMarker* marker : chart.legend()->markers(series)) marker->setVisible(false);
 }
 
-}  // namespace
-
-QChart* MakeCurveChart(const UCurve& curve, PictureLanguage language, char separator) {
-    const Words words = WordsOf(language);
-    auto* chart = new QChart;
-    chart->setTitle(words.title);
-    chart->legend()->setAlignment(Qt::AlignBottom);
-
-    // The vertical range: every value shown, a little room below.
+// The vertical range: every value shown, a little room below; up to 1.
+std::pair<double, double> VerticalRange(const UCurve& curve) {
     double low = 1, high = 1e-300;
     auto see = [&](long double value) {
         if (value > 0)
@@ -66,56 +59,76 @@ QChart* MakeCurveChart(const UCurve& curve, PictureLanguage language, char separ
         if (point.P2) see(*point.P2);
     }
     if (high < low) low = 1e-12, high = 1;
-    const double bottom = std::pow(10.0, std::floor(std::log10(low))), top = 1.0;
+    return {std::pow(10.0, std::floor(std::log10(low))), 1.0};
+}
 
-    auto* axisX = new QLogValueAxis;
-    axisX->setBase(10), axisX->setRange(CurveFrom, CurveTo), axisX->setTitleText(words.axisX);
-    axisX->setLabelFormat("%g");
-    auto* axisY = new QLogValueAxis;
-    axisY->setBase(10), axisY->setRange(bottom, top), axisY->setTitleText(words.axisY);
-    axisY->setLabelFormat("%.0e");
-    axisY->setMinorTickCount(0);
-    chart->addAxis(axisX, Qt::AlignBottom);
-    chart->addAxis(axisY, Qt::AlignLeft);
-    auto add = [&](QAbstractSeries* series) {
+// A chart on two logarithmic axes, each series added to both.
+struct LogChart {
+    QChart* chart;
+    QLogValueAxis *axisX, *axisY;
+    double bottom, top;
+
+    LogChart(const Words& words, std::pair<double, double> range)
+        : chart(new QChart),
+          axisX(new QLogValueAxis),
+          axisY(new QLogValueAxis),
+          bottom(range.first),
+          top(range.second) {
+        chart->setTitle(words.title);
+        chart->legend()->setAlignment(Qt::AlignBottom);
+        axisX->setBase(10), axisX->setRange(CurveFrom, CurveTo), axisX->setTitleText(words.axisX);
+        axisX->setLabelFormat("%g");
+        axisY->setBase(10), axisY->setRange(bottom, top), axisY->setTitleText(words.axisY);
+        axisY->setLabelFormat("%.0e");
+        axisY->setMinorTickCount(0);
+        chart->addAxis(axisX, Qt::AlignBottom);
+        chart->addAxis(axisY, Qt::AlignLeft);
+    }
+    void Add(QAbstractSeries* series) const {
         chart->addSeries(series);
         series->attachAxis(axisX);
         series->attachAxis(axisY);
-    };
+    }
+};
 
-    // Shaded first, so the lines stay on top.
+QLineSeries* Line(const QString& name, const QColor& colour, Qt::PenStyle style) {
+    auto* series = new QLineSeries;
+    series->setName(name);
+    series->setPen(QPen(colour, 2.5, style));
+    return series;
+}
+
+// Where P is too far off U, shaded, in the legend once.
+void AddShading(const LogChart& chart, const UCurve& curve, const Words& words) {
     bool named = false;
     for (const auto& [from, to] : WhereEstimateIsOff(curve)) {
         auto* upper = new QLineSeries;
         auto* lower = new QLineSeries;
-        upper->append(static_cast<double>(from), top), upper->append(static_cast<double>(to), top);
-        lower->append(static_cast<double>(from), bottom),
-            lower->append(static_cast<double>(to), bottom);
+        upper->append(static_cast<double>(from), chart.top);
+        upper->append(static_cast<double>(to), chart.top);
+        lower->append(static_cast<double>(from), chart.bottom);
+        lower->append(static_cast<double>(to), chart.bottom);
         auto* area = new QAreaSeries(upper, lower);
         area->setName(words.off);
         area->setColor(QColor(255, 193, 7, 60));
         area->setBorderColor(Qt::transparent);
-        add(area);
-        if (named) HideFromLegend(*chart, area);
+        chart.Add(area);
+        if (named) HideFromLegend(*chart.chart, area);
         named = true;
     }
+}
 
-    auto line = [&](const QString& name, const QColor& colour, Qt::PenStyle style) {
-        auto* series = new QLineSeries;
-        series->setName(name);
-        QPen pen(colour, 2.5, style);
-        series->setPen(pen);
-        return series;
-    };
-    QLineSeries* exact =
-        curve.exact ? line(words.exact, QColor(21, 101, 192), Qt::SolidLine) : nullptr;
-    QLineSeries* first = line(QStringLiteral("P = C·p^D"), QColor(198, 40, 40), Qt::DashLine);
-    QLineSeries* second = line(QStringLiteral("P2"), QColor(46, 125, 50), Qt::DotLine);
+// U exact as a line, or sampled as points with their intervals; P and P2 as lines.
+void AddCurves(const LogChart& chart, const UCurve& curve, const Words& words) {
+    const QColor blue(21, 101, 192);
+    QLineSeries* exact = curve.exact ? Line(words.exact, blue, Qt::SolidLine) : nullptr;
+    QLineSeries* first = Line(QStringLiteral("P = C·p^D"), QColor(198, 40, 40), Qt::DashLine);
+    QLineSeries* second = Line(QStringLiteral("P2"), QColor(46, 125, 50), Qt::DotLine);
     QScatterSeries* sampled = nullptr;
     if (!curve.exact) {
         sampled = new QScatterSeries;
         sampled->setName(words.sampled);
-        sampled->setColor(QColor(21, 101, 192));
+        sampled->setColor(blue);
         sampled->setMarkerSize(8);
     }
     for (const CurvePoint& point : curve.points) {
@@ -126,40 +139,48 @@ QChart* MakeCurveChart(const UCurve& curve, PictureLanguage language, char separ
         if (sampled && point.sampled && point.sampled->U > 0) {
             sampled->append(p, static_cast<double>(point.sampled->U));
             auto* interval = new QLineSeries;
-            interval->setPen(QPen(QColor(21, 101, 192), 1.5));
+            interval->setPen(QPen(blue, 1.5));
             interval->append(
                 p, static_cast<double>(std::max(point.sampled->low, point.sampled->U / 1e6L)));
             interval->append(p, static_cast<double>(point.sampled->high));
-            add(interval);
-            HideFromLegend(*chart, interval);
+            chart.Add(interval);
+            HideFromLegend(*chart.chart, interval);
         }
     }
-    if (exact) add(exact);
-    if (sampled) add(sampled);
-    add(first);
-    add(second);
+    if (exact) chart.Add(exact);
+    if (sampled) chart.Add(sampled);
+    chart.Add(first);
+    chart.Add(second);
+}
 
+}  // namespace
+
+QChart* MakeCurveChart(const UCurve& curve, PictureLanguage language, char separator) {
+    const Words words = WordsOf(language);
+    const LogChart chart(words, VerticalRange(curve));
+    AddShading(chart, curve, words);  // first, so the lines stay on top
+    AddCurves(chart, curve, words);
     if (curve.userP >= CurveFrom && curve.userP <= CurveTo) {
-        auto* mark = line(words.p.arg(PictureNumber(static_cast<double>(curve.userP), separator)),
+        auto* mark = Line(words.p.arg(PictureNumber(static_cast<double>(curve.userP), separator)),
                           QColor(84, 110, 122), Qt::DashDotLine);
-        mark->append(static_cast<double>(curve.userP), bottom);
-        mark->append(static_cast<double>(curve.userP), top);
-        add(mark);
+        mark->append(static_cast<double>(curve.userP), chart.bottom);
+        mark->append(static_cast<double>(curve.userP), chart.top);
+        chart.Add(mark);
     }
-    return chart;
+    return chart.chart;
 }
 
 QString CurveTable(const UCurve& curve) {
     QString table = QStringLiteral("p U P P2\n");
     auto figure = [](const std::optional<long double>& value) {
-        return value ? QString::number(static_cast<double>(*value), 'g', 10) : QStringLiteral("-");
+        return value ? PictureNumber(static_cast<double>(*value), '.', 10) : QStringLiteral("-");
     };
     for (const CurvePoint& point : curve.points) {
         const std::optional<long double> u = point.U         ? point.U
                                              : point.sampled ? std::optional(point.sampled->U)
                                                              : std::nullopt;
         table += QStringLiteral("%1 %2 %3 %4\n")
-                     .arg(QString::number(static_cast<double>(point.p), 'g', 10), figure(u),
+                     .arg(PictureNumber(static_cast<double>(point.p), '.', 10), figure(u),
                           figure(point.P), figure(point.P2));
     }
     return table;

@@ -13,34 +13,36 @@ namespace {
 
 const QColor Strong(198, 40, 40), Light(245, 162, 93), Plain(120, 144, 156), Node(38, 50, 56);
 
-}  // namespace
-
-std::unique_ptr<QGraphicsScene> MakeDrawingScene(const Drawing& drawing, PictureLanguage language,
-                                                 QSizeF size) {
-    auto scene = std::make_unique<QGraphicsScene>();
-    const bool russian = language == PictureLanguage::Russian;
-    const bool named = !drawing.names.empty();
-    const double margin = named ? 60 : 20, keyHeight = 48;
-    const QRectF area(margin, margin, size.width() - 2 * margin,
-                      size.height() - 2 * margin - keyHeight);
-
-    // Stretched to the area on each axis: an affine map keeps a planar drawing planar.
-    double minX = 0, maxX = 1, minY = 0, maxY = 1;
-    if (!drawing.points.empty()) {
+// Where each node goes: the drawing stretched to the area on each axis (an affine map keeps a
+// planar drawing planar).
+class Placement {
+  public:
+    Placement(const Drawing& drawing, QRectF area) : drawing_(drawing), area_(area) {
+        if (drawing.points.empty()) return;
         const auto [left, right] = std::minmax_element(drawing.points.begin(), drawing.points.end(),
                                                        [](Point a, Point b) { return a.x < b.x; });
         const auto [upper, lower] =
             std::minmax_element(drawing.points.begin(), drawing.points.end(),
                                 [](Point a, Point b) { return a.y < b.y; });
-        minX = left->x, maxX = right->x, minY = upper->y, maxY = lower->y;
+        minX_ = left->x, maxX_ = right->x, minY_ = upper->y, maxY_ = lower->y;
     }
-    auto at = [&](int v) {
-        const Point point = drawing.points[static_cast<std::size_t>(v)];
-        const double x = maxX > minX ? (point.x - minX) / (maxX - minX) : 0.5;
-        const double y = maxY > minY ? (point.y - minY) / (maxY - minY) : 0.5;
-        return QPointF(area.left() + x * area.width(), area.top() + y * area.height());
-    };
+    QPointF operator()(int v) const {
+        const Point point = drawing_.points[static_cast<std::size_t>(v)];
+        const double x = maxX_ > minX_ ? (point.x - minX_) / (maxX_ - minX_) : 0.5;
+        const double y = maxY_ > minY_ ? (point.y - minY_) / (maxY_ - minY_) : 0.5;
+        return QPointF(area_.left() + x * area_.width(), area_.top() + y * area_.height());
+    }
+    QPointF Centre() const { return area_.center(); }
 
+  private:
+    const Drawing& drawing_;
+    QRectF area_;
+    double minX_ = 0, maxX_ = 1, minY_ = 0, maxY_ = 1;
+};
+
+// The links, coloured by how weak they are; a bundle's count beside its line.
+void AddLines(QGraphicsScene& scene, const Drawing& drawing, const Placement& at,
+              const QFont& font) {
     QPainterPath strong, light, plain;
     std::map<std::pair<int, int>, int> seen;  // parallel links so far between two nodes
     std::vector<std::pair<QPointF, QString>> counts;
@@ -67,63 +69,87 @@ std::unique_ptr<QGraphicsScene> MakeDrawingScene(const Drawing& drawing, Picture
         if (line.count > 1) counts.push_back({(a + b) / 2, QString::number(line.count)});
     }
     const double thin = drawing.lines.size() > 5000 ? 0.4 : 1.5;
-    scene->addPath(plain, QPen(Plain, thin));
-    scene->addPath(light, QPen(Light, thin * 2, Qt::SolidLine, Qt::RoundCap));
-    scene->addPath(strong, QPen(Strong, thin * 2.5, Qt::SolidLine, Qt::RoundCap));
+    scene.addPath(plain, QPen(Plain, thin));
+    scene.addPath(light, QPen(Light, thin * 2, Qt::SolidLine, Qt::RoundCap));
+    scene.addPath(strong, QPen(Strong, thin * 2.5, Qt::SolidLine, Qt::RoundCap));
+    for (const auto& [where, count] : counts) {
+        auto* text = scene.addSimpleText(count, font);
+        text->setBrush(Node);
+        text->setPos(where + QPointF(3, 0));
+    }
+}
 
+// The nodes, smaller as there are more; gives their radius.
+double AddNodes(QGraphicsScene& scene, const Drawing& drawing, const Placement& at) {
     const double radius = drawing.points.size() > 2000  ? 0.8
                           : drawing.points.size() > 200 ? 2
                                                         : 4.5;
     QPainterPath nodes;
     for (std::size_t v = 0; v < drawing.points.size(); ++v)
         nodes.addEllipse(at(static_cast<int>(v)), radius, radius);
-    scene->addPath(nodes, QPen(Qt::NoPen), drawing.dual ? QColor(255, 255, 255) : Node)
+    scene.addPath(nodes, QPen(Qt::NoPen), drawing.dual ? QColor(255, 255, 255) : Node)
         ->setPen(QPen(Node, drawing.dual ? 1.2 : 0));
+    return radius;
+}
 
-    QFont font(QStringLiteral("Liberation Sans"), 9);
-    // Names pushed out from the drawing's centre, so they sit outside their node's links.
-    const QPointF centre = area.center();
+// Names pushed out from the drawing's centre, so they sit outside their node's links.
+void AddNames(QGraphicsScene& scene, const Drawing& drawing, const Placement& at, double radius,
+              const QFont& font) {
     for (std::size_t v = 0; v < drawing.names.size(); ++v) {
-        auto* text = scene->addSimpleText(QString::fromStdString(drawing.names[v]), font);
+        auto* text = scene.addSimpleText(QString::fromStdString(drawing.names[v]), font);
         const QPointF node = at(static_cast<int>(v));
-        QPointF away = node - centre;
+        QPointF away = node - at.Centre();
         const double length = std::hypot(away.x(), away.y());
         away = length > 1 ? away / length : QPointF(0, -1);
         const QRectF box = text->boundingRect();
         text->setPos(node + away * (radius + 4 + box.width() / 2) -
                      QPointF(box.width() / 2, box.height() / 2));
     }
-    for (const auto& [where, count] : counts) {
-        auto* text = scene->addSimpleText(count, font);
-        text->setBrush(Node);
-        text->setPos(where + QPointF(3, 0));
-    }
+}
 
-    // The key.
-    const double y = size.height() - keyHeight + 8;
+// The key of the colours along the bottom, from `left` at height `y`.
+void AddKey(QGraphicsScene& scene, const Drawing& drawing, bool russian, double left, double y,
+            const QFont& font) {
     const QString minimum =
         russian ? QStringLiteral("в минимальном сечении") : QStringLiteral("in a minimum cut");
     const QString next = russian ? QStringLiteral("в сечении на одну связь больше")
                                  : QStringLiteral("in a cut of one link more");
     const QString other = russian ? QStringLiteral("прочие связи") : QStringLiteral("other links");
-    double x = margin;
+    double x = left;
     for (const auto& [colour, width, text] :
          {std::tuple{Strong, 4.0, minimum}, std::tuple{Light, 3.0, next},
           std::tuple{Plain, 1.5, other}}) {
-        scene->addLine(x, y, x + 28, y, QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
-        auto* label = scene->addSimpleText(text, font);
+        scene.addLine(x, y, x + 28, y, QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+        auto* label = scene.addSimpleText(text, font);
         label->setPos(x + 34, y - label->boundingRect().height() / 2);
         x += 34 + label->boundingRect().width() + 24;
     }
     if (drawing.dual) {
-        auto* note = scene->addSimpleText(
+        auto* note = scene.addSimpleText(
             russian ? QStringLiteral(
                           "точки — грани сети, линии — связи между ними (число — сколько их)")
                     : QStringLiteral("points are the network's faces, lines the links between them "
                                      "(a number: how many)"),
             font);
-        note->setPos(margin, y + 14);
+        note->setPos(left, y + 14);
     }
+}
+
+}  // namespace
+
+std::unique_ptr<QGraphicsScene> MakeDrawingScene(const Drawing& drawing, PictureLanguage language,
+                                                 QSizeF size) {
+    auto scene = std::make_unique<QGraphicsScene>();
+    const bool named = !drawing.names.empty();
+    const double margin = named ? 60 : 20, keyHeight = 48;
+    const Placement at(drawing, QRectF(margin, margin, size.width() - 2 * margin,
+                                       size.height() - 2 * margin - keyHeight));
+    const QFont font(QStringLiteral("Liberation Sans"), 9);
+    AddLines(*scene, drawing, at, font);
+    const double radius = AddNodes(*scene, drawing, at);
+    AddNames(*scene, drawing, at, radius, font);
+    AddKey(*scene, drawing, language == PictureLanguage::Russian, margin,
+           size.height() - keyHeight + 8, font);
     scene->setSceneRect(0, 0, size.width(), size.height());
     scene->setBackgroundBrush(Qt::white);
     return scene;

@@ -1,19 +1,22 @@
 #include "Options.h"
 
 #include <CLI/CLI.hpp>
+#include <optional>
 #include <ostream>
 
 #include "Exception.h"
 #include "NumberText.h"
 
-std::variant<CliOptions, int> ParseOptions(const std::vector<std::string>& arguments,
-                                           std::ostream& out, std::ostream& err) {
-    CLI::App app{
-        "Minimal cuts of a planar network and the estimate P = C * p^D of the "
-        "probability that it falls apart when each link fails with probability p.",
-        "planar-reliability-cli"};
-    CliOptions options;
-    std::vector<std::string> probabilityTexts;
+namespace {
+
+// The options as CLI11 holds them until they are read into CliOptions.
+struct Declared {
+    std::vector<std::string> probabilityTexts, networkFiles, dualFiles;
+    CLI::Option *relError, *timeLimit, *seed, *threads;  // each goes with --sample
+    CLI::Option *network, *dual;
+};
+
+void Declare(CLI::App& app, CliOptions& options, Declared& declared) {
     app.add_flag("--json", options.json, "one JSON object per input per line");
     app.add_flag("--exact", options.exact,
                  "also the exact probability U(p), by a frontier sweep over the dual");
@@ -34,45 +37,45 @@ std::variant<CliOptions, int> ParseOptions(const std::vector<std::string>& argum
     app.add_flag("--sample", options.sample,
                  "also U(p) sampled, with its 95 % interval, for networks of any size; with "
                  "--exact, sampled only where the sweep does not fit");
-    CLI::Option* relError =
+    declared.relError =
         app.add_option("--rel-error", options.relError,
                        "with --sample: stop when the interval's half-width is within E of U "
                        "(default 0.01)")
             ->type_name("E")
             ->check(CLI::Range(1e-6, 1.0));
-    CLI::Option* timeLimit = app.add_option("--time-limit", options.timeLimit,
-                                            "with --sample: stop after S seconds for each p "
-                                            "(default 60)")
-                                 ->type_name("S")
-                                 ->check(CLI::Range(0.001, 1e7));
-    CLI::Option* seed =
+    declared.timeLimit = app.add_option("--time-limit", options.timeLimit,
+                                        "with --sample: stop after S seconds for each p "
+                                        "(default 60)")
+                             ->type_name("S")
+                             ->check(CLI::Range(0.001, 1e7));
+    declared.seed =
         app.add_option("--seed", options.seed,
                        "with --sample: the random seed; the same seed gives the same U whatever "
                        "the threads (default 1)")
             ->type_name("N");
-    CLI::Option* threads = app.add_option("--threads", options.threads,
-                                          "with --sample: threads to sample on (default: every "
-                                          "core)")
-                               ->type_name("T")
-                               ->check(CLI::Range(1, 1024));
+    declared.threads = app.add_option("--threads", options.threads,
+                                      "with --sample: threads to sample on (default: every "
+                                      "core)")
+                           ->type_name("T")
+                           ->check(CLI::Range(1, 1024));
     app.add_option("--max-memory", options.maxMemory,
                    "the exact sweep's memory budget, e.g. 512MB (default 4GB)")
         ->transform(CLI::AsSizeValue(false))
         ->type_name("SIZE");
-    app.add_option("-p", probabilityTexts, "link failure probability, 0 < p <= 1 (default 0.1)")
+    app.add_option("-p", declared.probabilityTexts,
+                   "link failure probability, 0 < p <= 1 (default 0.1)")
         ->expected(1)
         ->take_all();
-    std::vector<std::string> networkFiles, dualFiles;
-    CLI::Option* networkOption =
-        app.add_option("--network", networkFiles, "a network: one link \"u v\" per line")
+    declared.network =
+        app.add_option("--network", declared.networkFiles, "a network: one link \"u v\" per line")
             ->type_name("FILE")
             ->expected(1)
             ->take_all();
-    CLI::Option* dualOption =
-        app.add_option("--dual", dualFiles, "a dual adjacency matrix, as the window opens it")
-            ->type_name("FILE")
-            ->expected(1)
-            ->take_all();
+    declared.dual = app.add_option("--dual", declared.dualFiles,
+                                   "a dual adjacency matrix, as the window opens it")
+                        ->type_name("FILE")
+                        ->expected(1)
+                        ->take_all();
     app.add_option("--dual-out", options.dualOut, "write the network's dual as CSV for the window")
         ->type_name("FILE");
     app.add_option("--plot", options.plot,
@@ -82,7 +85,65 @@ std::variant<CliOptions, int> ParseOptions(const std::vector<std::string>& argum
     app.add_option("--draw", options.draw,
                    "the first input drawn, its weak links coloured: FILE.svg or FILE.png")
         ->type_name("FILE");
+}
 
+// The inputs in the order given, --network and --dual mixed.
+std::vector<Input> InputsInOrder(const CLI::App& app, const Declared& declared) {
+    std::vector<Input> inputs;
+    std::size_t nextNetwork = 0, nextDual = 0;
+    for (const CLI::Option* option : app.parse_order()) {
+        if (option == declared.network && nextNetwork < declared.networkFiles.size())
+            inputs.push_back({Input::Kind::Network, declared.networkFiles[nextNetwork++]});
+        if (option == declared.dual && nextDual < declared.dualFiles.size())
+            inputs.push_back({Input::Kind::Dual, declared.dualFiles[nextDual++]});
+    }
+    return inputs;
+}
+
+// What the options cannot mean together, or nothing.
+std::optional<std::string> Conflict(const CliOptions& options, const Declared& declared) {
+    if (options.inputs.empty()) return "give at least one --network FILE or --dual FILE";
+    if (options.polynomial && !options.exact) return "--polynomial goes with --exact";
+    for (const CLI::Option* option :
+         {declared.relError, declared.timeLimit, declared.seed, declared.threads})
+        if (option->count() > 0 && !options.sample)
+            return option->get_name() + " goes with --sample";
+    if (!options.dualOut.empty() &&
+        (options.inputs.size() != 1 || options.inputs[0].kind != Input::Kind::Network))
+        return "--dual-out takes exactly one --network input";
+    return std::nullopt;
+}
+
+// Each -p read as the tool writes numbers, with "."; 0.1 when none was given.
+std::variant<std::vector<long double>, std::string> Probabilities(
+    const std::vector<std::string>& texts) {
+    SetDecimalSeparator(".");
+    std::vector<long double> ps;
+    for (const std::string& text : texts) {
+        long double p = 0;
+        try {
+            p = StrToFloat(text);
+        } catch (const EConvertError& error) {
+            return "-p: " + error.Message();
+        }
+        if (!(p > 0 && p <= 1)) return "-p: " + text + " is not between 0 and 1";
+        ps.push_back(p);
+    }
+    if (ps.empty()) ps.push_back(0.1L);
+    return ps;
+}
+
+}  // namespace
+
+std::variant<CliOptions, int> ParseOptions(const std::vector<std::string>& arguments,
+                                           std::ostream& out, std::ostream& err) {
+    CLI::App app{
+        "Minimal cuts of a planar network and the estimate P = C * p^D of the "
+        "probability that it falls apart when each link fails with probability p.",
+        "planar-reliability-cli"};
+    CliOptions options;
+    Declared declared;
+    Declare(app, options, declared);
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     try {
         app.parse(reversed);
@@ -90,38 +151,15 @@ std::variant<CliOptions, int> ParseOptions(const std::vector<std::string>& argum
         const int status = app.exit(error, out, err);
         return status == 0 ? 0 : 2;
     }
-    std::size_t nextNetwork = 0, nextDual = 0;
-    for (const CLI::Option* option : app.parse_order()) {
-        if (option == networkOption && nextNetwork < networkFiles.size())
-            options.inputs.push_back({Input::Kind::Network, networkFiles[nextNetwork++]});
-        if (option == dualOption && nextDual < dualFiles.size())
-            options.inputs.push_back({Input::Kind::Dual, dualFiles[nextDual++]});
-    }
     auto usage = [&](const std::string& what) {
         err << "planar-reliability-cli: " << what << "\n"
             << "Run with --help for usage.\n";
         return 2;
     };
-    if (options.inputs.empty()) return usage("give at least one --network FILE or --dual FILE");
-    if (options.polynomial && !options.exact) return usage("--polynomial goes with --exact");
-    for (const CLI::Option* option : {relError, timeLimit, seed, threads})
-        if (option->count() > 0 && !options.sample)
-            return usage(option->get_name() + " goes with --sample");
-    if (!options.dualOut.empty() &&
-        (options.inputs.size() != 1 || options.inputs[0].kind != Input::Kind::Network))
-        return usage("--dual-out takes exactly one --network input");
-
-    SetDecimalSeparator(".");
-    for (const std::string& text : probabilityTexts) {
-        long double p = 0;
-        try {
-            p = StrToFloat(text);
-        } catch (const EConvertError& error) {
-            return usage("-p: " + error.Message());
-        }
-        if (!(p > 0 && p <= 1)) return usage("-p: " + text + " is not between 0 and 1");
-        options.probabilities.push_back(p);
-    }
-    if (options.probabilities.empty()) options.probabilities.push_back(0.1L);
+    options.inputs = InputsInOrder(app, declared);
+    if (const auto conflict = Conflict(options, declared)) return usage(*conflict);
+    auto ps = Probabilities(declared.probabilityTexts);
+    if (const std::string* bad = std::get_if<std::string>(&ps)) return usage(*bad);
+    options.probabilities = std::get<std::vector<long double>>(std::move(ps));
     return options;
 }

@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "Limits.h"
+
 // The command line of planar-reliability-cli, read into what the run needs.
 //
 //   -p 0.05 --network a.edges --dual b.csv -> inputs a.edges (network), b.csv (dual); p = 0.05
@@ -22,14 +24,14 @@ struct Input {
 
 struct CliOptions {
     bool json = false;
-    bool exact = false;                            // also U(p), by the exact sweep
-    bool polynomial = false;                       // with exact: every N_k
-    std::size_t maxMemory = std::size_t{4} << 30;  // the sweep's budget, bytes
-    int cuts = 0;                                  // --cuts K: list K minimum cuts
-    int links = 0;                                 // --links K: the K links that matter most
-    bool sample = false;                           // also U(p), sampled with its interval
-    double relError = 0.01;                        // the interval's half-width relative to U
-    double timeLimit = 60;                         // seconds, for each p
+    bool exact = false;                       // also U(p), by the exact sweep
+    bool polynomial = false;                  // with exact: every N_k
+    std::size_t maxMemory = ToolSweepBudget;  // the sweep's budget, bytes
+    int cuts = 0;                             // --cuts K: list K minimum cuts
+    int links = 0;                            // --links K: the K links that matter most
+    bool sample = false;                      // also U(p), sampled with its interval
+    double relError = 0.01;                   // the interval's half-width relative to U
+    double timeLimit = ToolSampleSeconds;     // seconds, for each p
     std::uint64_t seed = 1;
     int threads = 0;                         // 0: every core
     std::vector<long double> probabilities;  // 0.1 when none was given

@@ -98,6 +98,112 @@ Bundles BundlesOf(const Network& network) {
 
 }  // namespace
 
+namespace {
+
+// The embedding: each node's darts in cyclic order (start, rotation; a bundle k's darts are
+// 2k and 2k + 1), or the obstruction's bundles when there is none.
+struct Embedding {
+    std::vector<int> start, rotation;
+    std::vector<int> obstruction;  // not planar: bundles of a subdivided K5 or K3,3
+};
+
+Embedding Embed(int n, Bundles& bundles) {
+    const int m = static_cast<int>(bundles.from.size());
+    std::unique_ptr<PlanarGraph, void (*)(PlanarGraph*)> graph(
+        PlanarGraphNew(n, m, bundles.from.data(), bundles.to.data()), PlanarGraphFree);
+    if (!graph) throw std::runtime_error("the planarity library failed");
+    // The library has its own copy; ours would only add to the peak while it embeds.
+    std::vector<int>().swap(bundles.from), std::vector<int>().swap(bundles.to);
+    const int planar = PlanarGraphEmbed(graph.get());
+    if (planar < 0) throw std::runtime_error("the planarity library failed");
+    Embedding embedding;
+    if (planar == 0) {
+        std::vector<unsigned char> obstruction(static_cast<std::size_t>(m));
+        PlanarGraphObstruction(graph.get(), n, m, obstruction.data());
+        for (int k = 0; k < m; ++k)
+            if (obstruction[k]) embedding.obstruction.push_back(k);
+        return embedding;
+    }
+    embedding.start.resize(static_cast<std::size_t>(n) + 1);
+    embedding.rotation.resize(2 * static_cast<std::size_t>(m));
+    if (PlanarGraphRotation(graph.get(), n, m, embedding.start.data(), embedding.rotation.data()) <
+        0)
+        throw std::runtime_error("the planarity library failed");
+    return embedding;
+}
+
+// The face of each dart, and how many faces: a dart u -> w is followed, around its face, by the
+// dart after its twin (w -> u) in w's cyclic order.
+std::vector<int> FacesOf(const Embedding& embedding, int n, int m, int& faces) {
+    const std::vector<int>& start = embedding.start;
+    const std::vector<int>& rotation = embedding.rotation;
+    std::vector<int> following(2 * static_cast<std::size_t>(m));
+    for (int v = 0; v < n; ++v) {
+        for (int at = start[v]; at < start[v + 1]; ++at) {
+            const int next = at + 1 < start[v + 1] ? rotation[at + 1] : rotation[start[v]];
+            following[rotation[at] ^ 1] = next;  // the dart arriving by twin(d) leaves by next
+        }
+    }
+    std::vector<int> faceOf(2 * static_cast<std::size_t>(m), -1);
+    faces = 0;
+    for (int dart = 0; dart < 2 * m; ++dart) {
+        if (faceOf[dart] >= 0) continue;
+        for (int d = dart; faceOf[d] < 0; d = following[d]) faceOf[d] = faces;
+        ++faces;
+    }
+    if (n - m + faces != 2) throw std::runtime_error("the embedding broke Euler's formula");
+    return faceOf;
+}
+
+// The links of the bundles of more than one, each bundle's in input order: found by their node
+// pair among the bundles, which are ordered by it. Networks without parallel links skip it.
+std::vector<std::vector<int>> WideMembers(const Network& network, const Bundles& bundles) {
+    std::vector<std::vector<int>> members(bundles.wide.size());
+    if (bundles.wide.empty()) return members;
+    const auto pairOf = [&](int link) {
+        const Link& l = network.links[static_cast<std::size_t>(link)];
+        return std::pair(std::min(l.u, l.v), std::max(l.u, l.v));
+    };
+    for (std::size_t k = 0; k < network.links.size(); ++k) {
+        const auto bundle = static_cast<int>(
+            std::lower_bound(bundles.firstLink.begin(), bundles.firstLink.end(), k,
+                             [&](int first, std::size_t link) {
+                                 return pairOf(first) < pairOf(static_cast<int>(link));
+                             }) -
+            bundles.firstLink.begin());
+        const auto wide =
+            std::lower_bound(bundles.wide.begin(), bundles.wide.end(), std::pair(bundle, 0));
+        if (wide != bundles.wide.end() && wide->first == bundle)
+            members[static_cast<std::size_t>(wide - bundles.wide.begin())].push_back(
+                static_cast<int>(k));
+    }
+    return members;
+}
+
+// The matrix of the dual edges, row by row: each edge in both of its rows (a loop of a bundle
+// whose two sides are one face cannot occur: its chain passes through new faces). The cells are
+// ordered by column, then stably by row, in linear time.
+DualTable TableOf(const std::vector<DualEdge>& edges, int order) {
+    const std::size_t cellCount = 2 * edges.size();
+    const auto rowOf = [&](std::size_t c) { return c % 2 ? edges[c / 2].b : edges[c / 2].a; };
+    const auto colOf = [&](std::size_t c) { return c % 2 ? edges[c / 2].a : edges[c / 2].b; };
+    const std::vector<int> byCol = OrderByKey(cellCount, order, colOf);
+    const std::vector<int> cells = OrderByKey(
+        cellCount, order, [&](std::size_t i) { return rowOf(static_cast<std::size_t>(byCol[i])); });
+    DualTable table(order);
+    for (std::size_t i = 0; i < cellCount;) {
+        const auto at = [&](std::size_t k) { return static_cast<std::size_t>(byCol[cells[k]]); };
+        const int row = rowOf(at(i)), col = colOf(at(i));
+        std::size_t j = i;
+        while (j < cellCount && rowOf(at(j)) == row && colOf(at(j)) == col) ++j;
+        table.Add(row + 1, col + 1, static_cast<std::int32_t>(j - i));
+        i = j;
+    }
+    return table;
+}
+
+}  // namespace
+
 PlanarDual BuildPlanarDual(const Network& network) {
     PlanarDual dual;
     const int n = static_cast<int>(network.names.size());
@@ -109,74 +215,20 @@ PlanarDual BuildPlanarDual(const Network& network) {
         dual.kind = PlanarDual::Kind::InPieces;
         return dual;
     }
-
     Bundles bundles = BundlesOf(network);
     const int m = static_cast<int>(bundles.from.size());
-    std::unique_ptr<PlanarGraph, void (*)(PlanarGraph*)> graph(
-        PlanarGraphNew(n, m, bundles.from.data(), bundles.to.data()), PlanarGraphFree);
-    if (!graph) throw std::runtime_error("the planarity library failed");
-    // The library has its own copy; ours would only add to the peak while it embeds.
-    std::vector<int>().swap(bundles.from), std::vector<int>().swap(bundles.to);
-    const int planar = PlanarGraphEmbed(graph.get());
-    if (planar < 0) throw std::runtime_error("the planarity library failed");
-    if (planar == 0) {
-        std::vector<unsigned char> obstruction(static_cast<std::size_t>(m));
-        PlanarGraphObstruction(graph.get(), n, m, obstruction.data());
+    const Embedding embedding = Embed(n, bundles);
+    if (embedding.start.empty()) {
         dual.kind = PlanarDual::Kind::NotPlanar;
-        for (int k = 0; k < m; ++k)
-            if (obstruction[k]) dual.obstruction.push_back(network.links[bundles.firstLink[k]]);
+        for (const int k : embedding.obstruction)
+            dual.obstruction.push_back(network.links[bundles.firstLink[k]]);
         return dual;
     }
-    std::vector<int> start(static_cast<std::size_t>(n) + 1),
-        rotation(2 * static_cast<std::size_t>(m));
-    if (PlanarGraphRotation(graph.get(), n, m, start.data(), rotation.data()) < 0)
-        throw std::runtime_error("the planarity library failed");
-    graph.reset();
-
-    // Faces: a dart u -> w is followed, around its face, by the dart after its twin (w -> u)
-    // in w's cyclic order.
-    std::vector<int> following(2 * static_cast<std::size_t>(m));
-    for (int v = 0; v < n; ++v) {
-        for (int at = start[v]; at < start[v + 1]; ++at) {
-            const int next = at + 1 < start[v + 1] ? rotation[at + 1] : rotation[start[v]];
-            following[rotation[at] ^ 1] = next;  // the dart arriving by twin(d) leaves by next
-        }
-    }
-    std::vector<int> faceOf(2 * static_cast<std::size_t>(m), -1);
     int faces = 0;
-    for (int dart = 0; dart < 2 * m; ++dart) {
-        if (faceOf[dart] >= 0) continue;
-        for (int d = dart; faceOf[d] < 0; d = following[d]) faceOf[d] = faces;
-        ++faces;
-    }
-    if (n - m + faces != 2) throw std::runtime_error("the embedding broke Euler's formula");
-
-    // The links of the bundles of more than one, each bundle's in input order: found by their
-    // node pair among the bundles, which are ordered by it. Networks without parallel links skip
-    // it.
-    std::vector<std::vector<int>> members(bundles.wide.size());
-    if (!bundles.wide.empty()) {
-        const auto pairOf = [&](int link) {
-            const Link& l = network.links[static_cast<std::size_t>(link)];
-            return std::pair(std::min(l.u, l.v), std::max(l.u, l.v));
-        };
-        for (std::size_t k = 0; k < network.links.size(); ++k) {
-            const auto bundle = static_cast<int>(
-                std::lower_bound(bundles.firstLink.begin(), bundles.firstLink.end(), k,
-                                 [&](int first, std::size_t link) {
-                                     return pairOf(first) < pairOf(static_cast<int>(link));
-                                 }) -
-                bundles.firstLink.begin());
-            const auto wide =
-                std::lower_bound(bundles.wide.begin(), bundles.wide.end(), std::pair(bundle, 0));
-            if (wide != bundles.wide.end() && wide->first == bundle)
-                members[static_cast<std::size_t>(wide - bundles.wide.begin())].push_back(
-                    static_cast<int>(k));
-        }
-    }
+    const std::vector<int> faceOf = FacesOf(embedding, n, m, faces);
+    const std::vector<std::vector<int>> members = WideMembers(network, bundles);
 
     // Dual edges; a bundle of w adds w - 1 two-sided faces along a chain.
-    std::vector<std::pair<int, int>> ends;
     int order = faces;
     std::size_t nextWide = 0;
     for (int k = 0; k < m; ++k) {
@@ -191,35 +243,11 @@ PlanarDual BuildPlanarDual(const Network& network) {
         int previous = left;
         for (int step = 1; step < width; ++step) {
             dual.edges.push_back({previous, order, (*links)[static_cast<std::size_t>(step - 1)]});
-            ends.push_back({previous, order});
             previous = order++;
         }
         dual.edges.push_back({previous, right, links ? links->back() : bundles.firstLink[k]});
-        ends.push_back({previous, right});
     }
     dual.faces = order;
-    // The matrix, row by row: each dual edge in both of its rows (a loop of a bundle whose two
-    // sides are one face cannot occur: its chain passes through new faces). The cells are
-    // ordered by column, then stably by row, in linear time.
-    const std::size_t cellCount = 2 * ends.size();
-    const auto rowOf = [&](std::size_t c) {
-        return c % 2 ? ends[c / 2].second : ends[c / 2].first;
-    };
-    const auto colOf = [&](std::size_t c) {
-        return c % 2 ? ends[c / 2].first : ends[c / 2].second;
-    };
-    const std::vector<int> byCol = OrderByKey(cellCount, order, colOf);
-    const std::vector<int> cells = OrderByKey(
-        cellCount, order, [&](std::size_t i) { return rowOf(static_cast<std::size_t>(byCol[i])); });
-    DualTable table(order);
-    for (std::size_t i = 0; i < cellCount;) {
-        const auto at = [&](std::size_t k) { return static_cast<std::size_t>(byCol[cells[k]]); };
-        const int row = rowOf(at(i)), col = colOf(at(i));
-        std::size_t j = i;
-        while (j < cellCount && rowOf(at(j)) == row && colOf(at(j)) == col) ++j;
-        table.Add(row + 1, col + 1, static_cast<std::int32_t>(j - i));
-        i = j;
-    }
-    dual.table = std::move(table);
+    dual.table = TableOf(dual.edges, order);
     return dual;
 }
