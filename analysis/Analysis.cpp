@@ -265,9 +265,10 @@ Findings Analysis::Find(const Request& request, const SampleListener& progress) 
         if (request.ps.empty()) throw std::invalid_argument("the links are ranked at a p");
         found.links = subject_.network
                           ? NetworkLinks(*subject_.network, found.D, request.cuts, request.links,
-                                         request.ps.front(), request.sweptShares)
+                                         request.ps.front(), request.sweptShares, stop_)
                           : DualLinks(*subject_.dual, found.D, request.cuts, request.links,
-                                      request.ps.front(), request.sweptShares);
+                                      request.ps.front(), request.sweptShares, stop_);
+        if (stop_ && stop_->load()) throw AnalysisStopped();
     }
     if (request.curve && subject_.dual && subject_.inPiecesLinks < 0)
         found.curve = Curve(found, request.ps.empty() ? 0 : request.ps.front(), progress);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "DetailsWindow.h"
 #include "JpegDecoder.h"
 #include "Limits.h"
 #include "MatrixSizeCommand.h"
@@ -68,6 +69,49 @@ void BM_ComputeCommandOrder1000(benchmark::State& state) {
     if (form->Edit2->text() != "3") state.SkipWithError("unexpected result");
 }
 BENCHMARK(BM_ComputeCommandOrder1000)->Unit(benchmark::kMillisecond);
+
+// "Подробно" open on a ring of 5,000 nodes (its dual: two faces, 5,000 links between them): the
+// time the window's own thread spends on an edit of a cell and the details' refresh that
+// follows, and on a compute with its refresh. The cuts and pictures are found off that thread.
+std::unique_ptr<TForm1> RingWithDetails(const QTemporaryDir& dir) {
+    const QString path = dir.filePath("ring.edges");
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    for (int k = 0; k < 5000; ++k)
+        file.write(QStringLiteral("%1 %2\n").arg(k).arg((k + 1) % 5000).toUtf8());
+    file.close();
+    auto form = OpenWindow();
+    form->Edit4->setText("0.0001");
+    form->OpenMatrixFile(path);
+    form->BitBtn2Click();
+    form->Details()->Open();
+    QApplication::processEvents();
+    return form;
+}
+
+void BM_DetailsRefreshAfterAnEditRing5000(benchmark::State& state) {
+    QTemporaryDir dir;
+    const auto form = RingWithDetails(dir);
+    int value = 5000;
+    for (auto _ : state) {
+        form->SG1->SetCells(2, 1, QString::number(value ^= 1));
+        QApplication::processEvents();
+    }
+    if (!form->Details()->Text().startsWith("Результаты устарели"))
+        state.SkipWithError("not stale");
+}
+BENCHMARK(BM_DetailsRefreshAfterAnEditRing5000)->Unit(benchmark::kMillisecond);
+
+void BM_DetailsRefreshAfterAComputeRing5000(benchmark::State& state) {
+    QTemporaryDir dir;
+    const auto form = RingWithDetails(dir);
+    for (auto _ : state) {
+        form->BitBtn2Click();
+        QApplication::processEvents();
+    }
+    if (form->Edit2->text() != "2") state.SkipWithError("unexpected result");
+}
+BENCHMARK(BM_DetailsRefreshAfterAComputeRing5000)->Unit(benchmark::kMillisecond);
 
 // A window with a 100 x 100 matrix, the grid focused on the given cell and painted.
 std::unique_ptr<TForm1> GridOf100At(int col, int row) {

@@ -22,8 +22,8 @@ struct Graph {
     std::vector<int> loops;        // links that are a cut alone (D = 1: bridges)
 };
 
-LinkFindings Find(const Graph& graph, int d, int cutCount, int linkCount, long double p,
-                  bool sweep) {
+LinkFindings Find(const Graph& graph, int d, int cutCount, int linkCount, long double p, bool sweep,
+                  const std::atomic<bool>* stop) {
     LinkFindings found;
     if (d < 1) return found;  // in pieces already: no cut to list
     std::vector<long long> inCuts(graph.links.size(), 0);
@@ -42,6 +42,7 @@ LinkFindings Find(const Graph& graph, int d, int cutCount, int linkCount, long d
         ++total;
         if (rank)
             for (const int link : links) ++inCuts[static_cast<std::size_t>(link)];
+        if (stop && stop->load(std::memory_order_relaxed)) return false;
         return (rank && total < MaxCountedCuts) || static_cast<int>(found.cuts.size()) < cutCount;
     };
     if (d == 1) {
@@ -50,7 +51,7 @@ LinkFindings Find(const Graph& graph, int d, int cutCount, int linkCount, long d
     } else {
         VisitShortestCycles(graph.vertices, graph.edges, d, visit);
     }
-    if (!rank || total >= MaxCountedCuts || total == 0) return found;
+    if (!rank || total >= MaxCountedCuts || total == 0 || (stop && stop->load())) return found;
 
     // Shares of U: the sweep with the link made perfect (its dual edge never fails, so it is
     // taken out), where the network is small enough; else the share of the cuts that hold it.
@@ -102,7 +103,7 @@ LinkFindings Find(const Graph& graph, int d, int cutCount, int linkCount, long d
 }  // namespace
 
 LinkFindings NetworkLinks(const NetworkDual& outcome, int d, int cutCount, int linkCount,
-                          long double p, bool sweep) {
+                          long double p, bool sweep, const std::atomic<bool>* stop) {
     Graph graph;
     graph.vertices = outcome.dual ? outcome.dual->Order() : 0;
     for (const Link& link : outcome.network.links)
@@ -110,11 +111,11 @@ LinkFindings NetworkLinks(const NetworkDual& outcome, int d, int cutCount, int l
                                std::string(outcome.network.names[link.v]), link.line});
     graph.edges = outcome.edges;
     graph.loops = BridgeLinks(outcome);
-    return Find(graph, d, cutCount, linkCount, p, sweep);
+    return Find(graph, d, cutCount, linkCount, p, sweep, stop);
 }
 
 LinkFindings DualLinks(const DualTable& table, int d, int cutCount, int linkCount, long double p,
-                       bool sweep) {
+                       bool sweep, const std::atomic<bool>* stop) {
     Graph graph;
     graph.vertices = table.Order();
     std::int64_t links = 0;
@@ -130,5 +131,5 @@ LinkFindings DualLinks(const DualTable& table, int d, int cutCount, int linkCoun
     graph.edges = SpreadLinks(DualGraph(table))->links;
     for (const DualEdge& edge : graph.edges)
         graph.links.push_back({std::to_string(edge.a + 1), std::to_string(edge.b + 1), 0});
-    return Find(graph, d, cutCount, linkCount, p, sweep);
+    return Find(graph, d, cutCount, linkCount, p, sweep, stop);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -38,8 +39,10 @@ struct LinkFindings {
 inline constexpr std::int64_t MaxListedLinks = 5'000'000;
 
 // `d`: the minimum cut's size (1..5). `p`: where the shares are taken; `sweep`: whether shares of
-// U may be found by the sweep (one a link), or only the first-order shares of the cuts.
+// U may be found by the sweep (one a link), or only the first-order shares of the cuts. `stop`,
+// when set, ends the listing early: what is found by then is no answer (the caller's to drop).
 LinkFindings NetworkLinks(const NetworkDual& outcome, int d, int cutCount, int linkCount,
-                          long double p, bool sweep = true);
+                          long double p, bool sweep = true,
+                          const std::atomic<bool>* stop = nullptr);
 LinkFindings DualLinks(const DualTable& table, int d, int cutCount, int linkCount, long double p,
-                       bool sweep = true);
+                       bool sweep = true, const std::atomic<bool>* stop = nullptr);

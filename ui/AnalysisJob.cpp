@@ -89,6 +89,7 @@ void AnalysisJob::Launch(bool findU) {
             Qt::QueuedConnection);
     };
     watcher_.setFuture(QtConcurrent::run([self, run, deliver, findU] {
+        if (run->stop.load()) return;  // a newer compute came before this run began
         if (findU) {
             Request request;
             request.ps = {run->p};
