@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "FileFault.h"
+#include "Limits.h"
 #include "NetworkDual.h"
 
 namespace {
@@ -51,9 +52,9 @@ QString LinkList(const Network& network, const std::vector<Link>& links) {
     return texts.join(QStringLiteral(", "));
 }
 
-// The first ten texts, then how many more: a message stays readable for any network.
-QString FirstTen(const QStringList& texts) {
-    constexpr qsizetype named = 10;
+// The first MaxNamed texts, then how many more: a message stays readable for any network.
+QString FirstNamed(const QStringList& texts) {
+    constexpr auto named = static_cast<qsizetype>(MaxNamed);
     QString list = texts.mid(0, named).join(QStringLiteral(", "));
     if (texts.size() > named) list += QStringLiteral(" и ещё %1").arg(texts.size() - named);
     return list;
@@ -66,10 +67,10 @@ QString BridgesText(const NetworkDual& outcome) {
         leaves << QStringLiteral("%1 (строка %2)")
                       .arg(QString::fromUtf8(outcome.network.names[leaf.node]))
                       .arg(leaf.line);
-    QString text = QStringLiteral(": %1").arg(FirstTen(bridges));
+    QString text = QStringLiteral(": %1").arg(FirstNamed(bridges));
     if (!leaves.isEmpty())
         text += QStringLiteral(". Узлы только с одной связью (обычно это опечатка в имени): %1")
-                    .arg(FirstTen(leaves));
+                    .arg(FirstNamed(leaves));
     return text;
 }
 
