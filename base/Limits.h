@@ -15,8 +15,13 @@ inline constexpr int MaxGridOrder = 10000;
 // file can make the program take memory in proportion to it.
 inline constexpr std::size_t MaxBlockBytes = std::size_t{64} << 20;
 
-// The largest network file either program reads.
-inline constexpr std::size_t MaxNetworkBytes = std::size_t{1} << 30;
+// The largest network file either program reads: about 8 million links of short names. An endless
+// pipe is refused once it passes this, within a fraction of a second and its size in memory.
+inline constexpr std::size_t MaxNetworkBytes = std::size_t{128} << 20;
+// The longest line of a network file: a longer one is no link of two names.
+inline constexpr std::size_t MaxLineBytes = std::size_t{64} << 10;
+// A message quotes at most this much of a name.
+inline constexpr std::size_t MaxShownName = 100;
 
 // The bytes of an n x n matrix of one-digit cells as CSV: n cells and n - 1 commas a row, "\r\n"
 // after each.

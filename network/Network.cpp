@@ -4,80 +4,154 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <utility>
 
 #include "BlockText.h"
 #include "Exception.h"
+#include "LinkLine.h"
 #include "NumberText.h"
 
 namespace {
 
-// Between two names: blanks, or a comma or semicolon as spreadsheets export links, with any
-// blanks around it.
-bool Separator(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f' || c == ',' || c == ';';
+// Column titles a spreadsheet puts above two columns of node names.
+bool ColumnTitle(std::string_view field) {
+    std::string lower;
+    for (const char c : field)
+        lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    for (const char* title :
+         {"source", "target", "from", "to", "src", "dst", "dest", "destination", "origin", "node1",
+          "node2", "node 1", "node 2", "node_1", "node_2", "start", "end", "head", "tail",
+          "endpoint1", "endpoint2", "endpoint 1", "endpoint 2", "u", "v", "site a", "site b"})
+        if (lower == title) return true;
+    return false;
+}
+
+// Names to ids in one flat table of ids, open addressing, sized once from the lines: no node per
+// name, so nothing of it stays behind in the heap once it is freed.
+class NameIds {
+  public:
+    NameIds(NodeNames& names, std::size_t lines) : names_(names) {
+        while (slots_ < 4 * lines) slots_ *= 2;  // two names a line, at most half full
+        ids_.assign(slots_, -1);
+    }
+    int operator()(std::string_view name) {
+        for (std::size_t slot = hash_(name) & (slots_ - 1);; slot = (slot + 1) & (slots_ - 1)) {
+            if (ids_[slot] < 0) {
+                ids_[slot] = static_cast<int>(names_.size());
+                names_.Add(name);
+                return ids_[slot];
+            }
+            if (names_[static_cast<std::size_t>(ids_[slot])] == name) return ids_[slot];
+        }
+    }
+
+  private:
+    NodeNames& names_;
+    std::size_t slots_ = 16;
+    std::vector<int> ids_;
+    std::hash<std::string_view> hash_;
+};
+
+// Every link written in both directions, as a directed export writes an undirected network:
+// one of each pair kept. One reversed pair among other links is a parallel link, and stays.
+void FoldDirectedExport(Network& network) {
+    if (network.links.empty()) return;
+    std::vector<std::pair<std::pair<int, int>, int>> ends;  // (low, high), +1 forward, -1 back
+    ends.reserve(network.links.size());
+    for (const Link& link : network.links)
+        ends.push_back({{std::min(link.u, link.v), std::max(link.u, link.v)}, link.u < link.v ? 1 : -1});
+    std::sort(ends.begin(), ends.end());
+    for (std::size_t k = 0; k < ends.size();) {
+        std::size_t j = k;
+        int balance = 0;
+        for (; j < ends.size() && ends[j].first == ends[k].first; ++j) balance += ends[j].second;
+        if (balance != 0) return;
+        k = j;
+    }
+    // Kept: each link written low to high; its reverse, later or earlier, goes.
+    const std::size_t before = network.links.size();
+    std::erase_if(network.links, [](const Link& link) { return link.u > link.v; });
+    network.warnings.push_back("every link appears in both directions, as a directed export "
+                               "writes it: read as " +
+                               std::to_string(network.links.size()) + " links, not " +
+                               std::to_string(before));
 }
 
 }  // namespace
+
+std::string ShownName(std::string_view name) {
+    if (name.size() <= MaxShownName) return std::string(name);
+    std::size_t cut = MaxShownName;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;  // UTF-8
+    return std::string(name.substr(0, cut)) + "…";
+}
 
 Network ReadNetwork(std::string_view text) {
     if (text.size() > MaxNetworkBytes)
         throw NetworkError(0, "larger than " + std::to_string(MaxNetworkBytes >> 20) + " MiB",
                            NetworkError::Fault::TooLarge);
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a spreadsheet's UTF-8 mark
     Network network;
-    // Names to ids in one flat table of ids, open addressing, sized once from the lines: no node
-    // per name, so nothing of it stays behind in the heap once it is freed.
     const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
     network.links.reserve(lines);
-    std::size_t slots = 16;
-    while (slots < 4 * lines) slots *= 2;  // two names a line, at most half full
-    std::vector<int> ids(slots, -1);
-    const std::hash<std::string_view> hash;
-    auto id = [&](std::string_view name) {
-        for (std::size_t slot = hash(name) & (slots - 1);; slot = (slot + 1) & (slots - 1)) {
-            if (ids[slot] < 0) {
-                ids[slot] = static_cast<int>(network.names.size());
-                network.names.Add(name);
-                return ids[slot];
-            }
-            if (network.names[static_cast<std::size_t>(ids[slot])] == name) return ids[slot];
-        }
-    };
+    NameIds id(network.names, lines);
+    std::vector<std::string> fields;
+    std::vector<std::string> header;  // the first line's two fields, while they may be titles
+    int headerLine = 0;
+    bool first = true;
     int line = 0;
     std::size_t pos = 0;
     while (pos < text.size()) {
         ++line;
         std::size_t end = text.find('\n', pos);
         if (end == std::string_view::npos) end = text.size();
-        std::string_view content = text.substr(pos, end - pos);
+        if (end - pos > MaxLineBytes)
+            throw NetworkError(line, "longer than " + std::to_string(MaxLineBytes) + " bytes",
+                               NetworkError::Fault::LineTooLong);
+        const std::string_view content = text.substr(pos, end - pos);
         pos = end + 1;
-        if (const auto hash = content.find('#'); hash != std::string_view::npos)
-            content = content.substr(0, hash);
         if (content.find('\0') != std::string_view::npos)
             throw NetworkError(line, "not text (a zero byte)", NetworkError::Fault::NotText);
-
-        std::string_view tokens[2];
-        int count = 0;
-        for (std::size_t i = 0; i < content.size();) {
-            while (i < content.size() && Separator(content[i])) ++i;
-            if (i == content.size()) break;
-            const std::size_t from = i;
-            while (i < content.size() && !Separator(content[i])) ++i;
-            if (count < 2) tokens[count] = content.substr(from, i - from);
-            ++count;
+        try {
+            SplitLinkLine(content, fields);
+        } catch (const LinkLineError& error) {
+            throw NetworkError(line, error.what, NetworkError::Fault::Quote);
         }
-        if (count == 0) continue;
-        if (count != 2)
-            throw NetworkError(line, "expected two node names, found " + std::to_string(count),
-                               NetworkError::Fault::TokenCount, count);
-        const int u = id(tokens[0]), v = id(tokens[1]);
+        if (fields.empty()) continue;
+        if (fields.size() != 2)
+            throw NetworkError(line,
+                               "expected two node names, found " + std::to_string(fields.size()),
+                               NetworkError::Fault::TokenCount, static_cast<int>(fields.size()));
+        if (std::exchange(first, false) && ColumnTitle(fields[0]) && ColumnTitle(fields[1]) &&
+            fields[0] != fields[1]) {
+            header = fields, headerLine = line;  // decided once every other link is read
+            continue;
+        }
+        const int u = id(fields[0]), v = id(fields[1]);
         if (u == v) {
             network.warnings.push_back("line " + std::to_string(line) + ": a link from " +
-                                       std::string(tokens[0]) +
+                                       ShownName(fields[0]) +
                                        " to itself never disconnects anything; left out");
             continue;
         }
         network.links.push_back({u, v, line});
     }
+    if (!header.empty()) {
+        // Titles that name no node of another link head the columns; else they are two nodes.
+        const std::size_t known = network.names.size();
+        const int u = id(header[0]), v = id(header[1]);
+        if (static_cast<std::size_t>(u) >= known && static_cast<std::size_t>(v) >= known) {
+            network.names.Drop(2);
+            network.warnings.push_back(
+                "line " + std::to_string(headerLine) + " (" + ShownName(header[0]) + ", " +
+                ShownName(header[1]) +
+                ") is a header row, left out: both are column titles and neither names a node of "
+                "another link");
+        } else {
+            network.links.insert(network.links.begin(), {u, v, headerLine});
+        }
+    }
+    FoldDirectedExport(network);
     return network;
 }
 

@@ -11,15 +11,23 @@
 #include "DualTable.h"
 #include "Limits.h"
 
-// A network as users keep it: one link per line, "u v", "u,v", "u;v" or "u<TAB>v" (as
-// spreadsheets export it, blanks around the separator allowed), any other tokens as node names,
-// "#" starting a comment, blank lines ignored. Parallel links count separately; a link from a node
-// to itself never disconnects anything and is left out with a warning. Input beyond MaxNetworkBytes
-// is refused before it is read in full.
+// A network as users keep it: one link per line, "u v", "u,v", "u;v" or "u<TAB>v" as editors and
+// spreadsheets write it (LinkLine.h: quoted fields, names with blanks between tabs, commas or
+// semicolons), "#" starting a comment, blank lines ignored. Parallel links count separately; a
+// link from a node to itself never disconnects anything and is left out with a warning. What
+// spreadsheets and exports add is read for what it is, each with a warning: a UTF-8 byte-order
+// mark is skipped; a first line of two column titles (source, target, from, to, …) that name no
+// node of another link is a header row; a list in which every link also appears reversed is a
+// directed export, one link each. Input beyond MaxNetworkBytes, or a line beyond MaxLineBytes, is
+// refused.
 //
 //   "a b\nb c  # note\n\nc a\n"  -> nodes a, b, c; links a-b, b-c, c-a
 //   "1 2\n1 2\n"                  -> two parallel links 1-2
+//   "1 2\n2 3\n3 1\n2 1\n"        -> four links: one reversed pair among others is parallel
 //   "s11, s12\ns12;s13\n"         -> links s11-s12, s12-s13
+//   "source,target\na,b\n"        -> link a-b; warning "line 1 (source, target) is a header row…"
+//   "a b\nb a\nb c\nc b\n"        -> links a-b, b-c; warning "every link appears in both
+//                                    directions…: read as 2 links, not 4"
 //   "x x\n"                       -> node x, no link; warning "line 1: a link from x to itself..."
 //   "1 2 3\n"                     -> NetworkError line 1 "expected two node names, found 3"
 
@@ -43,6 +51,11 @@ class NodeNames {
         text_.append(name);
         ends_.push_back(static_cast<std::uint32_t>(text_.size()));
     }
+    // The last `count` names taken back.
+    void Drop(std::size_t count) {
+        ends_.resize(ends_.size() - count);
+        text_.resize(ends_.empty() ? 0 : ends_.back());
+    }
 
   private:
     std::string text_;
@@ -59,7 +72,7 @@ class NetworkError : public std::runtime_error {
   public:
     // What went wrong, for callers that word it in their own language; what() says it in
     // English. `found` is the count of names on a TokenCount line.
-    enum class Fault { TokenCount, NotText, TooLarge, Matrix };
+    enum class Fault { TokenCount, NotText, TooLarge, Matrix, LineTooLong, Quote };
 
     NetworkError(int line, const std::string& what, Fault fault = Fault::Matrix, int found = 0)
         : std::runtime_error(what), line_(line), fault_(fault), found_(found) {}
@@ -74,6 +87,9 @@ class NetworkError : public std::runtime_error {
 };
 
 Network ReadNetwork(std::string_view text);
+
+// A name as a message quotes it: its first MaxShownName bytes (whole characters) and "…".
+std::string ShownName(std::string_view name);
 
 // A dual adjacency matrix as the window opens it: rows of cells split as a paste is
 // (BlockText.h), n x n, each cell an integer (StrToInt), the diagonal summing to zero. Faults

@@ -230,3 +230,74 @@ TEST(NetworkCuts, ASimplePlanarNetworkAlwaysHasACutOfAtMostFive) {
 }
 
 }  // namespace
+
+namespace {
+
+// What spreadsheets and exports add to an edge list, read for what it is: the links read, and
+// the warning that says how.
+struct Slip {
+    const char* name;
+    std::string text;
+    std::vector<std::pair<std::string, std::string>> links;
+    std::vector<std::string> warnings;
+};
+
+class SlipTest : public testing::TestWithParam<Slip> {};
+
+TEST_P(SlipTest, IsReadForWhatItIs) {
+    const Network network = ReadNetwork(GetParam().text);
+    std::vector<std::pair<std::string, std::string>> links;
+    for (const Link& link : network.links)
+        links.push_back({std::string(network.names[link.u]), std::string(network.names[link.v])});
+    EXPECT_EQ(links, GetParam().links);
+    EXPECT_EQ(network.warnings, GetParam().warnings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slips, SlipTest,
+    testing::Values(
+        Slip{"a_byte_order_mark",
+             "\xEF\xBB\xBF"
+             "a,b\nb,c\nc,a\n",
+             {{"a", "b"}, {"b", "c"}, {"c", "a"}},
+             {}},
+        Slip{"a_header_row",
+             "source,target\na,b\nb,c\n",
+             {{"a", "b"}, {"b", "c"}},
+             {"line 1 (source, target) is a header row, left out: both are column titles and "
+              "neither names a node of another link"}},
+        Slip{"titles_that_are_nodes", "from to\nto x\n", {{"from", "to"}, {"to", "x"}}, {}},
+        Slip{"a_directed_export",
+             "a b\nb a\nb c\nc b\nc a\na c\n",
+             {{"a", "b"}, {"b", "c"}, {"a", "c"}},
+             {"every link appears in both directions, as a directed export writes it: read as 3 "
+              "links, not 6"}},
+        Slip{"one_reversed_pair_among_others",
+             "1 2\n2 3\n3 1\n2 1\n",
+             {{"1", "2"}, {"2", "3"}, {"3", "1"}, {"2", "1"}},
+             {}},
+        Slip{"names_with_blanks",
+             "\"Nizhny Novgorod\",\"Kazan\"\nKazan\tSamara\nSamara; Nizhny Novgorod\n",
+             {{"Nizhny Novgorod", "Kazan"}, {"Kazan", "Samara"}, {"Samara", "Nizhny Novgorod"}},
+             {}}),
+    [](const testing::TestParamInfo<Slip>& info) { return info.param.name; });
+
+// A line past MaxLineBytes is refused with its number; a message quotes a long name's start only.
+TEST(ReadNetwork, RefusesAnEndlessLineAndShortensLongNames) {
+    try {
+        ReadNetwork("a b\n" + std::string(MaxLineBytes + 1, 'x') + "\n");
+        ADD_FAILURE();
+    } catch (const NetworkError& error) {
+        EXPECT_EQ(error.Line(), 2);
+        EXPECT_EQ(error.Kind(), NetworkError::Fault::LineTooLong);
+        EXPECT_STREQ(error.what(), "longer than 65536 bytes");
+    }
+    const std::string name(30000, 'n');
+    const Network loop = ReadNetwork(name + " " + name + "\n");
+    ASSERT_EQ(loop.warnings.size(), 1u);
+    EXPECT_EQ(loop.warnings[0], "line 1: a link from " + std::string(100, 'n') +
+                                    "… to itself never disconnects anything; left out");
+    EXPECT_EQ(ShownName("Москва"), "Москва");
+}
+
+}  // namespace

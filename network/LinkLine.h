@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One line of an edge list split into its fields, as spreadsheets and editors write them:
+//   - a comma or a semicolon (the first one outside quotes) separates fields, blanks and tabs
+//     around a field trimmed, so names may hold blanks;
+//   - else a tab separates them, so names may hold blanks there too;
+//   - else blanks separate them.
+// A field may be quoted ("…", "" for a quote within), and a quoted field may hold anything but a
+// line break. "#" outside quotes starts a comment. Empty fields at the end of a delimited line
+// (a spreadsheet's empty columns) are dropped.
+//
+//   "a b  # note"                      -> a, b
+//   "s11, s12" / "s12;s13"             -> s11, s12 / s12, s13
+//   " s12 ;\ts14 "                     -> s12, s14
+//   "\"Nizhny Novgorod\",\"Kazan\""    -> Nizhny Novgorod, Kazan
+//   "Nizhny Novgorod\tKazan"           -> Nizhny Novgorod, Kazan
+//   "Nizhny Novgorod,Kazan,,"          -> Nizhny Novgorod, Kazan
+//   "\"SURANET, Georgia Tech\" x"      -> SURANET, Georgia Tech, x
+//   "\"a\"\"b\" c"                     -> a"b, c
+//   "\"a b"                            -> LinkLineError "a quote is not closed"
+//   "\"a\"b c"                         -> LinkLineError "text after a closing quote"
+
+struct LinkLineError {
+    std::string what;
+};
+
+// Fills `fields` (its strings' memory reused from line to line). Throws LinkLineError.
+void SplitLinkLine(std::string_view line, std::vector<std::string>& fields);
