@@ -19,7 +19,7 @@ CappedRead Fault(CappedRead::Fault fault, int error = 0) {
 
 }  // namespace
 
-CappedRead ReadCappedFile(const std::string& path, std::size_t limit) {
+CappedRead ReadCappedFile(const std::string& path, std::size_t limit, const ChunkCheck& check) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return Fault(CappedRead::Fault::CannotOpen, errno);
     CappedRead read;
@@ -41,19 +41,26 @@ CappedRead ReadCappedFile(const std::string& path, std::size_t limit) {
             ::close(fd);
             return Fault(CappedRead::Fault::TooLarge);
         }
+        const std::size_t from = read.bytes.size();
         read.bytes.append(buffer, static_cast<std::size_t>(got));
+        if (check && !check(read.bytes, from)) {
+            ::close(fd);
+            return Fault(CappedRead::Fault::Refused);
+        }
     }
     ::close(fd);
     return read;
 }
 
-CappedRead ReadCappedStream(std::istream& in, std::size_t limit) {
+CappedRead ReadCappedStream(std::istream& in, std::size_t limit, const ChunkCheck& check) {
     CappedRead read;
     char buffer[1 << 16];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
         const auto got = static_cast<std::size_t>(in.gcount());
         if (read.bytes.size() + got > limit) return Fault(CappedRead::Fault::TooLarge);
+        const std::size_t from = read.bytes.size();
         read.bytes.append(buffer, got);
+        if (check && !check(read.bytes, from)) return Fault(CappedRead::Fault::Refused);
     }
     if (in.bad()) return Fault(CappedRead::Fault::CannotRead, EIO);
     return read;

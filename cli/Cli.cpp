@@ -67,6 +67,7 @@ int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ost
         err << Diagnostics(result);
         if (result.status == InputResult::Status::Bad) {
             err << "planar-reliability-cli: " << result.error << '\n';
+            if (options.json) out << JsonReport(result) << '\n';  // a batch keeps its count
             status = 1;
             continue;
         }

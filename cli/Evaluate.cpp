@@ -8,7 +8,9 @@
 #include "DualShape.h"
 #include "Exception.h"
 #include "Limits.h"
+#include "Lookalikes.h"
 #include "NetworkDual.h"
+#include "NetworkText.h"
 
 namespace {
 
@@ -21,21 +23,26 @@ struct InputError {
     throw InputError{file + (line > 0 ? ":" + std::to_string(line) : "") + ": " + what};
 }
 
-std::string ReadInput(const std::string& file, std::istream& in, std::size_t limit) {
-    CappedRead read = file == "-" ? ReadCappedStream(in, limit) : ReadCappedFile(file, limit);
+// The text of `file` ("-": `in`) up to `limit`; `check` may refuse it on the way (a network's
+// text that plainly is none), saying why itself.
+std::string ReadInput(const std::string& file, std::istream& in, std::size_t limit,
+                      const ChunkCheck& check = {}) {
+    CappedRead read =
+        file == "-" ? ReadCappedStream(in, limit, check) : ReadCappedFile(file, limit, check);
     switch (read.fault) {
         case CappedRead::Fault::None: break;
         case CappedRead::Fault::CannotOpen: Bad(file, 0, "cannot be opened");
         case CappedRead::Fault::CannotRead: Bad(file, 0, "cannot be read: " + read.reason);
         case CappedRead::Fault::TooLarge:
             Bad(file, 0, "larger than " + std::to_string(limit >> 20) + " MiB");
+        case CappedRead::Fault::Refused: Bad(file, 0, "refused while it was read");
     }
     return std::move(read.bytes);
 }
 
 std::string LinkText(const Network& network, const Link& link) {
-    return std::string(network.names[link.u]) + "-" + std::string(network.names[link.v]) +
-           " (line " + std::to_string(link.line) + ")";
+    return ShownName(network.names[link.u]) + "-" + ShownName(network.names[link.v]) + " (" +
+           LinkPlace(network, link) + ")";
 }
 
 // Why a table cannot be a dual, naming the cell.
@@ -48,23 +55,48 @@ std::string NotADual(const NonDualCell& cell) {
            " holds " + std::to_string(cell.mirror) + "; a dual is symmetric";
 }
 
+// The nodes on one link, those that look like a slip in a name apart from the rest.
+void NameLeaves(const NetworkDual& outcome, InputResult& result) {
+    const Network& network = outcome.network;
+    std::vector<int> nodes;
+    for (const NetworkDual::Leaf& leaf : outcome.leaves) nodes.push_back(leaf.node);
+    const std::vector<std::optional<int>> like = Lookalikes(network.names, nodes);
+    result.leafCount = outcome.leaves.size();
+    for (std::size_t k = 0; k < outcome.leaves.size(); ++k) {
+        const NetworkDual::Leaf& leaf = outcome.leaves[k];
+        std::string text = ShownName(network.names[static_cast<std::size_t>(leaf.node)]) + " (" +
+                           (network.edgeNumbers ? "edge " : "line ") + std::to_string(leaf.line) +
+                           ")";
+        if (like[k]) {
+            ++result.slipCount;
+            if (result.slips.size() < MaxNamed)
+                result.slips.push_back(text + " beside " +
+                                       ShownName(network.names[static_cast<std::size_t>(*like[k])]));
+        } else if (result.leaves.size() < MaxNamed) {
+            result.leaves.push_back(text);
+        }
+    }
+}
+
 // Reads a network; gives what the analysis takes, or nothing when the network has no cut at all.
 std::optional<Subject> ReadNetworkInput(const std::string& file, std::istream& in,
                                         InputResult& result) {
     Network read;
+    NetworkTextCheck check;
     try {
-        read = ReadNetwork(ReadInput(file, in, MaxNetworkBytes));  // the text goes before embedding
+        // The text goes before embedding.
+        read = ReadAnyNetwork(ReadInput(file, in, MaxNetworkBytes, check.Check()));
     } catch (const NetworkError& error) {
         Bad(file, error.Line(), error.what());
+    } catch (const InputError&) {
+        if (const auto& refusal = check.Refusal()) Bad(file, refusal->Line(), refusal->what());
+        throw;
     }
     auto outcome = std::make_shared<const NetworkDual>(NetworkToDual(std::move(read)));
     const Network& network = outcome->network;
     for (const std::string& warning : network.warnings)
         result.warnings.push_back(file + ": " + warning);
-    result.leafCount = outcome->leaves.size();
-    for (std::size_t k = 0; k < std::min(outcome->leaves.size(), MaxNamed); ++k)
-        result.leaves.push_back(std::string(network.names[outcome->leaves[k].node]) + " (line " +
-                                std::to_string(outcome->leaves[k].line) + ")");
+    NameLeaves(*outcome, result);
     switch (outcome->kind) {
         case NetworkDual::Kind::NoLinks: Bad(file, 0, "no links");
         case NetworkDual::Kind::SingleNode:

@@ -38,8 +38,10 @@ struct InputResult : Findings {
     // D = 1: the links that alone disconnect, "u-v (line n)", the first MaxNamed of them.
     std::vector<std::string> bridges;
     std::size_t bridgeCount = 0;
-    std::vector<std::string> leaves;  // nodes with one link, "x (line n)", the first MaxNamed
-    std::size_t leafCount = 0;
+    // Nodes with one link, "x (line n)", the first MaxNamed: those whose name is one letter from
+    // another node's ("x (line n) beside y", a likely slip), and the others.
+    std::vector<std::string> slips, leaves;
+    std::size_t slipCount = 0, leafCount = 0;  // leafCount: slips included
     std::shared_ptr<const DualTable> dual;  // a network's dual, for --dual-out
 };
 

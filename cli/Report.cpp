@@ -170,6 +170,9 @@ std::string TextReport(const InputResult& result) {
 
 std::string JsonReport(const InputResult& result) {
     using Json = nlohmann::ordered_json;
+    if (result.status == InputResult::Status::Bad)
+        return Json{{"input", result.file}, {"error", result.error}}.dump(
+            -1, ' ', false, Json::error_handler_t::replace);
     const bool cuts = result.status == InputResult::Status::Cuts;
     Json object = {{"input", result.file}};
     object["D"] = cuts ? Json(result.D) : Json();
@@ -237,12 +240,18 @@ std::string JsonReport(const InputResult& result) {
 std::string Diagnostics(const InputResult& result) {
     std::string text;
     for (const std::string& warning : result.warnings) text += warning + "\n";
-    if (result.leafCount > 0)
-        text +=
-            result.file + ": " + std::to_string(result.leafCount) +
-            (result.leafCount == 1 ? " node has" : " nodes have") +
-            " one link, usually a misspelt name: " + NamedList(result.leaves, result.leafCount) +
-            "\n";
+    if (result.slipCount > 0)
+        text += result.file + ": " + std::to_string(result.slipCount) +
+                (result.slipCount == 1 ? " node has one link and a name"
+                                       : " nodes have one link and names") +
+                " one letter from another's, a likely slip: " +
+                NamedList(result.slips, result.slipCount) + "\n";
+    if (result.leafCount > result.slipCount) {
+        const std::size_t plain = result.leafCount - result.slipCount;
+        text += result.file + ": " + std::to_string(plain) +
+                (plain == 1 ? " node hangs on one link: " : " nodes hang on one link each: ") +
+                NamedList(result.leaves, plain) + "\n";
+    }
     if (result.bridgeCount > 0)
         text += result.file + ": " + std::to_string(result.bridgeCount) +
                 (result.bridgeCount == 1 ? " link is a bridge" : " links are bridges") +

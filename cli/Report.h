@@ -15,7 +15,8 @@
 //                             JSON {"input":"-","D":null,"C":null,"estimates":[],"note":"no cut:
 //                             ..."}
 
-// One line, without its line break.
+// One line, without its line break. A Bad result in JSON is {"input": …, "error": …}, so that a
+// batch gets one line for every input.
 std::string TextReport(const InputResult& result);
 std::string JsonReport(const InputResult& result);
 

@@ -52,8 +52,8 @@ class NameIds {
     std::hash<std::string_view> hash_;
 };
 
-// Every link written in both directions, as a directed export writes an undirected network:
-// one of each pair kept. One reversed pair among other links is a parallel link, and stays.
+}  // namespace
+
 void FoldDirectedExport(Network& network) {
     if (network.links.empty()) return;
     std::vector<std::pair<std::pair<int, int>, int>> ends;  // (low, high), +1 forward, -1 back
@@ -77,7 +77,9 @@ void FoldDirectedExport(Network& network) {
                                std::to_string(before));
 }
 
-}  // namespace
+std::string LinkPlace(const Network& network, const Link& link) {
+    return (network.edgeNumbers ? "edge " : "line ") + std::to_string(link.line);
+}
 
 std::string ShownName(std::string_view name) {
     if (name.size() <= MaxShownName) return std::string(name);

@@ -62,17 +62,35 @@ class NodeNames {
     std::vector<std::uint32_t> ends_;
 };
 
+// Where a file puts its nodes, when it does: longitude and latitude (x, y) as the Internet
+// Topology Zoo writes them, NaN for a node without; empty when the file gives none.
+struct Places {
+    std::vector<double> x, y;
+    bool Any() const { return !x.empty(); }
+};
+
 struct Network {
     NodeNames names;  // node i is names[i]
     std::vector<Link> links;
     std::vector<std::string> warnings;
+    // Link::line is a line of an edge list, or an edge's number in a graph file (GraphML, GML).
+    bool edgeNumbers = false;
+    Places places;
 };
+
+// Where a link is in its file, as messages say it: "line 5", or "edge 5" in a graph file.
+std::string LinkPlace(const Network& network, const Link& link);
+
+// Every link written in both directions, as a directed export writes an undirected network: one
+// of each pair kept, with a warning. One reversed pair among other links is a parallel link, and
+// stays.
+void FoldDirectedExport(Network& network);
 
 class NetworkError : public std::runtime_error {
   public:
     // What went wrong, for callers that word it in their own language; what() says it in
     // English. `found` is the count of names on a TokenCount line.
-    enum class Fault { TokenCount, NotText, TooLarge, Matrix, LineTooLong, Quote };
+    enum class Fault { TokenCount, NotText, TooLarge, Matrix, LineTooLong, Quote, Graph };
 
     NetworkError(int line, const std::string& what, Fault fault = Fault::Matrix, int found = 0)
         : std::runtime_error(what), line_(line), fault_(fault), found_(found) {}

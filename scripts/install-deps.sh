@@ -9,7 +9,7 @@ packages=(
   libjpeg62-turbo-dev
   libgtest-dev libbenchmark-dev
   libplanarity-dev libcli11-dev nlohmann-json3-dev zlib1g-dev libgmp-dev qhull-bin
-  qt6-charts-dev qt6-svg-dev libboost-graph-dev libeigen3-dev
+  qt6-charts-dev qt6-svg-dev libboost-graph-dev libeigen3-dev libigraph-dev
   qt6-translations-l10n
   desktop-file-utils appstream
   fonts-liberation2 xvfb xauth

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -128,6 +129,78 @@ TEST(Cli, ABadInputDoesNotStopTheOthers) {
     const Outcome run = Cli({"--network", "-", "--network", House}, "a b c\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, House + "\tD=2\tC=4\tP(0.1)=0.04\tP2(0.1)=0.044\terrP(0.1)=-9.1%\n");
+    // In JSON the refused input has its line too, so that a batch keeps its count.
+    const Outcome json = Cli({"--json", "--network", "-", "--network", House}, "a b c\n");
+    EXPECT_EQ(json.status, 1);
+    std::istringstream lines(json.out);
+    std::string first, second;
+    std::getline(lines, first), std::getline(lines, second);
+    EXPECT_EQ(first, R"({"input":"-","error":"-:1: expected two node names, found 3"})");
+    EXPECT_EQ(nlohmann::json::parse(second)["D"], 2);
+}
+
+// Real networks as their files come (the Internet Topology Zoo), recognised by their content:
+// named by their labels, the two Londons told apart, the one that is not planar refused with
+// the links that show it.
+TEST(Cli, ZooNetworksAsTheirFilesCome) {
+    const std::string zoo = EXAMPLES_DIR "/zoo/";
+    struct Case {
+        std::string file, out, err;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"Abilene.graphml", "D=2\tC=11", ""},
+             {"Nsfnet.graphml", "D=1\tC=3",
+              "bridges, each alone disconnecting the network: Merit Univ of Michigan, Ann "
+              "Arbor-Pittsburgh Supercomputer Center (edge 6)"},
+             {"BtEurope.graphml", "D=1\tC=7", "London (16)-Washington (edge 23)"},
+             {"Geant2012.graphml", "", "not planar; these links form a subdivided K5 or K3,3: BE-NL"},
+             {"Geant2012.gml", "", "not planar; these links form a subdivided K5 or K3,3: BE-NL"}}) {
+        const Outcome run = Cli({"--network", zoo + c.file});
+        EXPECT_NE(run.out.find(c.out), std::string::npos) << c.file << run.out;
+        EXPECT_NE(run.err.find(c.err), std::string::npos) << c.file << run.err;
+        EXPECT_EQ(run.err.find("misspelt"), std::string::npos) << run.err;
+    }
+    // The same file under any name: by content, not by extension.
+    std::ifstream in(zoo + "Abilene.graphml");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(Cli({"--network", "-"}, text).out.find("D=2\tC=11"), std::string::npos);
+}
+
+// The slips real edge lists carry give the house's own answer, D = 2, C = 4, P(0.05) = 0.01.
+TEST(Cli, SlipsOfRealFilesGiveTheRightAnswer) {
+    const std::string houseLinks = "1,2\n2,3\n3,4\n4,1\n3,5\n4,5\n";
+    std::string reversed;
+    for (const char* link : {"1 2", "2 1", "2 3", "3 2", "3 4", "4 3", "4 1", "1 4", "3 5", "5 3",
+                             "4 5", "5 4"})
+        reversed += std::string(link) + "\n";
+    for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{
+             {"a byte-order mark", "\xEF\xBB\xBF" + houseLinks},
+             {"a header row", "source,target\n" + houseLinks},
+             {"a directed export", reversed},
+             {"quoted names with blanks",
+              "\"Nizhny Novgorod\",\"Kazan\"\n\"Kazan\",\"Samara\"\n\"Samara\",\"Perm\"\n"
+              "\"Perm\",\"Nizhny Novgorod\"\n\"Samara\",\"Ufa\"\n\"Perm\",\"Ufa\"\n"}}) {
+        const Outcome run = Cli({"-p", "0.05", "--network", "-"}, text);
+        EXPECT_EQ(run.out, "-\tD=2\tC=4\tP(0.05)=0.01\tP2(0.05)=0.0105\terrP(0.05)=-4.8%\n")
+            << name << "\n"
+            << run.err;
+    }
+}
+
+// What is plainly no network is refused at once, not read to the limit; a long name is quoted
+// by its start.
+TEST(Cli, EndlessOrHugeInputIsRefusedAtOnce) {
+    Outcome run = Cli({"--network", "/dev/zero"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "planar-reliability-cli: /dev/zero:1: not text (a zero byte)\n");
+    run = Cli({"--network", "-"}, "a b\n" + std::string(100000, 'x') + "\n");
+    EXPECT_EQ(run.err, "planar-reliability-cli: -:2: longer than 65536 bytes\n");
+    const std::string name(20000, 'n');
+    run = Cli({"--network", "-"}, name + " " + name + " x\n");
+    EXPECT_EQ(run.err, "planar-reliability-cli: -:1: expected two node names, found 3\n");
+    run = Cli({"--network", "-"}, name + " a\na b\nb c\nc a\n");
+    EXPECT_EQ(run.err.find(name), std::string::npos);  // not the whole name
+    EXPECT_NE(run.err.find(std::string(100, 'n') + "…"), std::string::npos) << run.err;
 }
 
 TEST(Cli, PiecesSingleNodesAndSelfLoops) {
@@ -243,12 +316,13 @@ TEST(Cli, EstimatesThatAreNoProbability) {
               "estimates do not hold at p = 1");
 }
 
-// Bridges and nodes with one link are named, ten at most, then counted.
+// Bridges and nodes with one link are named, ten at most, then counted; a node on one link is
+// taken for a slip only where its name is one letter from another's.
 TEST(Cli, BridgesAndOneLinkNodesAreNamed) {
     Outcome run = Cli({"-p", "0.01", "--network", "-"}, "s11, s12\ns12,s13\ns13 s11\ns13 s14\n");
     EXPECT_EQ(run.out, "-\tD=1\tC=1\tP(0.01)=0.01\tP2(0.01)=0.0103\terrP(0.01)=-2.9%\n");
     EXPECT_EQ(run.err,
-              "-: 1 node has one link, usually a misspelt name: s14 (line 4)\n"
+              "-: 1 node hangs on one link: s14 (line 4)\n"
               "-: 1 link is a bridge, each alone disconnecting the network: s13-s14 (line 4)\n");
     std::string star;
     for (int leaf = 1; leaf <= 12; ++leaf) star += "hub " + std::to_string(leaf) + "\n";
@@ -259,6 +333,14 @@ TEST(Cli, BridgesAndOneLinkNodesAreNamed) {
                            "hub-10 (line 10) and 2 more\n"),
               std::string::npos)
         << run.err;
+    run = Cli({"--network", "-"}, "Omsk Tomsk\nTomsk Novosibirsk\nNovosibirsk Omsk\nOmks Tomsk\n"
+                                  "Tomsk Kemerovo\n");
+    EXPECT_EQ(run.err,
+              "-: 1 node has one link and a name one letter from another's, a likely slip: Omks "
+              "(line 4) beside Omsk\n"
+              "-: 1 node hangs on one link: Kemerovo (line 5)\n"
+              "-: 2 links are bridges, each alone disconnecting the network: Omks-Tomsk (line 4), "
+              "Tomsk-Kemerovo (line 5)\n");
 }
 
 TEST(Cli, DualsWithoutShortCyclesPointAtTheOuterFace) {

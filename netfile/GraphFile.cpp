@@ -1,0 +1,162 @@
+#include "GraphFile.h"
+
+#include <igraph.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// igraph's own reasons, kept for the message, instead of its aborting default; its warnings are
+// the file's business, not the user's.
+thread_local std::string lastReason;
+
+void KeepReason(const char* reason, const char*, int, igraph_error_t) {
+    lastReason = reason ? reason : "";
+    IGRAPH_FINALLY_FREE();
+}
+
+void Quiet(const char*, const char*, int) {}
+
+struct Handlers {
+    Handlers()
+        : error(igraph_set_error_handler(KeepReason)),
+          warning(igraph_set_warning_handler(Quiet)),
+          attributes(igraph_set_attribute_table(&igraph_cattribute_table)) {}
+    ~Handlers() {
+        igraph_set_error_handler(error);
+        igraph_set_warning_handler(warning);
+        igraph_set_attribute_table(attributes);
+    }
+    igraph_error_handler_t* error;
+    igraph_warning_handler_t* warning;
+    igraph_attribute_table_t* attributes;
+};
+
+struct Graph {
+    igraph_t graph;
+    bool made = false;
+    ~Graph() {
+        if (made) igraph_destroy(&graph);
+    }
+};
+
+bool HasVertexAttribute(const igraph_t& graph, const char* name, igraph_attribute_type_t type) {
+    if (!igraph_cattribute_has_attr(&graph, IGRAPH_ATTRIBUTE_VERTEX, name)) return false;
+    igraph_strvector_t names;
+    igraph_vector_int_t types;
+    igraph_strvector_init(&names, 0);
+    igraph_vector_int_init(&types, 0);
+    bool found = false;
+    if (igraph_cattribute_list(&graph, nullptr, nullptr, &names, &types, nullptr, nullptr) ==
+        IGRAPH_SUCCESS)
+        for (igraph_integer_t k = 0; k < igraph_strvector_size(&names); ++k)
+            if (std::string(igraph_strvector_get(&names, k)) == name)
+                found = VECTOR(types)[k] == type;
+    igraph_vector_int_destroy(&types);
+    igraph_strvector_destroy(&names);
+    return found;
+}
+
+enum class Ids { Strings, Numbers, None };
+
+// A node's id as the file gives it: a string, or a number written as a whole one.
+std::string IdOf(const igraph_t& graph, igraph_integer_t v, Ids ids) {
+    if (ids == Ids::Strings) return VAS(&graph, "id", v);
+    if (ids == Ids::Numbers) {
+        const double id = VAN(&graph, "id", v);
+        if (std::isfinite(id) && id == std::floor(id) && std::fabs(id) < 1e15)
+            return std::to_string(static_cast<long long>(id));
+    }
+    return std::to_string(v);
+}
+
+std::vector<std::string> NamesOf(const igraph_t& graph) {
+    const igraph_integer_t n = igraph_vcount(&graph);
+    const char* labelKey = HasVertexAttribute(graph, "label", IGRAPH_ATTRIBUTE_STRING)  ? "label"
+                           : HasVertexAttribute(graph, "name", IGRAPH_ATTRIBUTE_STRING) ? "name"
+                                                                                        : nullptr;
+    const Ids ids = HasVertexAttribute(graph, "id", IGRAPH_ATTRIBUTE_STRING)    ? Ids::Strings
+                    : HasVertexAttribute(graph, "id", IGRAPH_ATTRIBUTE_NUMERIC) ? Ids::Numbers
+                                                                                : Ids::None;
+    std::vector<std::string> names(static_cast<std::size_t>(n));
+    std::map<std::string, int> uses;
+    for (igraph_integer_t v = 0; v < n; ++v) {
+        const char* label = labelKey ? VAS(&graph, labelKey, v) : "";
+        names[static_cast<std::size_t>(v)] = *label ? label : IdOf(graph, v, ids);
+        ++uses[names[static_cast<std::size_t>(v)]];
+    }
+    // One label on two nodes: both told apart by their ids.
+    for (igraph_integer_t v = 0; v < n; ++v) {
+        std::string& name = names[static_cast<std::size_t>(v)];
+        if (uses[name] > 1) name += " (" + IdOf(graph, v, ids) + ")";
+    }
+    return names;
+}
+
+Places PlacesOf(const igraph_t& graph) {
+    Places places;
+    if (!HasVertexAttribute(graph, "Longitude", IGRAPH_ATTRIBUTE_NUMERIC) ||
+        !HasVertexAttribute(graph, "Latitude", IGRAPH_ATTRIBUTE_NUMERIC))
+        return places;
+    for (igraph_integer_t v = 0; v < igraph_vcount(&graph); ++v) {
+        places.x.push_back(VAN(&graph, "Longitude", v));
+        places.y.push_back(VAN(&graph, "Latitude", v));
+    }
+    return places;
+}
+
+}  // namespace
+
+Network ReadGraphFile(std::string_view text, NetworkFormat format) {
+    const char* const kind = format == NetworkFormat::GML ? "GML" : "GraphML";
+    const Handlers handlers;
+    // igraph reads a stream: the text in memory as one, never a file of its own.
+    std::unique_ptr<FILE, int (*)(FILE*)> stream(
+        fmemopen(const_cast<char*>(text.data()), text.size(), "r"), std::fclose);
+    if (!stream || text.empty())
+        throw NetworkError(0, std::string("not a ") + kind + " file: it is empty",
+                           NetworkError::Fault::Graph);
+    Graph graph;
+    lastReason.clear();
+    const igraph_error_t read = format == NetworkFormat::GML
+                                    ? igraph_read_graph_gml(&graph.graph, stream.get())
+                                    : igraph_read_graph_graphml(&graph.graph, stream.get(), 0);
+    if (read != IGRAPH_SUCCESS)
+        throw NetworkError(0, std::string("not a ") + kind + " file: " +
+                                  (lastReason.empty() ? "igraph cannot read it" : lastReason),
+                           NetworkError::Fault::Graph);
+    graph.made = true;
+
+    Network network;
+    network.edgeNumbers = true;
+    for (const std::string& name : NamesOf(graph.graph)) network.names.Add(name);
+    network.places = PlacesOf(graph.graph);
+    int loops = 0;
+    for (igraph_integer_t e = 0; e < igraph_ecount(&graph.graph); ++e) {
+        const int u = static_cast<int>(IGRAPH_FROM(&graph.graph, e));
+        const int v = static_cast<int>(IGRAPH_TO(&graph.graph, e));
+        if (u == v) {
+            if (++loops == 1)
+                network.warnings.push_back("edge " + std::to_string(e + 1) + ": a link from " +
+                                           ShownName(network.names[static_cast<std::size_t>(u)]) +
+                                           " to itself never disconnects anything; left out");
+            continue;
+        }
+        network.links.push_back({u, v, static_cast<int>(e + 1)});
+    }
+    if (loops > 1)
+        network.warnings.push_back(std::to_string(loops - 1) +
+                                   " more links from a node to itself left out");
+    if (igraph_is_directed(&graph.graph)) {
+        network.warnings.push_back(std::string("the ") + kind +
+                                   " file's graph is directed: its links are read without their "
+                                   "direction");
+        FoldDirectedExport(network);
+    }
+    return network;
+}

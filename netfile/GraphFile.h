@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+#include "Network.h"
+#include "NetworkFormat.h"
+
+// A GraphML or GML file read by igraph's C library into a network: each node named by its
+// "label" (or "name") where it has one, else by its id; two nodes of one label stay two, told
+// apart by their ids ("London (16)", "London (17)"). Parallel links stay; a self-loop is left out
+// and a directed graph read without its direction, each with a warning (a link written in both
+// directions, as a directed export writes it, becomes one). Latitude and Longitude, as the
+// Internet Topology Zoo writes them, are the nodes' places. A link's "line" is its edge's number
+// in the file.
+//
+//   Abilene.graphml  -> 11 nodes ("New York", …), 14 links, places for all
+//   BtEurope.graphml -> 24 nodes, "London (16)" and "London (17)" among them
+//   a file igraph cannot read -> NetworkError "not a GraphML file: <igraph's reason>"
+Network ReadGraphFile(std::string_view text, NetworkFormat format);

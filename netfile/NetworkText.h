@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "CappedFile.h"
+#include "Network.h"
+
+// A network's text as it is read, refused as soon as it plainly is none: a zero byte (a device, a
+// binary file), or a line of an edge list past MaxLineBytes. /dev/zero, /dev/urandom and an
+// endless pipe end within their first chunks (or at MaxNetworkBytes) rather than at whatever
+// they would fill. Hand Check() to the capped reader; once it refused, Refusal() says why.
+//
+//   /dev/zero           -> refused at its first chunk: line 1, "not text (a zero byte)"
+//   "a b\n" + 70,000 x  -> refused at line 2, "longer than 65536 bytes"
+class NetworkTextCheck {
+  public:
+    NetworkTextCheck();
+    ChunkCheck Check();
+    const std::optional<NetworkError>& Refusal() const { return state_->refusal; }
+
+  private:
+    struct State {
+        std::optional<bool> edgeList;  // decided by the first chunk
+        std::size_t lineStart = 0;
+        int line = 1;
+        std::optional<NetworkError> refusal;
+    };
+    std::shared_ptr<State> state_;
+};
+
+// The network in the text, by its content (NetworkFormat.h): an edge list, GraphML or GML.
+Network ReadAnyNetwork(std::string_view text);
