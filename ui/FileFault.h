@@ -3,8 +3,10 @@
 #include <QFileInfo>
 #include <QString>
 #include <cstddef>
+#include <functional>
 #include <string>
 
+#include "CappedFile.h"
 #include "Exception.h"
 
 // How the window's file readers word a fault: the file by its name in Russian quotes, and the
@@ -21,4 +23,7 @@ inline QString QuotedFileName(const QString& path) {
 // read, or is larger than `limit`, is a FileFault: the last with `tooLarge`, whose %1 is the
 // file's name and %2 the limit in MiB.
 //   "absent.csv" -> "Не удалось открыть файл «absent.csv»: No such file or directory"
-std::string ReadWholeFile(const QString& path, std::size_t limit, const QString& tooLarge);
+// `check` may refuse the file as it is read; `whyRefused` then words why.
+std::string ReadWholeFile(const QString& path, std::size_t limit, const QString& tooLarge,
+                          const ChunkCheck& check = {},
+                          const std::function<QString()>& whyRefused = {});

@@ -38,8 +38,17 @@ void CheckText(std::string_view bytes, const QString& path) {
 }  // namespace
 
 BlockRows ReadMatrixFile(const QString& path) {
-    const std::string bytes = ReadWholeFile(
-        path, MaxBlockBytes, QStringLiteral("Файл %1 больше %2 МиБ; такую матрицу окно не примет"));
+    return MatrixRowsOf(
+        ReadWholeFile(path, MaxBlockBytes,
+                      QStringLiteral("Файл %1 больше %2 МиБ; такую матрицу окно не примет")),
+        path);
+}
+
+BlockRows MatrixRowsOf(const std::string& bytes, const QString& path) {
+    if (bytes.size() > MaxBlockBytes)
+        FileFault(QStringLiteral("Файл %1 больше %2 МиБ; такую матрицу окно не примет")
+                      .arg(QuotedFileName(path))
+                      .arg(MaxBlockBytes >> 20));
     CheckText(bytes, path);
 
     BlockRows rows = SplitBlock(bytes);
@@ -93,11 +102,13 @@ std::shared_ptr<const NetworkDual> OpenMatrixCommand(const QString& path, QLineE
     BlockRows rows;
     std::shared_ptr<const NetworkDual> network;
     const DualTable* dual = nullptr;
-    if (IsNetworkFile(path)) {
-        network = std::make_shared<const NetworkDual>(ReadNetworkFile(path));
+    // One read, and the content decides: a network (an edge list, GraphML, GML) or a matrix.
+    const std::string bytes = ReadFileOfEither(path);
+    if (HoldsNetwork(bytes)) {
+        network = std::make_shared<const NetworkDual>(ReadNetworkFile(path, bytes));
         dual = &*network->dual;
     } else {
-        rows = ReadMatrixFile(path);
+        rows = MatrixRowsOf(bytes, path);
     }
     const int n = dual ? dual->Order() : static_cast<int>(rows.size());
     std::vector<std::string> dualRow;

@@ -20,13 +20,15 @@ class TStringGrid;
 //   "0,1\n1\n"          -> "... в строке 2 ячеек 1, а должно быть 2 ..."
 //   a file with a zero byte or bad UTF-8 -> "... не текстовый (строка K)"
 BlockRows ReadMatrixFile(const QString& path);
+// The same from the file's bytes, read already.
+BlockRows MatrixRowsOf(const std::string& bytes, const QString& path);
 
 // Writes the grid's matrix, rows and columns 1..order, as CSV in UTF-8: into a temporary file
 // first, renamed over the target only once complete, so a failed write leaves no half file.
 void SaveMatrixFile(const TStringGrid& grid, int order, const QString& path);
 
-// Opens a matrix file (or a network file, whose dual is the matrix: NetworkFile.h) into the
-// window as a user would: its order into "N=", the matrix size
+// Opens a matrix file (or a network file, whose dual is the matrix: NetworkFile.h; the content
+// decides, never the name) into the window as a user would: its order into "N=", the matrix size
 // command run exactly as "ОК" runs it, then the cells from (column 1, row 1) in one update; all
 // of it one step of the grid's history. A bad file changes nothing.
 // Gives the network, read and embedded, when the file held one: its links' names for the details.

@@ -2,48 +2,72 @@
 
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "FileFault.h"
 #include "Limits.h"
+#include "LinkLine.h"
+#include "Lookalikes.h"
 #include "NetworkDual.h"
+#include "NetworkFormat.h"
+#include "NetworkText.h"
+#include "NumberText.h"
 
 namespace {
 
-NetworkDual ReadNetworkDual(const QString& path) {
+// The Russian words of a network file's fault.
+QString NetworkFault(const NetworkError& error, const QString& path) {
+    const QString name = QuotedFileName(path);
+    switch (error.Kind()) {
+        case NetworkError::Fault::TokenCount:
+            return QStringLiteral(
+                       "Файл %1, строка %2: ожидались два имени узлов (связь «u v»), а их %3")
+                .arg(name)
+                .arg(error.Line())
+                .arg(error.Found());
+        case NetworkError::Fault::NotText:
+            return QStringLiteral("Файл %1 не текстовый (строка %2)").arg(name).arg(error.Line());
+        case NetworkError::Fault::TooLarge:
+            return QStringLiteral("Файл %1 больше %2 МиБ").arg(name).arg(MaxNetworkBytes >> 20);
+        case NetworkError::Fault::LineTooLong:
+            return QStringLiteral("Файл %1, строка %2: строка длиннее %3 байт; это не связь")
+                .arg(name)
+                .arg(error.Line())
+                .arg(MaxLineBytes);
+        case NetworkError::Fault::Quote:
+            return QStringLiteral("Файл %1, строка %2: кавычки не на месте (%3)")
+                .arg(name)
+                .arg(error.Line())
+                .arg(QString::fromStdString(error.what()));
+        case NetworkError::Fault::Graph:
+            return QStringLiteral("Файл %1 не удалось прочитать как граф: %2")
+                .arg(name, QString::fromStdString(error.what()));
+        case NetworkError::Fault::Matrix: break;
+    }
+    return QStringLiteral("Файл %1, строка %2: это не сеть").arg(name).arg(error.Line());
+}
+
+NetworkDual ReadNetworkDual(const QString& path, std::string_view bytes) {
     Network network;
     try {
-        // The text goes before the embedding, which needs the memory most.
-        network = ReadNetwork(
-            ReadWholeFile(path, MaxNetworkBytes, QStringLiteral("Файл %1 больше %2 МиБ")));
+        network = ReadAnyNetwork(bytes);
     } catch (const NetworkError& error) {
-        const QString name = QuotedFileName(path);
-        switch (error.Kind()) {
-            case NetworkError::Fault::TokenCount:
-                FileFault(
-                    QStringLiteral("Файл %1, строка %2: ожидались два имени узлов (связь «u v»), "
-                                   "а их %3")
-                        .arg(name)
-                        .arg(error.Line())
-                        .arg(error.Found()));
-            case NetworkError::Fault::NotText:
-                FileFault(
-                    QStringLiteral("Файл %1 не текстовый (строка %2)").arg(name).arg(error.Line()));
-            case NetworkError::Fault::TooLarge:
-                FileFault(
-                    QStringLiteral("Файл %1 больше %2 МиБ").arg(name).arg(MaxNetworkBytes >> 20));
-            case NetworkError::Fault::Matrix:
-                FileFault(
-                    QStringLiteral("Файл %1, строка %2: это не сеть").arg(name).arg(error.Line()));
-        }
-        throw;
+        FileFault(NetworkFault(error, path));
     }
     return NetworkToDual(std::move(network));
 }
 
+QString Where(const Network& network, int line) {
+    return (network.edgeNumbers ? QStringLiteral("связь %1") : QStringLiteral("строка %1"))
+        .arg(line);
+}
+
 QString LinkText(const Network& network, const Link& link) {
-    return QStringLiteral("%1–%2 (строка %3)")
-        .arg(QString::fromUtf8(network.names[link.u]), QString::fromUtf8(network.names[link.v]))
-        .arg(link.line);
+    return QStringLiteral("%1–%2 (%3)")
+        .arg(QString::fromStdString(ShownName(network.names[link.u])),
+             QString::fromStdString(ShownName(network.names[link.v])), Where(network, link.line));
 }
 
 QString LinkList(const Network& network, const std::vector<Link>& links) {
@@ -61,28 +85,91 @@ QString FirstNamed(const QStringList& texts) {
 }
 
 QString BridgesText(const NetworkDual& outcome) {
-    QStringList bridges, leaves;
-    for (const Link& link : outcome.bridges) bridges << LinkText(outcome.network, link);
-    for (const NetworkDual::Leaf& leaf : outcome.leaves)
-        leaves << QStringLiteral("%1 (строка %2)")
-                      .arg(QString::fromUtf8(outcome.network.names[leaf.node]))
-                      .arg(leaf.line);
+    const Network& network = outcome.network;
+    QStringList bridges, slips, leaves;
+    for (const Link& link : outcome.bridges) bridges << LinkText(network, link);
+    std::vector<int> nodes;
+    for (const NetworkDual::Leaf& leaf : outcome.leaves) nodes.push_back(leaf.node);
+    const std::vector<std::optional<int>> like = Lookalikes(network.names, nodes);
+    for (std::size_t k = 0; k < outcome.leaves.size(); ++k) {
+        const NetworkDual::Leaf& leaf = outcome.leaves[k];
+        const QString text = QStringLiteral("%1 (%2)").arg(
+            QString::fromStdString(ShownName(network.names[static_cast<std::size_t>(leaf.node)])),
+            Where(network, leaf.line));
+        if (like[k])
+            slips << text + QStringLiteral(" рядом с ") +
+                         QString::fromStdString(
+                             ShownName(network.names[static_cast<std::size_t>(*like[k])]));
+        else
+            leaves << text;
+    }
     QString text = QStringLiteral(": %1").arg(FirstNamed(bridges));
+    if (!slips.isEmpty())
+        text += QStringLiteral(
+                    ". Узлы с одной связью, чьё имя на одну букву отличается от другого (похоже на "
+                    "опечатку): %1")
+                    .arg(FirstNamed(slips));
     if (!leaves.isEmpty())
-        text += QStringLiteral(". Узлы только с одной связью (обычно это опечатка в имени): %1")
-                    .arg(FirstNamed(leaves));
+        text += QStringLiteral(". Узлы, висящие на одной связи: %1").arg(FirstNamed(leaves));
     return text;
 }
 
 }  // namespace
 
-bool IsNetworkFile(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == QStringLiteral("edges") || suffix == QStringLiteral("edgelist");
+std::string ReadFileOfEither(const QString& path) {
+    NetworkTextCheck check;
+    return ReadWholeFile(path, MaxNetworkBytes, QStringLiteral("Файл %1 больше %2 МиБ"),
+                         check.Check(), [&] {
+                             const NetworkError& why = *check.Refusal();
+                             // Neither a matrix nor a network: said as for either.
+                             if (why.Kind() == NetworkError::Fault::NotText)
+                                 return QStringLiteral(
+                                            "Файл %1 не текстовый (строка %2): откройте "
+                                            "матрицу, сохранённую как текст или CSV")
+                                     .arg(QuotedFileName(path))
+                                     .arg(why.Line());
+                             return NetworkFault(why, path);
+                         });
 }
 
-NetworkDual ReadNetworkFile(const QString& path) {
-    NetworkDual outcome = ReadNetworkDual(path);
+bool HoldsNetwork(std::string_view text) {
+    if (RecogniseNetwork(text) != NetworkFormat::EdgeList) return true;
+    // Its first lines decide. Lines of two fields each are links, unless they are a 2 x 2 table of
+    // counts with a zero diagonal; a line of another count is a matrix's row when the first cell
+    // is the zero of a diagonal, else a network's fault for its reader to name.
+    std::vector<std::vector<std::string>> lines;
+    std::vector<std::string> fields;
+    for (std::size_t pos = 0; pos < text.size() && lines.size() < 3;) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        try {
+            SplitLinkLine(text.substr(pos, end - pos), fields);
+        } catch (const LinkLineError&) {
+            return true;  // the network reader says what is wrong with it
+        }
+        if (!fields.empty()) lines.push_back(fields);
+        pos = end + 1;
+    }
+    if (lines.empty()) return text.find('#') != std::string_view::npos;  // comments: no links
+    auto count = [](const std::string& field) -> std::optional<std::int32_t> {
+        try {
+            return StrToInt(field);
+        } catch (const EConvertError&) {
+            return std::nullopt;
+        }
+    };
+    const bool pairs =
+        std::all_of(lines.begin(), lines.end(), [](const auto& line) { return line.size() == 2; });
+    if (!pairs) return count(lines[0][0]) != 0;
+    if (lines.size() != 2) return true;
+    for (const auto& line : lines)
+        for (const std::string& field : line)
+            if (!count(field)) return true;  // names, not counts
+    return count(lines[0][0]) != 0 || count(lines[1][1]) != 0;
+}
+
+NetworkDual ReadNetworkFile(const QString& path, std::string_view bytes) {
+    NetworkDual outcome = ReadNetworkDual(path, bytes);
     const QString name = QuotedFileName(path);
     switch (outcome.kind) {
         case NetworkDual::Kind::NoLinks:

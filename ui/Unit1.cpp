@@ -63,7 +63,8 @@ void TForm1::RedoClick() {
 void TForm1::OpenMatrixClick() {
     const QString path = QFileDialog::getOpenFileName(
         this, QStringLiteral("Открыть матрицу"), {},
-        QStringLiteral("Матрицы и сети (*.csv *.txt *.tsv *.edges *.edgelist);;Все файлы (*)"));
+        QStringLiteral("Матрицы и сети (*.csv *.txt *.tsv *.edges *.edgelist *.graphml *.gml);;"
+                       "Сети GraphML и GML (*.graphml *.gml);;Все файлы (*)"));
     if (!path.isEmpty()) OpenMatrixFile(path);
 }
 

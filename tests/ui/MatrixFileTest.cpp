@@ -58,8 +58,8 @@ class MatrixFileTest : public QObject {
                                     << "Матрица в файле «bad.csv» не квадратная: в строке 2 "
                                        "ячеек 1, а должно быть 2, по числу строк.";
         QTest::newRow("more rows than columns")
-            << QByteArray("0\t1\n1\t0\n1\t1\n")
-            << "Матрица в файле «bad.csv» не квадратная: в строке 1 ячеек 2, а должно быть 3, по "
+            << QByteArray("0\t1\t1\n1\t0\n1\t1\t0\n1\t1\t1\n")
+            << "Матрица в файле «bad.csv» не квадратная: в строке 1 ячеек 3, а должно быть 4, по "
                "числу строк.";
         QTest::newRow("a zero byte") << QByteArray("0,1\n1,\0\n", 8)
                                      << "Файл «bad.csv» не текстовый (строка 2): откройте "

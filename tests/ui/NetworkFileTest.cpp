@@ -58,6 +58,40 @@ class NetworkFileTest : public QObject {
                  DecimalSeparator() == ',' ? QString("0,01") : QString("0.01"));
     }
 
+    // The content decides, never the name: links in a .csv are a network, a GraphML file is one
+    // whatever it is called, and a square table in a .edges file is a matrix.
+    void theContentDecides_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QString>("constant");
+        QTest::newRow("the house's links in a .csv")
+            << "house.csv" << QByteArray("1,2\n2,3\n3,4\n4,1\n3,5\n4,5\n") << 3 << "4";
+        QTest::newRow("a spreadsheet's CSV of quoted names with a header")
+            << "links.csv"
+            << QByteArray(
+                   "\xEF\xBB\xBFsource,target\n\"Nizhny Novgorod\",\"Kazan\"\n"
+                   "\"Kazan\",\"Samara\"\n\"Samara\",\"Nizhny Novgorod\"\n")
+            << 2 << "3";
+        QTest::newRow("a square table in a .edges file")
+            << "table.edges" << QByteArray("0 1 1\n1 0 1\n1 1 0\n") << 3 << "1";
+        QFile abilene(EXAMPLES_DIR "/zoo/Abilene.graphml");
+        abilene.open(QIODevice::ReadOnly);
+        QTest::newRow("Abilene's GraphML as a .txt")
+            << "abilene.txt" << abilene.readAll() << 5 << "11";
+    }
+    void theContentDecides() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(int, order);
+        QFETCH(QString, constant);
+        TypeInto(form_->Edit4, DecimalSeparator() == ',' ? "0,1" : "0.1");
+        form_->OpenMatrixFile(Write(name, content));
+        QCOMPARE(MatrixSize, order);
+        Click(form_->BitBtn2);
+        QCOMPARE(form_->Edit5->text(), constant);
+    }
+
     void aGridNetworkOpensAsTyped() {
         // 4 x 4 nodes: nine squares and the outer face; the corners are the cuts of two links.
         const QString path = Write("grid.edgelist", GridNetwork(4).toUtf8());
@@ -92,8 +126,8 @@ class NetworkFileTest : public QObject {
         QTest::newRow("bridges") << QByteArray("1 2\n2 3\n3 1\n3 4\n4 5\n")
                                  << "В сети из файла «bad.edges» есть мосты: отказ одной такой "
                                     "связи уже разъединяет сеть (D = 1), а таких связей 2: 3–4 "
-                                    "(строка 4), 4–5 (строка 5). Узлы только с одной связью "
-                                    "(обычно это опечатка в имени): 5 (строка 5). "
+                                    "(строка 4), 4–5 (строка 5). Узлы, висящие на одной связи: "
+                                    "5 (строка 5). "
                                     "Двойственный граф тогда имеет петли, которых матрица "
                                     "смежности не содержит.";
         QTest::newRow("no link") << QByteArray("# nothing\n")
