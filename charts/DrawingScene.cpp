@@ -93,8 +93,9 @@ double AddNodes(QGraphicsScene& scene, const Drawing& drawing, const Placement& 
 }
 
 // Names pushed out from the drawing's centre, so they sit outside their node's links.
+// Every name stays inside `bounds` (the picture above its key), moved in where it would leave it.
 void AddNames(QGraphicsScene& scene, const Drawing& drawing, const Placement& at, double radius,
-              const QFont& font) {
+              const QFont& font, const QRectF& bounds) {
     for (std::size_t v = 0; v < drawing.names.size(); ++v) {
         auto* text = scene.addSimpleText(QString::fromStdString(drawing.names[v]), font);
         const QPointF node = at(static_cast<int>(v));
@@ -102,8 +103,12 @@ void AddNames(QGraphicsScene& scene, const Drawing& drawing, const Placement& at
         const double length = std::hypot(away.x(), away.y());
         away = length > 1 ? away / length : QPointF(0, -1);
         const QRectF box = text->boundingRect();
-        text->setPos(node + away * (radius + 4 + box.width() / 2) -
-                     QPointF(box.width() / 2, box.height() / 2));
+        const QPointF wanted = node + away * (radius + 4 + box.width() / 2) -
+                               QPointF(box.width() / 2, box.height() / 2);
+        text->setPos(std::clamp(wanted.x(), bounds.left(),
+                                std::max(bounds.left(), bounds.right() - box.width())),
+                     std::clamp(wanted.y(), bounds.top(),
+                                std::max(bounds.top(), bounds.bottom() - box.height())));
     }
 }
 
@@ -147,7 +152,8 @@ std::unique_ptr<QGraphicsScene> MakeDrawingScene(const Drawing& drawing, Picture
     const QFont font(QStringLiteral("Liberation Sans"), 9);
     AddLines(*scene, drawing, at, font);
     const double radius = AddNodes(*scene, drawing, at);
-    AddNames(*scene, drawing, at, radius, font);
+    AddNames(*scene, drawing, at, radius, font,
+             QRectF(2, 2, size.width() - 4, size.height() - keyHeight - 4));
     AddKey(*scene, drawing, language == PictureLanguage::Russian, margin,
            size.height() - keyHeight + 8, font);
     scene->setSceneRect(0, 0, size.width(), size.height());

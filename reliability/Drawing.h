@@ -15,7 +15,8 @@
 // faces one line with their count.
 //
 //   the house, D = 2 -> 5 points, 6 lines: five in a minimum cut, 3-4 in a cut of three; names
-//   K5's dual      -> nullopt: no graph that is not planar is drawn
+//   K5's dual      -> nullopt: no graph that is not planar is drawn, unless placed
+//   Abilene.graphml -> its 11 sites where they are, New York east of Chicago
 struct Drawing {
     struct Line {
         int a, b;
@@ -30,7 +31,8 @@ struct Drawing {
 
 inline constexpr std::size_t MaxNamedNodes = 200;
 
-// Nullopt when the network has no dual to colour by (in pieces it is drawn uncoloured) or is not
-// planar.
+// A network whose file gives its nodes' places (Latitude and Longitude) is drawn at them, as a
+// map, crossings and all; any other in the plane without crossings (PlanarLayout.h). Nullopt when
+// it has no links, or is neither placed nor planar; in pieces it is drawn uncoloured.
 std::optional<Drawing> DrawNetwork(const NetworkDual& outcome, int d);
 std::optional<Drawing> DrawDual(const DualTable& table, int d);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The README's pictures, made by the tool itself so that they stay current: the curve of U(p) and
-# the network drawn, for the house and the office examples, into docs/pictures/.
+# the network drawn, for the house and the office examples, and a real backbone of the Internet
+# Topology Zoo drawn at its coordinates, into docs/pictures/.
 #   scripts/readme-pictures.sh [cli]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,4 +11,6 @@ for name in house office; do
   "$cli" -p 0.1 --network "docs/examples/$name.edges" \
     --plot "docs/pictures/$name-curve.svg" --draw "docs/pictures/$name-drawn.svg" >/dev/null 2>&1
 done
+"$cli" -p 0.1 --network docs/examples/zoo/Nsfnet.graphml \
+  --draw docs/pictures/nsfnet-drawn.svg >/dev/null 2>&1
 ls docs/pictures

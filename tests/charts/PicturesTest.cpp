@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QImage>
 #include <QLineSeries>
 #include <QRegularExpression>
@@ -153,7 +154,8 @@ class PicturesTest : public QObject {
         QTest::addColumn<QString>("mark");
         QTest::newRow("the window in Russian settings")
             << int(PictureLanguage::Russian) << ',' << "p = 0,1";
-        QTest::newRow("the window in a C locale") << int(PictureLanguage::Russian) << '.' << "p = 0.1";
+        QTest::newRow("the window in a C locale")
+            << int(PictureLanguage::Russian) << '.' << "p = 0.1";
         QTest::newRow("the tool") << int(PictureLanguage::English) << '.' << "p = 0.1";
     }
     void theMarkedPWritesTheSeparatorGiven() {
@@ -165,6 +167,33 @@ class PicturesTest : public QObject {
         QStringList names;
         for (QAbstractSeries* series : chart->series()) names << series->name();
         QVERIFY2(names.contains(mark), qPrintable(names.join(", ")));
+    }
+
+    // Long names at the drawing's edges are moved in: every one is inside the picture, above its
+    // key.
+    void everyNameStaysInsideThePicture() {
+        Drawing drawing;
+        drawing.points = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        const std::string longName = "SURANET, Georgia Tech, Atlanta, and a good deal more";
+        drawing.names = {longName, longName, longName, longName};
+        drawing.lines = {{0, 1}, {1, 2}, {2, 3}, {3, 0}};
+        const QSizeF size(720, 540);
+        const auto scene = MakeDrawingScene(drawing, PictureLanguage::English, size);
+        int names = 0;
+        for (QGraphicsItem* item : scene->items())
+            if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item);
+                text && text->text().toStdString() == longName) {
+                ++names;
+                const QRectF box = text->sceneBoundingRect();
+                QVERIFY2(QRectF(QPointF(0, 0), size).contains(box),
+                         qPrintable(QString("%1,%2 %3x%4")
+                                        .arg(box.x())
+                                        .arg(box.y())
+                                        .arg(box.width())
+                                        .arg(box.height())));
+                QVERIFY(box.bottom() < size.height() - 40);  // above the key
+            }
+        QCOMPARE(names, 4);
     }
 
     void aPngIsAnImageOfTheSize() {

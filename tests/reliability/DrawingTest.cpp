@@ -1,7 +1,10 @@
 // What the drawing shows, before it is painted: the drawing's lines and how weak each is.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Drawing.h"
+#include "Network.h"
 #include "NetworkDual.h"
 
 namespace {
@@ -32,6 +35,33 @@ TEST(Drawing, TheHouseDrawnWithItsWeakLinks) {
     EXPECT_TRUE(dual->dual);
     EXPECT_EQ(dual->lines.size(), 3u);  // the three bundles
     EXPECT_EQ(dual->names, (std::vector<std::string>{"1", "2", "3"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A network whose file places its nodes is drawn at those places, as a map: north up, east to
+// the right, crossings and all; a node without a place beside its placed neighbour.
+TEST(Drawing, PlacedNodesAreDrawnWhereTheyAre) {
+    Network network = ReadNetwork("Moscow Kazan\nKazan Samara\nSamara Moscow\nSamara Ufa\n");
+    network.places.x = {37.6, 49.1, 50.1, std::nan("")};  // longitude; Ufa has none
+    network.places.y = {55.8, 55.8, 53.2, std::nan("")};  // latitude
+    const auto drawing = DrawNetwork(NetworkToDual(std::move(network)), 1);
+    ASSERT_TRUE(drawing);
+    const auto& at = drawing->points;
+    EXPECT_LT(at[0].x, at[1].x);         // Moscow west of Kazan
+    EXPECT_LT(at[1].y, at[2].y);         // Kazan north of Samara: higher up, a smaller y
+    EXPECT_NEAR(at[3].x, at[2].x, 1.0);  // Ufa beside Samara, its one neighbour
+    EXPECT_NEAR(at[3].y, at[2].y, 1.0);
+
+    // K3,3 is not planar, and still drawn where its nodes are.
+    Network k33 = ReadNetwork("a x\na y\na z\nb x\nb y\nb z\nc x\nc y\nc z\n");
+    k33.places.x = {0, 1, 1, 2, 2, 0};
+    k33.places.y = {0, 0, 1, 0, 1, 1};
+    const NetworkDual outcome = NetworkToDual(std::move(k33));
+    ASSERT_EQ(outcome.kind, NetworkDual::Kind::NotPlanar);
+    EXPECT_TRUE(DrawNetwork(outcome, 0));
 }
 
 }  // namespace
