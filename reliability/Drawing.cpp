@@ -1,8 +1,12 @@
 #include "Drawing.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
+
+// Spurs are checked against every link for crossings: up to this many links.
+constexpr std::size_t MaxSpurChecked = 20'000;
 
 // The nodes at their places, as a map shows them: longitude across, scaled by the cosine of the
 // middle latitude so that distances look alike both ways, north up. A node without a place sits
@@ -45,6 +49,110 @@ std::optional<std::vector<Point>> MapPlaces(const Network& network) {
     return points;
 }
 
+// The network in the plane with its spurs (trees hanging on one link, a leaf the simplest) drawn
+// apart: the core laid out without crossings, then each spur node a short step out from the node
+// it hangs on, away from that node's other neighbours, siblings fanned out. Tutte's drawing
+// alone puts a leaf onto its neighbour. None when the spurs would cross a link, or there are none.
+std::optional<std::vector<Point>> LayoutWithSpurs(const NetworkDual& outcome) {
+    const Network& network = outcome.network;
+    const std::size_t n = network.names.size();
+    std::vector<std::vector<int>> around(n);
+    for (const Link& link : network.links)
+        around[static_cast<std::size_t>(link.u)].push_back(link.v),
+            around[static_cast<std::size_t>(link.v)].push_back(link.u);
+    // Peel the spurs, leaves first; `onto` is the node each hangs on.
+    std::vector<int> degree(n), onto(n, -1), peeled;
+    for (std::size_t v = 0; v < n; ++v) degree[v] = static_cast<int>(around[v].size());
+    std::vector<char> gone(n, 0);
+    for (std::size_t v = 0; v < n; ++v)
+        if (degree[v] == 1) peeled.push_back(static_cast<int>(v)), gone[v] = 1;
+    for (std::size_t k = 0; k < peeled.size(); ++k) {
+        const auto v = static_cast<std::size_t>(peeled[k]);
+        for (const int w : around[v])
+            if (!gone[static_cast<std::size_t>(w)]) {
+                onto[v] = w;
+                if (--degree[static_cast<std::size_t>(w)] == 1)
+                    peeled.push_back(w), gone[static_cast<std::size_t>(w)] = 1;
+            }
+    }
+    if (peeled.empty() || peeled.size() + 3 > n) return std::nullopt;  // a tree, or nearly
+    std::vector<int> index(n, -1), core;
+    for (std::size_t v = 0; v < n; ++v)
+        if (!gone[v]) index[v] = static_cast<int>(core.size()), core.push_back(static_cast<int>(v));
+    std::vector<std::pair<int, int>> links;
+    for (const Link& link : network.links)
+        if (!gone[static_cast<std::size_t>(link.u)] && !gone[static_cast<std::size_t>(link.v)])
+            links.push_back({index[link.u], index[link.v]});
+    std::vector<int> outer;
+    for (const int v : OuterCycle(outcome)) {
+        if (gone[static_cast<std::size_t>(v)]) return std::nullopt;
+        outer.push_back(index[static_cast<std::size_t>(v)]);
+    }
+    const auto corePoints = PlanarLayout(static_cast<int>(core.size()), links, outer);
+    if (!corePoints) return std::nullopt;
+    std::vector<Point> points(n);
+    std::vector<char> placed(n, 0);
+    for (std::size_t k = 0; k < core.size(); ++k)
+        points[static_cast<std::size_t>(core[k])] = (*corePoints)[k], placed[core[k]] = 1;
+    // Each hub's spurs go into the widest gap between its placed links, evenly, a fraction of its
+    // shortest link long: inside that wedge, near the hub, no other link runs.
+    std::vector<std::vector<int>> spursOf(n);
+    for (auto it = peeled.rbegin(); it != peeled.rend(); ++it)
+        spursOf[static_cast<std::size_t>(onto[static_cast<std::size_t>(*it)])].push_back(*it);
+    double step = 1;
+    std::vector<int> order;  // hubs, core first, then spur nodes as they are placed
+    for (const int v : core) order.push_back(v);
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const auto hub = static_cast<std::size_t>(order[k]);
+        const std::vector<int>& spurs = spursOf[hub];
+        if (spurs.empty()) continue;
+        std::vector<double> angles;
+        double reach = 0;
+        for (const int w : around[hub])
+            if (placed[static_cast<std::size_t>(w)]) {
+                const double dx = points[w].x - points[hub].x, dy = points[w].y - points[hub].y;
+                angles.push_back(std::atan2(dy, dx));
+                const double length = std::hypot(dx, dy);
+                reach = reach == 0 ? length : std::min(reach, length);
+            }
+        double from = 0, width = 2 * M_PI;
+        if (!angles.empty()) {
+            std::sort(angles.begin(), angles.end());
+            width = 0;
+            for (std::size_t a = 0; a < angles.size(); ++a) {
+                const double next =
+                    a + 1 < angles.size() ? angles[a + 1] : angles.front() + 2 * M_PI;
+                if (next - angles[a] > width) width = next - angles[a], from = angles[a];
+            }
+        }
+        if (reach > 0) step = 0.4 * reach;
+        for (std::size_t s = 0; s < spurs.size(); ++s) {
+            const double angle =
+                from + width * static_cast<double>(s + 1) / static_cast<double>(spurs.size() + 1);
+            const auto v = static_cast<std::size_t>(spurs[s]);
+            points[v] = {points[hub].x + step * std::cos(angle),
+                         points[hub].y + step * std::sin(angle)};
+            placed[v] = 1;
+            order.push_back(spurs[s]);
+        }
+    }
+    // Kept only where no spur crosses a link or meets a node.
+    for (const Link& spur : network.links) {
+        if (!gone[static_cast<std::size_t>(spur.u)] && !gone[static_cast<std::size_t>(spur.v)])
+            continue;
+        for (const Link& link : network.links)
+            if (&link != &spur &&
+                SegmentsCross(points[spur.u], points[spur.v], points[link.u], points[link.v]))
+                return std::nullopt;
+    }
+    for (const int v : peeled)
+        for (std::size_t w = 0; w < n; ++w)
+            if (static_cast<int>(w) != v &&
+                std::hypot(points[v].x - points[w].x, points[v].y - points[w].y) < step * 0.2)
+                return std::nullopt;
+    return points;
+}
+
 }  // namespace
 
 std::optional<Drawing> DrawNetwork(const NetworkDual& outcome, int d) {
@@ -53,6 +161,9 @@ std::optional<Drawing> DrawNetwork(const NetworkDual& outcome, int d) {
     // At their places where the file gives them, links as they run, crossings and all; else
     // drawn in the plane without crossings.
     std::optional<std::vector<Point>> points = MapPlaces(network);
+    if (!points && outcome.kind != NetworkDual::Kind::NotPlanar &&
+        network.links.size() <= MaxSpurChecked)
+        points = LayoutWithSpurs(outcome);
     if (!points) {
         if (outcome.kind == NetworkDual::Kind::NotPlanar) return std::nullopt;
         std::vector<std::pair<int, int>> links;

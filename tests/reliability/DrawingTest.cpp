@@ -1,11 +1,13 @@
 // What the drawing shows, before it is painted: the drawing's lines and how weak each is.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Drawing.h"
 #include "Network.h"
 #include "NetworkDual.h"
+#include "PlanarLayout.h"
 
 namespace {
 
@@ -62,6 +64,32 @@ TEST(Drawing, PlacedNodesAreDrawnWhereTheyAre) {
     const NetworkDual outcome = NetworkToDual(std::move(k33));
     ASSERT_EQ(outcome.kind, NetworkDual::Kind::NotPlanar);
     EXPECT_TRUE(DrawNetwork(outcome, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// Spurs (leaves and the trees hanging on one link) drawn apart from the core: each a short step
+// out from its node, no two nodes together, no two links crossing.
+TEST(Drawing, SpursAreDrawnApart) {
+    const auto drawing =
+        DrawNetwork(NetworkToDual("1 2\n2 3\n3 4\n4 1\n3 5\n4 5\n1 3\n5 6\n5 7\n7 8\n2 9\n"), 1);
+    ASSERT_TRUE(drawing);
+    const auto& at = drawing->points;
+    double shortest = 1e9;
+    for (const Drawing::Line& line : drawing->lines)
+        shortest = std::min(shortest,
+                            std::hypot(at[line.a].x - at[line.b].x, at[line.a].y - at[line.b].y));
+    for (std::size_t v = 0; v < at.size(); ++v)
+        for (std::size_t w = v + 1; w < at.size(); ++w)
+            EXPECT_GT(std::hypot(at[v].x - at[w].x, at[v].y - at[w].y), shortest * 0.2)
+                << drawing->names[v] << " and " << drawing->names[w];
+    for (const Drawing::Line& a : drawing->lines)
+        for (const Drawing::Line& b : drawing->lines)
+            EXPECT_FALSE(SegmentsCross(at[a.a], at[a.b], at[b.a], at[b.b]));
+    // The leaves' links are not much shorter than the core's: drawn where they can be read.
+    EXPECT_GT(shortest, 0.05);
 }
 
 }  // namespace
