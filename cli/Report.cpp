@@ -49,7 +49,10 @@ bool HasFigure(const SampledU& sampled) {
 std::string LinkName(const NamedLink& link) {
     std::string name = link.u;
     name.append(1, '-').append(link.v);
-    if (link.line > 0) name.append(" (line ").append(std::to_string(link.line)).append(1, ')');
+    if (link.line > 0)
+        name.append(link.edge ? " (edge " : " (line ")
+            .append(std::to_string(link.line))
+            .append(1, ')');
     return name;
 }
 

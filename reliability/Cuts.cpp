@@ -108,7 +108,8 @@ LinkFindings NetworkLinks(const NetworkDual& outcome, int d, int cutCount, int l
     graph.vertices = outcome.dual ? outcome.dual->Order() : 0;
     for (const Link& link : outcome.network.links)
         graph.links.push_back({std::string(outcome.network.names[link.u]),
-                               std::string(outcome.network.names[link.v]), link.line});
+                               std::string(outcome.network.names[link.v]), link.line,
+                               outcome.network.edgeNumbers});
     graph.edges = outcome.edges;
     graph.loops = BridgeLinks(outcome);
     return Find(graph, d, cutCount, linkCount, p, sweep, stop);
@@ -130,6 +131,6 @@ LinkFindings DualLinks(const DualTable& table, int d, int cutCount, int linkCoun
     // One edge a link, each named by its two faces (1-based, as the table's rows).
     graph.edges = SpreadLinks(DualGraph(table))->links;
     for (const DualEdge& edge : graph.edges)
-        graph.links.push_back({std::to_string(edge.a + 1), std::to_string(edge.b + 1), 0});
+        graph.links.push_back({std::to_string(edge.a + 1), std::to_string(edge.b + 1), 0, false});
     return Find(graph, d, cutCount, linkCount, p, sweep, stop);
 }

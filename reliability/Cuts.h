@@ -18,7 +18,8 @@
 // A link as its two ends (node names, or face numbers of a dual) and its line in the file.
 struct NamedLink {
     std::string u, v;
-    int line = 0;  // 0 for a dual's face pair
+    int line = 0;       // 0 for a dual's face pair
+    bool edge = false;  // `line` is the edge's number in a graph file (GraphML, GML)
 };
 
 struct RankedLink {

@@ -151,7 +151,9 @@ QString Figure(long double value, char separator) {
 
 QString LinkText(const NamedLink& link) {
     QString text = QString::fromStdString(link.u) + u'–' + QString::fromStdString(link.v);
-    if (link.line > 0) text += QStringLiteral(" (строка %1)").arg(link.line);
+    if (link.line > 0)
+        text += (link.edge ? QStringLiteral(" (связь %1)") : QStringLiteral(" (строка %1)"))
+                    .arg(link.line);
     return text;
 }
 
