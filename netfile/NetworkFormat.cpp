@@ -32,7 +32,7 @@ NetworkFormat RecogniseNetwork(std::string_view text) {
     for (int pairs = 0; pairs < 16; ++pairs) {
         const std::string_view key = Word(start, at);
         if (key.empty()) return NetworkFormat::EdgeList;
-        while (at < start.size() && Blank(start[at]) && start[at] != '\n') ++at;
+        while (at < start.size() && Blank(start[at])) ++at;
         if (at < start.size() && start[at] == '[')
             return key == "graph" ? NetworkFormat::GML : NetworkFormat::EdgeList;
         if (at < start.size() && start[at] == '"') {
