@@ -72,7 +72,8 @@ Counted LargeConstants(TStringGrid& grid, int n) {
 }  // namespace
 
 ComputeOutcome ComputeCommand(TStringGrid& grid, QLineEdit& constantField, QLineEdit& lengthField,
-                              const QLineEdit& probabilityField, QLineEdit& estimateField) {
+                              const QLineEdit& probabilityField, QLineEdit& estimateField,
+                              const NetworkCuts& networkCuts) {
     const int n = MatrixSize;
     const StringGridModel& cells = *grid.gridModel();
 
@@ -95,6 +96,9 @@ ComputeOutcome ComputeCommand(TStringGrid& grid, QLineEdit& constantField, QLine
     }
 
     Counted counted = n <= MaxOrder ? TableConstants(grid, n) : LargeConstants(grid, n);
+    // The network's own cuts, where the table is the dual of a network with bridges.
+    if (!counted.notADual && networkCuts)
+        if (auto cuts = networkCuts(counted.table)) counted.constants = cuts;
     if (const auto& constants = counted.constants) {
         constantField.setText(QString::fromStdString(FloatToStr(constants->C)));
         lengthField.setText(QString::number(constants->D));

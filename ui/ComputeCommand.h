@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
+#include "CycleConstant.h"
 #include "DualShape.h"
 #include "DualTable.h"
 #include "Limits.h"
@@ -32,5 +34,11 @@ ComputeOutcome FiguresOf(const ComputeOutcome& outcome);
 // diagonal that does not sum to zero ends it with a message and changes nothing; a cell that is
 // no integer becomes the grid's current cell before its message is thrown. Every failure is
 // thrown, and what was already written stays.
+//
+// `networkCuts`, when given, knows the cuts of the network whose dual the table is, where the
+// table cannot hold them all (a network with bridges: their dual loops have no cell); its D and C
+// are then written instead of the table's.
+using NetworkCuts = std::function<std::optional<CycleConstants>(const DualTable& table)>;
 ComputeOutcome ComputeCommand(TStringGrid& grid, QLineEdit& constantField, QLineEdit& lengthField,
-                              const QLineEdit& probabilityField, QLineEdit& estimateField);
+                              const QLineEdit& probabilityField, QLineEdit& estimateField,
+                              const NetworkCuts& networkCuts = {});

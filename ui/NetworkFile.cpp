@@ -84,6 +84,8 @@ QString FirstNamed(const QStringList& texts) {
     return list;
 }
 
+}  // namespace
+
 QString BridgesText(const NetworkDual& outcome) {
     const Network& network = outcome.network;
     QStringList bridges, slips, leaves;
@@ -113,8 +115,6 @@ QString BridgesText(const NetworkDual& outcome) {
         text += QStringLiteral(". Узлы, висящие на одной связи: %1").arg(FirstNamed(leaves));
     return text;
 }
-
-}  // namespace
 
 std::string ReadFileOfEither(const QString& path) {
     NetworkTextCheck check;
@@ -186,14 +186,7 @@ NetworkDual ReadNetworkFile(const QString& path, std::string_view bytes) {
                 QStringLiteral("Сеть из файла %1 не планарна: связи %2 образуют подразбиение K5 "
                                "или K3,3")
                     .arg(name, LinkList(outcome.network, outcome.obstruction)));
-        case NetworkDual::Kind::Bridges:
-            FileFault(
-                QStringLiteral("В сети из файла %1 есть мосты: отказ одной такой связи уже "
-                               "разъединяет сеть (D = 1), а таких связей %2%3. Двойственный граф "
-                               "тогда имеет петли, которых матрица смежности не содержит")
-                    .arg(name)
-                    .arg(outcome.bridges.size())
-                    .arg(BridgesText(outcome)));
+        case NetworkDual::Kind::Bridges:  // its dual without their loops; the compute knows
         case NetworkDual::Kind::Dual: break;
     }
     const DualTable& table = *outcome.dual;

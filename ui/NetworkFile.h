@@ -26,3 +26,7 @@
 std::string ReadFileOfEither(const QString& path);
 bool HoldsNetwork(std::string_view text);
 NetworkDual ReadNetworkFile(const QString& path, std::string_view bytes);
+
+// ": a–b (строка 1), …" the bridges by name and line, then the nodes on one link (likely slips
+// apart), the first MaxNamed of each.
+QString BridgesText(const NetworkDual& outcome);

@@ -6,6 +6,7 @@
 #include "Cue.h"
 #include "Cuts.h"
 #include "FigureText.h"
+#include "NetworkFile.h"
 #include "NumberText.h"
 #include "StringGrid.h"
 #include "UCue.h"
@@ -13,6 +14,7 @@
 ResultCues::ResultCues(QLineEdit& order, QLineEdit& probability, TStringGrid& grid,
                        QLineEdit& constant, QLineEdit& length, QLineEdit& estimate)
     : QObject(&grid),
+      grid_(grid),
       probability_(probability),
       constant_(constant),
       length_(length),
@@ -30,13 +32,35 @@ ResultCues::ResultCues(QLineEdit& order, QLineEdit& probability, TStringGrid& gr
         InputChanged();
     });
     const StringGridModel* model = grid.gridModel();
-    connect(model, &QAbstractItemModel::dataChanged, this, &ResultCues::InputChanged);
-    connect(model, &QAbstractItemModel::headerDataChanged, this, &ResultCues::InputChanged);
-    connect(model, &QAbstractItemModel::modelReset, this, &ResultCues::InputChanged);
+    // A cell changed: a typed table now, no longer the opened network's dual.
+    auto cellsChanged = [this] {
+        ClearCue(grid_, Cue::Bridges);
+        InputChanged();
+    };
+    connect(model, &QAbstractItemModel::dataChanged, this, cellsChanged);
+    connect(model, &QAbstractItemModel::headerDataChanged, this, cellsChanged);
+    connect(model, &QAbstractItemModel::modelReset, this, cellsChanged);
 }
 
 void ResultCues::SetNetwork(std::shared_ptr<const NetworkDual> network) {
-    if (network) network_ = std::move(network);
+    if (!network) return;
+    network_ = std::move(network);
+    // What the grid leaves out of a network with bridges, until a cell changes.
+    if (!network_->bridges.empty())
+        SetCue(grid_, Cue::Bridges,
+               QStringLiteral("в таблице — двойственный граф сети без петель её мостов, которых "
+                              "матрица не содержит; мостов %1%2. «Вычислить» даёт ответ самой "
+                              "сети: D = 1, С = %1")
+                   .arg(network_->bridges.size())
+                   .arg(BridgesText(*network_)),
+               false);
+}
+
+std::optional<CycleConstants> ResultCues::NetworkCutsOf(const DualTable& table) const {
+    if (!network_ || network_->bridges.empty() || !network_->dual ||
+        !SameCells(*network_->dual, table))
+        return std::nullopt;
+    return CycleConstants{static_cast<double>(network_->bridges.size()), 1};
 }
 
 void ResultCues::SetDetailsShown(bool shown) {

@@ -39,6 +39,9 @@ class ResultCues : public QObject {
     // The network last opened: a compute of a matrix that is its dual (opened, or typed, undone
     // or redone back to it) names its links.
     void SetNetwork(std::shared_ptr<const NetworkDual> network);
+    // The cuts of the last opened network when `table` is its dual and holds not all of them (its
+    // bridges' loops): D = 1 and C the bridges.
+    std::optional<CycleConstants> NetworkCutsOf(const DualTable& table) const;
     // The details are on show: each compute finds them too, and the current one now.
     void SetDetailsShown(bool shown);
     // What the details window shows: the figures of the last compute, what each means, the
@@ -61,6 +64,7 @@ class ResultCues : public QObject {
     void StartAnalysis(const ComputeOutcome& outcome);
     void Found(const AnalysisJob::Result& result);
 
+    TStringGrid& grid_;
     QLineEdit& probability_;
     QLineEdit &constant_, &length_, &estimate_;
     bool computed_ = false;

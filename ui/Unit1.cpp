@@ -42,7 +42,11 @@ void TForm1::BitBtn1Click() {
 }
 
 void TForm1::BitBtn2Click() {
-    RunHandler([this] { cues_->Computed(ComputeCommand(*SG1, *Edit5, *Edit2, *Edit4, *Edit3)); });
+    RunHandler([this] {
+        cues_->Computed(
+            ComputeCommand(*SG1, *Edit5, *Edit2, *Edit4, *Edit3,
+                           [this](const DualTable& table) { return cues_->NetworkCutsOf(table); }));
+    });
 }
 
 void TForm1::OpenMatrixFile(const QString& path) {

@@ -4,6 +4,7 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "AnalysisJob.h"
 #include "MatrixStore.h"
 #include "NumberText.h"
 #include "RegionalSettings.h"
@@ -92,6 +93,34 @@ class NetworkFileTest : public QObject {
         QCOMPARE(form_->Edit5->text(), constant);
     }
 
+    // A network with bridges opens: the grid holds its dual without their loops, and says so;
+    // "Вычислить" gives the network's own answer, D = 1 and С the bridges, and U as for any
+    // network. Typing into the grid makes it a typed table.
+    void aNetworkWithBridgesOpensAndAnswersItself() {
+        const bool comma = DecimalSeparator() == ',';
+        TypeInto(form_->Edit4, comma ? "0,1" : "0.1");
+        form_->OpenMatrixFile(EXAMPLES_DIR "/zoo/Nsfnet.graphml");
+        QVERIFY2(form_->SG1->toolTip().contains("без петель её мостов"),
+                 qPrintable(form_->SG1->toolTip()));
+        QVERIFY2(form_->SG1->toolTip().contains("мостов 3: Merit Univ of Michigan, Ann "
+                                                "Arbor–Pittsburgh Supercomputer Center (связь 6)"),
+                 qPrintable(form_->SG1->toolTip()));
+        Click(form_->BitBtn2);
+        QCOMPARE(form_->Edit5->text(), QString("3"));
+        QCOMPARE(form_->Edit2->text(), QString("1"));
+        QCOMPARE(form_->Edit3->text(), comma ? QString("0,3") : QString("0.3"));
+        form_->findChild<AnalysisJob*>()->Wait();
+        QVERIFY2(form_->Edit3->toolTip().contains(comma ? "U(p) = 0,3465 (точное значение)"
+                                                        : "U(p) = 0.3465 (точное значение)"),
+                 qPrintable(form_->Edit3->toolTip()));
+
+        form_->SG1->SetCells(2, 1, form_->SG1->Cells(2, 1));  // typed: no longer that network's
+        form_->SG1->SetCells(1, 2, "9"), form_->SG1->SetCells(2, 1, "9");
+        QVERIFY(!form_->SG1->toolTip().contains("мостов"));
+        Click(form_->BitBtn2);
+        QVERIFY(form_->Edit2->text() != QString("1"));
+    }
+
     void aGridNetworkOpensAsTyped() {
         // 4 x 4 nodes: nine squares and the outer face; the corners are the cuts of two links.
         const QString path = Write("grid.edgelist", GridNetwork(4).toUtf8());
@@ -123,13 +152,6 @@ class NetworkFileTest : public QObject {
         QTest::newRow("in pieces") << QByteArray("1 2\n2 3\n3 1\n4 5\n")
                                    << "Сеть из файла «bad.edges» уже несвязна: она состоит из "
                                       "нескольких частей, и вероятность её несвязности равна 1.";
-        QTest::newRow("bridges") << QByteArray("1 2\n2 3\n3 1\n3 4\n4 5\n")
-                                 << "В сети из файла «bad.edges» есть мосты: отказ одной такой "
-                                    "связи уже разъединяет сеть (D = 1), а таких связей 2: 3–4 "
-                                    "(строка 4), 4–5 (строка 5). Узлы, висящие на одной связи: "
-                                    "5 (строка 5). "
-                                    "Двойственный граф тогда имеет петли, которых матрица "
-                                    "смежности не содержит.";
         QTest::newRow("no link") << QByteArray("# nothing\n")
                                  << "В файле «bad.edges» нет ни одной связи между разными узлами.";
         QTest::newRow("malformed") << QByteArray("1 2\n2 3 4\n")

@@ -15,7 +15,7 @@ QByteArray Key(Cue reason, const char* suffix = "") {
 }
 
 constexpr Cue AllReasons[] = {Cue::Stale, Cue::NotFromMatrix, Cue::NotADual, Cue::NeedsProbability,
-                              Cue::Exact, Cue::Details};
+                              Cue::Exact, Cue::Details,       Cue::Bridges};
 
 void Show(QWidget& field) {
     const QString text = CueText(field);

@@ -21,6 +21,7 @@ enum class Cue {
     NeedsProbability,  // "p=" and "ОК" are needed before a compute
     Exact,             // what the exact probability says of the estimate
     Details,           // that the details window has more
+    Bridges,           // the grid holds a network's dual without its bridges' loops
 };
 
 void SetCue(QWidget& field, Cue reason, const QString& text, bool warning = true);
