@@ -9,15 +9,15 @@
 
 // Network files in the window: whatever its name, a file holds a network when its content says
 // so: GraphML, GML, or lines of two node names (the command-line tool's --network); its dual's
-// adjacency matrix is what the grid gets. A square table of integers is a matrix. Faults are
-// Exceptions with a Russian message naming the file: a network that is not planar, already in
-// pieces, with bridges (the dual's loops have no place in the matrix), without links, or whose dual
-// is larger than the window fills.
+// adjacency matrix is what the grid gets (with bridges, without their loops). A square table of
+// integers is a matrix. Faults are Exceptions with a Russian message naming the file: a network
+// that is not planar, already in pieces, without links, or whose dual is larger than the window
+// fills.
 //
 //   house.edges (1-2 2-3 3-4 4-1 3-5 4-5) -> the 3 x 3 matrix of its faces: 0 3 2 / 3 0 1 / 2 1 0
-//   a path a-b, b-c                       -> "... мосты ... таких связей 2: a–b (строка 1),
-//                                            b–c (строка 2). Узлы только с одной связью ...: a
-//                                            (строка 1), c (строка 2). ..."
+//   a path a-b, b-c                       -> its one face: the 1 x 1 matrix 0; BridgesText ":
+//                                            a–b (строка 1), b–c (строка 2). Узлы, висящие на
+//                                            одной связи: a (строка 1), c (строка 2)"
 //
 //   house.edges, house.csv, Abilene.graphml -> a network      "0 1 1\n1 0 1\n1 1 0\n" -> a matrix
 //   "0 1\n1 0\n" -> a matrix (2 x 2, zero diagonal)            "1 2\n2 3\n" -> a network
