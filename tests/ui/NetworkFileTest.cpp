@@ -6,6 +6,7 @@
 
 #include "AnalysisJob.h"
 #include "MatrixStore.h"
+#include "NetworkFile.h"
 #include "NumberText.h"
 #include "RegionalSettings.h"
 #include "WindowDriver.h"
@@ -119,6 +120,17 @@ class NetworkFileTest : public QObject {
         QVERIFY(!form_->SG1->toolTip().contains("мостов"));
         Click(form_->BitBtn2);
         QVERIFY(form_->Edit2->text() != QString("1"));
+    }
+
+    // The header's example: a path's bridges and its nodes on one link, by line.
+    void aPathsBridgesAndLeavesByName() {
+        QCOMPARE(BridgesText(NetworkToDual("a b\nb c\n")),
+                 QString(": a–b (строка 1), b–c (строка 2). Узлы, висящие на одной связи: a "
+                         "(строка 1), c (строка 2)"));
+        QCOMPARE(BridgesText(NetworkToDual("Omsk Kazan\nKazan Omks\n")),
+                 QString(": Omsk–Kazan (строка 1), Kazan–Omks (строка 2). Узлы с одной связью, "
+                         "чьё имя на одну букву отличается от другого (похоже на опечатку): Omsk "
+                         "(строка 1) рядом с Omks, Omks (строка 2) рядом с Omsk"));
     }
 
     void aGridNetworkOpensAsTyped() {
