@@ -13,6 +13,7 @@ namespace {
 // A sweep this small (states times links) is run without being asked, to judge P against U.
 constexpr double JudgingSweepWork = 1e6;
 constexpr std::size_t JudgingSweepBudget = std::size_t{64} << 20;
+constexpr std::size_t JudgedDualEdges = 10'000;
 
 }  // namespace
 
@@ -212,7 +213,11 @@ UCurve Analysis::Curve(const Findings& found, long double userP, const SampleLis
 }
 
 void Analysis::Judge(Findings& found) {
-    if (subject_.inPiecesLinks >= 0 || Graph().Links() == 0 ||
+    // Planned only for a dual small enough: a large one is not even planned unasked.
+    if (subject_.inPiecesLinks >= 0 || !subject_.dual ||
+        subject_.dual->NonZeros() / 2 > JudgedDualEdges)
+        return;
+    if (Graph().Links() == 0 ||
         Plan().States() * static_cast<double>(Graph().Links()) > JudgingSweepWork)
         return;
     std::vector<long double> missing;

@@ -11,6 +11,7 @@
 #include "FrontierSweep.h"
 #include "Network.h"
 #include "NetworkDual.h"
+#include "NetworkText.h"
 
 namespace {
 
@@ -40,6 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     } catch (const NetworkError&) {
     } catch (const WorkLimitExceeded&) {
+    }
+    try {  // the same bytes as a network file of any format: GraphML and GML by igraph
+        (void)ReadAnyNetwork(text);
+    } catch (const NetworkError&) {
     }
     try {
         const DualTable table = ReadDualMatrix(text);
