@@ -31,10 +31,12 @@
 //
 //   the house, p = 0.1, exact           -> D = 2, C = 4, P = 0.04, P2 = 0.044, U = 0.042094,
 //                                          width 3
-//   the tripled ring of 12, exact       -> D = 6, C = 66 from the polynomial
-//   the 30 x 30 grid, exact, window     -> NoExactU TooLarge (width 31), U sampled
-//   the 30 x 30 grid, exact, 1 KiB      -> AnalysisError "the exact sweep's frontier is 31 wide: …;
-//                                          no exact U for it (try a larger --max-memory)"
+//   the tripled ring of 12, exact       -> D = 6, C = 66 from the polynomial, U from it too
+//   the 6 x 6 grid, exact, 1 KiB budget -> AnalysisError "the exact sweep's frontier is 7 wide: it
+//                                          would need about 27 KiB, above the budget of 1 KiB; no
+//                                          exact U for it (try a larger --max-memory)"
+//   the same, exact and sampled         -> NoExactU TooLarge (width 7), U sampled
+//   the house at p = 0.3, nothing asked -> U = 0.342126 all the same, to judge P (a cheap sweep)
 
 struct Request {
     std::vector<long double> ps;  // the estimates' p, in the order given

@@ -26,6 +26,5 @@ struct CappedRead {
 // limit.
 using ChunkCheck = std::function<bool(std::string_view bytes, std::size_t from)>;
 
-CappedRead ReadCappedFile(const std::string& path, std::size_t limit,
-                          const ChunkCheck& check = {});
+CappedRead ReadCappedFile(const std::string& path, std::size_t limit, const ChunkCheck& check = {});
 CappedRead ReadCappedStream(std::istream& in, std::size_t limit, const ChunkCheck& check = {});

@@ -70,8 +70,9 @@ void NameLeaves(const NetworkDual& outcome, InputResult& result) {
         if (like[k]) {
             ++result.slipCount;
             if (result.slips.size() < MaxNamed)
-                result.slips.push_back(text + " beside " +
-                                       ShownName(network.names[static_cast<std::size_t>(*like[k])]));
+                result.slips.push_back(
+                    text + " beside " +
+                    ShownName(network.names[static_cast<std::size_t>(*like[k])]));
         } else if (result.leaves.size() < MaxNamed) {
             result.leaves.push_back(text);
         }

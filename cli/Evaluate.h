@@ -42,7 +42,7 @@ struct InputResult : Findings {
     // another node's ("x (line n) beside y", a likely slip), and the others.
     std::vector<std::string> slips, leaves;
     std::size_t slipCount = 0, leafCount = 0;  // leafCount: slips included
-    std::shared_ptr<const DualTable> dual;  // a network's dual, for --dual-out
+    std::shared_ptr<const DualTable> dual;     // a network's dual, for --dual-out
 };
 
 // `in` is read for the file "-". Never throws for a bad input: that is a Bad result. `progress`

@@ -127,8 +127,9 @@ Network ReadGraphFile(std::string_view text, NetworkFormat format) {
                                     ? igraph_read_graph_gml(&graph.graph, stream.get())
                                     : igraph_read_graph_graphml(&graph.graph, stream.get(), 0);
     if (read != IGRAPH_SUCCESS)
-        throw NetworkError(0, std::string("not a ") + kind + " file: " +
-                                  (lastReason.empty() ? "igraph cannot read it" : lastReason),
+        throw NetworkError(0,
+                           std::string("not a ") + kind + " file: " +
+                               (lastReason.empty() ? "igraph cannot read it" : lastReason),
                            NetworkError::Fault::Graph);
     graph.made = true;
 

@@ -12,7 +12,8 @@ bool Blank(char c) {
 std::string_view Word(std::string_view text, std::size_t& at) {
     while (at < text.size() && Blank(text[at])) ++at;
     const std::size_t from = at;
-    while (at < text.size() && (std::isalnum(static_cast<unsigned char>(text[at])) || text[at] == '_'))
+    while (at < text.size() &&
+           (std::isalnum(static_cast<unsigned char>(text[at])) || text[at] == '_'))
         ++at;
     return text.substr(from, at - from);
 }

@@ -30,8 +30,7 @@ bool Usable(std::string_view name) {
 
 }  // namespace
 
-std::vector<std::optional<int>> Lookalikes(const NodeNames& names,
-                                           const std::vector<int>& leaves) {
+std::vector<std::optional<int>> Lookalikes(const NodeNames& names, const std::vector<int>& leaves) {
     std::vector<std::optional<int>> found(leaves.size());
     // Each leaf's name, lowered, and its deletions, pointing back at the leaf.
     std::unordered_multimap<std::string, std::size_t> keys;
@@ -53,7 +52,8 @@ std::vector<std::optional<int>> Lookalikes(const NodeNames& names,
         if (!Usable(name)) continue;
         const std::string lower = Lower(name);
         match(lower, static_cast<int>(node));
-        Deletions(lower, [&](const std::string& variant) { match(variant, static_cast<int>(node)); });
+        Deletions(lower,
+                  [&](const std::string& variant) { match(variant, static_cast<int>(node)); });
     }
     return found;
 }

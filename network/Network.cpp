@@ -16,12 +16,12 @@ namespace {
 // Column titles a spreadsheet puts above two columns of node names.
 bool ColumnTitle(std::string_view field) {
     std::string lower;
-    for (const char c : field)
-        lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    for (const char c : field) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     for (const char* title :
-         {"source", "target", "from", "to", "src", "dst", "dest", "destination", "origin", "node1",
-          "node2", "node 1", "node 2", "node_1", "node_2", "start", "end", "head", "tail",
-          "endpoint1", "endpoint2", "endpoint 1", "endpoint 2", "u", "v", "site a", "site b"})
+         {"source",      "target",     "from",  "to",    "src",    "dst",       "dest",
+          "destination", "origin",     "node1", "node2", "node 1", "node 2",    "node_1",
+          "node_2",      "start",      "end",   "head",  "tail",   "endpoint1", "endpoint2",
+          "endpoint 1",  "endpoint 2", "u",     "v",     "site a", "site b"})
         if (lower == title) return true;
     return false;
 }
@@ -59,7 +59,8 @@ void FoldDirectedExport(Network& network) {
     std::vector<std::pair<std::pair<int, int>, int>> ends;  // (low, high), +1 forward, -1 back
     ends.reserve(network.links.size());
     for (const Link& link : network.links)
-        ends.push_back({{std::min(link.u, link.v), std::max(link.u, link.v)}, link.u < link.v ? 1 : -1});
+        ends.push_back(
+            {{std::min(link.u, link.v), std::max(link.u, link.v)}, link.u < link.v ? 1 : -1});
     std::sort(ends.begin(), ends.end());
     for (std::size_t k = 0; k < ends.size();) {
         std::size_t j = k;
@@ -71,10 +72,10 @@ void FoldDirectedExport(Network& network) {
     // Kept: each link written low to high; its reverse, later or earlier, goes.
     const std::size_t before = network.links.size();
     std::erase_if(network.links, [](const Link& link) { return link.u > link.v; });
-    network.warnings.push_back("every link appears in both directions, as a directed export "
-                               "writes it: read as " +
-                               std::to_string(network.links.size()) + " links, not " +
-                               std::to_string(before));
+    network.warnings.push_back(
+        "every link appears in both directions, as a directed export "
+        "writes it: read as " +
+        std::to_string(network.links.size()) + " links, not " + std::to_string(before));
 }
 
 std::string LinkPlace(const Network& network, const Link& link) {

@@ -153,8 +153,10 @@ TEST(Cli, ZooNetworksAsTheirFilesCome) {
               "bridges, each alone disconnecting the network: Merit Univ of Michigan, Ann "
               "Arbor-Pittsburgh Supercomputer Center (edge 6)"},
              {"BtEurope.graphml", "D=1\tC=7", "London (16)-Washington (edge 23)"},
-             {"Geant2012.graphml", "", "not planar; these links form a subdivided K5 or K3,3: BE-NL"},
-             {"Geant2012.gml", "", "not planar; these links form a subdivided K5 or K3,3: BE-NL"}}) {
+             {"Geant2012.graphml", "",
+              "not planar; these links form a subdivided K5 or K3,3: BE-NL"},
+             {"Geant2012.gml", "",
+              "not planar; these links form a subdivided K5 or K3,3: BE-NL"}}) {
         const Outcome run = Cli({"--network", zoo + c.file});
         EXPECT_NE(run.out.find(c.out), std::string::npos) << c.file << run.out;
         EXPECT_NE(run.err.find(c.err), std::string::npos) << c.file << run.err;
@@ -170,8 +172,8 @@ TEST(Cli, ZooNetworksAsTheirFilesCome) {
 TEST(Cli, SlipsOfRealFilesGiveTheRightAnswer) {
     const std::string houseLinks = "1,2\n2,3\n3,4\n4,1\n3,5\n4,5\n";
     std::string reversed;
-    for (const char* link : {"1 2", "2 1", "2 3", "3 2", "3 4", "4 3", "4 1", "1 4", "3 5", "5 3",
-                             "4 5", "5 4"})
+    for (const char* link :
+         {"1 2", "2 1", "2 3", "3 2", "3 4", "4 3", "4 1", "1 4", "3 5", "5 3", "4 5", "5 4"})
         reversed += std::string(link) + "\n";
     for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{
              {"a byte-order mark", "\xEF\xBB\xBF" + houseLinks},
@@ -333,8 +335,9 @@ TEST(Cli, BridgesAndOneLinkNodesAreNamed) {
                            "hub-10 (line 10) and 2 more\n"),
               std::string::npos)
         << run.err;
-    run = Cli({"--network", "-"}, "Omsk Tomsk\nTomsk Novosibirsk\nNovosibirsk Omsk\nOmks Tomsk\n"
-                                  "Tomsk Kemerovo\n");
+    run = Cli({"--network", "-"},
+              "Omsk Tomsk\nTomsk Novosibirsk\nNovosibirsk Omsk\nOmks Tomsk\n"
+              "Tomsk Kemerovo\n");
     EXPECT_EQ(run.err,
               "-: 1 node has one link and a name one letter from another's, a likely slip: Omks "
               "(line 4) beside Omsk\n"
