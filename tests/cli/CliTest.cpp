@@ -160,7 +160,7 @@ TEST(Cli, ZooNetworksAsTheirFilesCome) {
         const Outcome run = Cli({"--network", zoo + c.file});
         EXPECT_NE(run.out.find(c.out), std::string::npos) << c.file << run.out;
         EXPECT_NE(run.err.find(c.err), std::string::npos) << c.file << run.err;
-        EXPECT_EQ(run.err.find("misspelt"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("likely slip"), std::string::npos) << run.err;
     }
     // The same file under any name: by content, not by extension.
     std::ifstream in(zoo + "Abilene.graphml");

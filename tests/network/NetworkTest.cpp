@@ -12,6 +12,7 @@
 
 #include "CycleConstant.h"
 #include "DualTable.h"
+#include "Lookalikes.h"
 #include "Network.h"
 #include "NetworkTexts.h"
 #include "PlanarDual.h"
@@ -298,6 +299,29 @@ TEST(ReadNetwork, RefusesAnEndlessLineAndShortensLongNames) {
     EXPECT_EQ(loop.warnings[0], "line 1: a link from " + std::string(100, 'n') +
                                     "… to itself never disconnects anything; left out");
     EXPECT_EQ(ShownName("Москва"), "Москва");
+}
+
+}  // namespace
+
+namespace {
+
+// The header's examples: a one-letter slip and a case slip are found; short codes are no slips.
+TEST(Lookalikes, OneLetterOrCaseApart) {
+    const Network network = ReadNetwork("Omsk Tomsk\nKazan kazan\nUA MD\nMD MT\nOmks Tomsk\n");
+    auto node = [&](std::string_view name) {
+        for (std::size_t v = 0; v < network.names.size(); ++v)
+            if (network.names[v] == name) return static_cast<int>(v);
+        return -1;
+    };
+    const auto like =
+        Lookalikes(network.names, {node("Omks"), node("kazan"), node("UA"), node("MT")});
+    ASSERT_EQ(like.size(), 4u);
+    ASSERT_TRUE(like[0]);
+    EXPECT_EQ(network.names[static_cast<std::size_t>(*like[0])], "Omsk");
+    ASSERT_TRUE(like[1]);
+    EXPECT_EQ(network.names[static_cast<std::size_t>(*like[1])], "Kazan");
+    EXPECT_FALSE(like[2]);
+    EXPECT_FALSE(like[3]);
 }
 
 }  // namespace
