@@ -77,7 +77,7 @@ const SampleModel& Analysis::Model() {
     return *model_;
 }
 
-void Analysis::SweepAt(const std::vector<long double>& ps) {
+void Analysis::SweepAt(const std::vector<long double>& ps, std::size_t budget, double seconds) {
     std::vector<long double> missing;
     for (const long double p : ps)
         if (!exactU_.count(p) && std::find(missing.begin(), missing.end(), p) == missing.end())
@@ -88,8 +88,7 @@ void Analysis::SweepAt(const std::vector<long double>& ps) {
         u = PolynomialU(N_, missing);  // the polynomial has them all: no second sweep
     } else {
         try {
-            u = SweepUnreliability(Graph(), Plan(), missing, policy_.sweepBudget,
-                                   {stop_, policy_.sweepSeconds});
+            u = SweepUnreliability(Graph(), Plan(), missing, budget, {stop_, seconds});
         } catch (const SweepStopped&) {
             throw AnalysisStopped();
         }
@@ -134,11 +133,11 @@ void Analysis::ExactFigures(const Request& request, Findings& found) {
             if (request.exact) found.width = Plan().width;
             if (request.exact && (request.polynomial || !found.cutsFound)) Polynomial(found);
             try {
-                SweepAt(ps);
+                SweepAt(ps, policy_.sweepBudget, policy_.sweepSeconds);
             } catch (const SweepTooLarge& error) {
                 // The points asked for later share the sweep only while it fits without them.
                 if (!error.OverBudget() || request.alsoSweep.empty() || !request.exact) throw;
-                SweepAt(request.ps);
+                SweepAt(request.ps, policy_.sweepBudget, policy_.sweepSeconds);
             }
             if (request.polynomial) found.N = N_;
         } catch (const SweepTooLarge& error) {
@@ -159,8 +158,7 @@ void Analysis::ExactFigures(const Request& request, Findings& found) {
 }
 
 std::vector<SampledU> Analysis::SampledFigures(const std::vector<long double>& ps, double relError,
-                                               double seconds, const SampleListener& progress,
-                                               Findings& found) {
+                                               double seconds, const SampleListener& progress) {
     std::vector<SampledU> sampled;
     if (subject_.inPiecesLinks >= 0) {  // falls apart for certain
         SampledU certain;
@@ -170,12 +168,6 @@ std::vector<SampledU> Analysis::SampledFigures(const std::vector<long double>& p
         return std::vector<SampledU>(ps.size(), certain);
     }
     const SampleModel& model = Model();
-    if (!found.cutsFound && model.Cuts().Shortest() > 0) {
-        found.cutsFound = true;
-        found.noCut.clear();
-        found.D = model.Cuts().Shortest();
-        found.C = static_cast<double>(model.Cuts().CountOfSize(found.D));
-    }
     for (const long double p : ps) {
         SampleOptions options;
         options.relError = relError;
@@ -199,9 +191,8 @@ UCurve Analysis::Curve(const Findings& found, long double userP, const SampleLis
         for (const long double p : exactPs) points.push_back({p, {}, {}, exactU_.at(p), {}});
     } else {
         const std::vector<long double> ps = CurvePs(CurveSampledPoints);
-        Findings unused = found;
         const std::vector<SampledU> sampled =
-            SampledFigures(ps, policy_.curveRelError, policy_.curveSecondsAPoint, progress, unused);
+            SampledFigures(ps, policy_.curveRelError, policy_.curveSecondsAPoint, progress);
         for (std::size_t k = 0; k < ps.size(); ++k)
             points.push_back({ps[k], {}, {}, {}, sampled[k]});
     }
@@ -220,20 +211,11 @@ void Analysis::Judge(Findings& found) {
     if (Graph().Links() == 0 ||
         Plan().States() * static_cast<double>(Graph().Links()) > JudgingSweepWork)
         return;
-    std::vector<long double> missing;
+    std::vector<long double> ps;
     for (const Estimate& estimate : found.estimates)
-        if (!estimate.U && !estimate.sampled && !exactU_.count(estimate.p))
-            missing.push_back(estimate.p);
+        if (!estimate.U && !estimate.sampled) ps.push_back(estimate.p);
     try {
-        if (!missing.empty()) {
-            const std::vector<long double> u =
-                N_.empty()
-                    ? SweepUnreliability(Graph(), Plan(), missing, JudgingSweepBudget, {stop_})
-                    : PolynomialU(N_, missing);
-            for (std::size_t k = 0; k < missing.size(); ++k) exactU_[missing[k]] = u[k];
-        }
-    } catch (const SweepStopped&) {
-        throw AnalysisStopped();
+        SweepAt(ps, JudgingSweepBudget, 0);
     } catch (const SweepTooLarge&) {
         return;  // no U to judge by: P2 judges instead
     }
@@ -252,9 +234,16 @@ Findings Analysis::Find(const Request& request, const SampleListener& progress) 
                         std::all_of(request.ps.begin(), request.ps.end(),
                                     [&](long double p) { return exactU_.count(p) > 0; });
     std::vector<SampledU> sampled;
-    if (request.sample && !exactU)
-        sampled =
-            SampledFigures(request.ps, policy_.relError, policy_.sampleSeconds, progress, found);
+    if (request.sample && !exactU) {
+        sampled = SampledFigures(request.ps, policy_.relError, policy_.sampleSeconds, progress);
+        // Without a dual cycle of 2 to 5 links, the sampler's listed cuts give D and C.
+        if (!found.cutsFound && model_ && model_->Cuts().Shortest() > 0) {
+            found.cutsFound = true;
+            found.noCut.clear();
+            found.D = model_->Cuts().Shortest();
+            found.C = static_cast<double>(model_->Cuts().CountOfSize(found.D));
+        }
+    }
     if (!found.cutsFound) return found;
     found.c2 = SecondCoefficient(found);
     for (std::size_t k = 0; k < request.ps.size(); ++k) {

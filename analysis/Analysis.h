@@ -85,13 +85,13 @@ class Analysis {
     const SweepGraph& Graph();
     const SweepPlan& Plan();
     const SampleModel& Model();
-    // U at every p by the sweep, kept for later requests; throws what the sweep throws.
-    void SweepAt(const std::vector<long double>& ps);
+    // U at every p not known yet, by the sweep (or the polynomial, once it is counted), kept for
+    // later requests; throws what the sweep throws but its stop, which is AnalysisStopped.
+    void SweepAt(const std::vector<long double>& ps, std::size_t budget, double seconds);
     void Polynomial(Findings& found);
     void ExactFigures(const Request& request, Findings& found);
     std::vector<SampledU> SampledFigures(const std::vector<long double>& ps, double relError,
-                                         double seconds, const SampleListener& progress,
-                                         Findings& found);
+                                         double seconds, const SampleListener& progress);
     UCurve Curve(const Findings& found, long double userP, const SampleListener& progress);
     void Judge(Findings& found);
 

@@ -8,7 +8,6 @@
 #include "DualShape.h"
 #include "Exception.h"
 #include "Limits.h"
-#include "Lookalikes.h"
 #include "NetworkDual.h"
 #include "NetworkText.h"
 
@@ -23,26 +22,28 @@ struct InputError {
     throw InputError{file + (line > 0 ? ":" + std::to_string(line) : "") + ": " + what};
 }
 
-// The text of `file` ("-": `in`) up to `limit`; `check` may refuse it on the way (a network's
-// text that plainly is none), saying why itself.
+// The text of `file` ("-": `in`) up to `limit`; a network's `check` may refuse it on the way, once
+// it plainly is none.
 std::string ReadInput(const std::string& file, std::istream& in, std::size_t limit,
-                      const ChunkCheck& check = {}) {
+                      NetworkTextCheck* check = nullptr) {
+    const ChunkCheck chunks = check ? check->Check() : ChunkCheck{};
     CappedRead read =
-        file == "-" ? ReadCappedStream(in, limit, check) : ReadCappedFile(file, limit, check);
+        file == "-" ? ReadCappedStream(in, limit, chunks) : ReadCappedFile(file, limit, chunks);
     switch (read.fault) {
         case CappedRead::Fault::None: break;
         case CappedRead::Fault::CannotOpen: Bad(file, 0, "cannot be opened");
         case CappedRead::Fault::CannotRead: Bad(file, 0, "cannot be read: " + read.reason);
         case CappedRead::Fault::TooLarge:
             Bad(file, 0, "larger than " + std::to_string(limit >> 20) + " MiB");
-        case CappedRead::Fault::Refused: Bad(file, 0, "refused while it was read");
+        case CappedRead::Fault::Refused:
+            Bad(file, check->Refusal()->Line(), check->Refusal()->what());
     }
     return std::move(read.bytes);
 }
 
 std::string LinkText(const Network& network, const Link& link) {
     return ShownName(network.names[link.u]) + "-" + ShownName(network.names[link.v]) + " (" +
-           LinkPlace(network, link) + ")";
+           LinkPlace(network, link.line) + ")";
 }
 
 // Why a table cannot be a dual, naming the cell.
@@ -58,21 +59,16 @@ std::string NotADual(const NonDualCell& cell) {
 // The nodes on one link, those that look like a slip in a name apart from the rest.
 void NameLeaves(const NetworkDual& outcome, InputResult& result) {
     const Network& network = outcome.network;
-    std::vector<int> nodes;
-    for (const NetworkDual::Leaf& leaf : outcome.leaves) nodes.push_back(leaf.node);
-    const std::vector<std::optional<int>> like = Lookalikes(network.names, nodes);
     result.leafCount = outcome.leaves.size();
-    for (std::size_t k = 0; k < outcome.leaves.size(); ++k) {
-        const NetworkDual::Leaf& leaf = outcome.leaves[k];
-        std::string text = ShownName(network.names[static_cast<std::size_t>(leaf.node)]) + " (" +
-                           (network.edgeNumbers ? "edge " : "line ") + std::to_string(leaf.line) +
-                           ")";
-        if (like[k]) {
+    for (const NetworkDual::Leaf& leaf : outcome.leaves) {
+        const std::string text = ShownName(network.names[static_cast<std::size_t>(leaf.node)]) +
+                                 " (" + LinkPlace(network, leaf.line) + ")";
+        if (leaf.like) {
             ++result.slipCount;
             if (result.slips.size() < MaxNamed)
                 result.slips.push_back(
                     text + " beside " +
-                    ShownName(network.names[static_cast<std::size_t>(*like[k])]));
+                    ShownName(network.names[static_cast<std::size_t>(*leaf.like)]));
         } else if (result.leaves.size() < MaxNamed) {
             result.leaves.push_back(text);
         }
@@ -85,13 +81,9 @@ std::optional<Subject> ReadNetworkInput(const std::string& file, std::istream& i
     Network read;
     NetworkTextCheck check;
     try {
-        // The text goes before embedding.
-        read = ReadAnyNetwork(ReadInput(file, in, MaxNetworkBytes, check.Check()));
+        read = ReadAnyNetwork(ReadInput(file, in, MaxNetworkBytes, &check));  // before embedding
     } catch (const NetworkError& error) {
         Bad(file, error.Line(), error.what());
-    } catch (const InputError&) {
-        if (const auto& refusal = check.Refusal()) Bad(file, refusal->Line(), refusal->what());
-        throw;
     }
     auto outcome = std::make_shared<const NetworkDual>(NetworkToDual(std::move(read)));
     const Network& network = outcome->network;

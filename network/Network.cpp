@@ -78,8 +78,8 @@ void FoldDirectedExport(Network& network) {
         std::to_string(network.links.size()) + " links, not " + std::to_string(before));
 }
 
-std::string LinkPlace(const Network& network, const Link& link) {
-    return (network.edgeNumbers ? "edge " : "line ") + std::to_string(link.line);
+std::string LinkPlace(const Network& network, int line) {
+    return (network.edgeNumbers ? "edge " : "line ") + std::to_string(line);
 }
 
 std::string ShownName(std::string_view name) {

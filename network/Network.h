@@ -79,7 +79,7 @@ struct Network {
 };
 
 // Where a link is in its file, as messages say it: "line 5", or "edge 5" in a graph file.
-std::string LinkPlace(const Network& network, const Link& link);
+std::string LinkPlace(const Network& network, int line);
 
 // Every link written in both directions, as a directed export writes an undirected network: one
 // of each pair kept, with a warning. One reversed pair among other links is a parallel link, and

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Lookalikes.h"
 #include "PlanarDual.h"
 
 namespace {
@@ -18,8 +19,14 @@ std::vector<NetworkDual::Leaf> LeavesOf(const Network& network) {
         line[link.u] = line[link.v] = link.line;
     }
     std::vector<NetworkDual::Leaf> leaves;
+    std::vector<int> nodes;
     for (std::size_t node = 0; node < degree.size(); ++node)
-        if (degree[node] == 1) leaves.push_back({static_cast<int>(node), line[node]});
+        if (degree[node] == 1) {
+            leaves.push_back({static_cast<int>(node), line[node], std::nullopt});
+            nodes.push_back(static_cast<int>(node));
+        }
+    const std::vector<std::optional<int>> like = Lookalikes(network.names, nodes);
+    for (std::size_t k = 0; k < leaves.size(); ++k) leaves[k].like = like[k];
     return leaves;
 }
 

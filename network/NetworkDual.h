@@ -29,11 +29,12 @@ struct NetworkDual {
     std::vector<Link> bridges;      // Bridges: by line
     std::vector<Link> obstruction;  // NotPlanar: a subdivided K5 or K3,3, by line
     std::vector<DualEdge> edges;    // Dual and Bridges: the dual's edges with their links
-    // Nodes with one link, in the order they first appear: usually a typo in a name, and always
-    // a bridge.
+    // Nodes with one link, in the order they first appear: always a bridge, and a likely slip in
+    // a name where it is one letter from another node's (Lookalikes.h).
     struct Leaf {
         int node;
-        int line;  // of its one link
+        int line;                 // of its one link
+        std::optional<int> like;  // the node whose name this one's looks like a slip of
     };
     std::vector<Leaf> leaves;
 };

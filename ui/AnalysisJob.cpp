@@ -27,7 +27,7 @@ AnalysisJob::Result Attempt(int compute, AnalysisJob::Stage stage,
     try {
         result.found = find();
     } catch (const AnalysisStopped&) {
-        result.fault = "stopped";
+        result.stopped = true;
     } catch (const std::exception& error) {
         result.fault = error.what();
     } catch (...) {
@@ -83,8 +83,7 @@ void AnalysisJob::Launch(bool findU) {
         QMetaObject::invokeMethod(
             self,
             [self, run, result = std::move(result)] {
-                if (self && self->run_ == run && result.fault != "stopped")
-                    emit self->Found(result);
+                if (self && self->run_ == run && !result.stopped) emit self->Found(result);
             },
             Qt::QueuedConnection);
     };

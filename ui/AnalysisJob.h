@@ -26,6 +26,7 @@ class AnalysisJob : public QObject {
         std::optional<Findings> found;
         std::optional<NoExactU> noExact;  // why U is sampled, when it is
         std::string fault;                // no findings: what went wrong
+        bool stopped = false;             // by a newer compute: nothing to deliver
     };
 
     explicit AnalysisJob(QObject* parent = nullptr);

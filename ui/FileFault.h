@@ -19,6 +19,14 @@ inline QString QuotedFileName(const QString& path) {
     throw Exception(message.toStdString());
 }
 
+// A file that is no text (a zero byte, bad UTF-8 at `line`), matrix or network alike.
+inline QString NotTextMessage(const QString& path, int line) {
+    return QStringLiteral(
+               "Файл %1 не текстовый (строка %2): откройте матрицу, сохранённую как текст или CSV")
+        .arg(QuotedFileName(path))
+        .arg(line);
+}
+
 // The whole file, read through the capped reader (CappedFile.h); a file that cannot be opened or
 // read, or is larger than `limit`, is a FileFault: the last with `tooLarge`, whose %1 is the
 // file's name and %2 the limit in MiB.

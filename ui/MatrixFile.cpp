@@ -25,12 +25,7 @@ void CheckText(std::string_view bytes, const QString& path) {
         const QByteArrayView part(bytes.data() + start, static_cast<qsizetype>(end - start));
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString decoded = utf8.decode(part);
-        if (part.contains('\0') || utf8.hasError())
-            FileFault(
-                QStringLiteral("Файл %1 не текстовый (строка %2): откройте матрицу, сохранённую "
-                               "как текст или CSV")
-                    .arg(QuotedFileName(path))
-                    .arg(line));
+        if (part.contains('\0') || utf8.hasError()) FileFault(NotTextMessage(path, line));
         start = end + 1;
     }
 }

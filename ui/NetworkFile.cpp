@@ -9,7 +9,6 @@
 #include "FileFault.h"
 #include "Limits.h"
 #include "LinkLine.h"
-#include "Lookalikes.h"
 #include "NetworkDual.h"
 #include "NetworkFormat.h"
 #include "NetworkText.h"
@@ -90,18 +89,14 @@ QString BridgesText(const NetworkDual& outcome) {
     const Network& network = outcome.network;
     QStringList bridges, slips, leaves;
     for (const Link& link : outcome.bridges) bridges << LinkText(network, link);
-    std::vector<int> nodes;
-    for (const NetworkDual::Leaf& leaf : outcome.leaves) nodes.push_back(leaf.node);
-    const std::vector<std::optional<int>> like = Lookalikes(network.names, nodes);
-    for (std::size_t k = 0; k < outcome.leaves.size(); ++k) {
-        const NetworkDual::Leaf& leaf = outcome.leaves[k];
+    for (const NetworkDual::Leaf& leaf : outcome.leaves) {
         const QString text = QStringLiteral("%1 (%2)").arg(
             QString::fromStdString(ShownName(network.names[static_cast<std::size_t>(leaf.node)])),
             Where(network, leaf.line));
-        if (like[k])
+        if (leaf.like)
             slips << text + QStringLiteral(" рядом с ") +
                          QString::fromStdString(
-                             ShownName(network.names[static_cast<std::size_t>(*like[k])]));
+                             ShownName(network.names[static_cast<std::size_t>(*leaf.like)]));
         else
             leaves << text;
     }
@@ -118,18 +113,13 @@ QString BridgesText(const NetworkDual& outcome) {
 
 std::string ReadFileOfEither(const QString& path) {
     NetworkTextCheck check;
-    return ReadWholeFile(path, MaxNetworkBytes, QStringLiteral("Файл %1 больше %2 МиБ"),
-                         check.Check(), [&] {
-                             const NetworkError& why = *check.Refusal();
-                             // Neither a matrix nor a network: said as for either.
-                             if (why.Kind() == NetworkError::Fault::NotText)
-                                 return QStringLiteral(
-                                            "Файл %1 не текстовый (строка %2): откройте "
-                                            "матрицу, сохранённую как текст или CSV")
-                                     .arg(QuotedFileName(path))
-                                     .arg(why.Line());
-                             return NetworkFault(why, path);
-                         });
+    return ReadWholeFile(
+        path, MaxNetworkBytes, QStringLiteral("Файл %1 больше %2 МиБ"), check.Check(), [&] {
+            const NetworkError& why = *check.Refusal();
+            // Neither a matrix nor a network: said as for either.
+            return why.Kind() == NetworkError::Fault::NotText ? NotTextMessage(path, why.Line())
+                                                              : NetworkFault(why, path);
+        });
 }
 
 bool HoldsNetwork(std::string_view text) {
