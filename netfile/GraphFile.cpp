@@ -45,21 +45,28 @@ struct Graph {
     }
 };
 
-bool HasVertexAttribute(const igraph_t& graph, const char* name, igraph_attribute_type_t type) {
-    if (!igraph_cattribute_has_attr(&graph, IGRAPH_ATTRIBUTE_VERTEX, name)) return false;
+// The nodes' attributes and their types, listed once.
+using Attributes = std::map<std::string, igraph_attribute_type_t>;
+
+Attributes VertexAttributes(const igraph_t& graph) {
     igraph_strvector_t names;
     igraph_vector_int_t types;
     igraph_strvector_init(&names, 0);
     igraph_vector_int_init(&types, 0);
-    bool found = false;
+    Attributes attributes;
     if (igraph_cattribute_list(&graph, nullptr, nullptr, &names, &types, nullptr, nullptr) ==
         IGRAPH_SUCCESS)
         for (igraph_integer_t k = 0; k < igraph_strvector_size(&names); ++k)
-            if (std::string(igraph_strvector_get(&names, k)) == name)
-                found = VECTOR(types)[k] == type;
+            attributes[igraph_strvector_get(&names, k)] =
+                static_cast<igraph_attribute_type_t>(VECTOR(types)[k]);
     igraph_vector_int_destroy(&types);
     igraph_strvector_destroy(&names);
-    return found;
+    return attributes;
+}
+
+bool Has(const Attributes& attributes, const char* name, igraph_attribute_type_t type) {
+    const auto found = attributes.find(name);
+    return found != attributes.end() && found->second == type;
 }
 
 enum class Ids { Strings, Numbers, None };
@@ -75,14 +82,14 @@ std::string IdOf(const igraph_t& graph, igraph_integer_t v, Ids ids) {
     return std::to_string(v);
 }
 
-std::vector<std::string> NamesOf(const igraph_t& graph) {
+std::vector<std::string> NamesOf(const igraph_t& graph, const Attributes& attributes) {
     const igraph_integer_t n = igraph_vcount(&graph);
-    const char* labelKey = HasVertexAttribute(graph, "label", IGRAPH_ATTRIBUTE_STRING)  ? "label"
-                           : HasVertexAttribute(graph, "name", IGRAPH_ATTRIBUTE_STRING) ? "name"
-                                                                                        : nullptr;
-    const Ids ids = HasVertexAttribute(graph, "id", IGRAPH_ATTRIBUTE_STRING)    ? Ids::Strings
-                    : HasVertexAttribute(graph, "id", IGRAPH_ATTRIBUTE_NUMERIC) ? Ids::Numbers
-                                                                                : Ids::None;
+    const char* labelKey = Has(attributes, "label", IGRAPH_ATTRIBUTE_STRING)  ? "label"
+                           : Has(attributes, "name", IGRAPH_ATTRIBUTE_STRING) ? "name"
+                                                                              : nullptr;
+    const Ids ids = Has(attributes, "id", IGRAPH_ATTRIBUTE_STRING)    ? Ids::Strings
+                    : Has(attributes, "id", IGRAPH_ATTRIBUTE_NUMERIC) ? Ids::Numbers
+                                                                      : Ids::None;
     std::vector<std::string> names(static_cast<std::size_t>(n));
     std::map<std::string, int> uses;
     for (igraph_integer_t v = 0; v < n; ++v) {
@@ -98,10 +105,10 @@ std::vector<std::string> NamesOf(const igraph_t& graph) {
     return names;
 }
 
-Places PlacesOf(const igraph_t& graph) {
+Places PlacesOf(const igraph_t& graph, const Attributes& attributes) {
     Places places;
-    if (!HasVertexAttribute(graph, "Longitude", IGRAPH_ATTRIBUTE_NUMERIC) ||
-        !HasVertexAttribute(graph, "Latitude", IGRAPH_ATTRIBUTE_NUMERIC))
+    if (!Has(attributes, "Longitude", IGRAPH_ATTRIBUTE_NUMERIC) ||
+        !Has(attributes, "Latitude", IGRAPH_ATTRIBUTE_NUMERIC))
         return places;
     for (igraph_integer_t v = 0; v < igraph_vcount(&graph); ++v) {
         places.x.push_back(VAN(&graph, "Longitude", v));
@@ -135,8 +142,9 @@ Network ReadGraphFile(std::string_view text, NetworkFormat format) {
 
     Network network;
     network.edgeNumbers = true;
-    for (const std::string& name : NamesOf(graph.graph)) network.names.Add(name);
-    network.places = PlacesOf(graph.graph);
+    const Attributes attributes = VertexAttributes(graph.graph);
+    for (const std::string& name : NamesOf(graph.graph, attributes)) network.names.Add(name);
+    network.places = PlacesOf(graph.graph, attributes);
     int loops = 0;
     for (igraph_integer_t e = 0; e < igraph_ecount(&graph.graph); ++e) {
         const int u = static_cast<int>(IGRAPH_FROM(&graph.graph, e));

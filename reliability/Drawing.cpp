@@ -51,8 +51,8 @@ std::optional<std::vector<Point>> MapPlaces(const Network& network) {
 
 // The network in the plane with its spurs (trees hanging on one link, a leaf the simplest) drawn
 // apart: the core laid out without crossings, then each spur node a short step out from the node
-// it hangs on, away from that node's other neighbours, siblings fanned out. Tutte's drawing
-// alone puts a leaf onto its neighbour. None when the spurs would cross a link, or there are none.
+// it hangs on, into the widest gap between that node's links. Tutte's drawing alone puts a leaf
+// onto its neighbour. None when a spur would cross a link or meet a node, or there are none.
 std::optional<std::vector<Point>> LayoutWithSpurs(const NetworkDual& outcome) {
     const Network& network = outcome.network;
     const std::size_t n = network.names.size();
@@ -99,7 +99,7 @@ std::optional<std::vector<Point>> LayoutWithSpurs(const NetworkDual& outcome) {
     std::vector<std::vector<int>> spursOf(n);
     for (auto it = peeled.rbegin(); it != peeled.rend(); ++it)
         spursOf[static_cast<std::size_t>(onto[static_cast<std::size_t>(*it)])].push_back(*it);
-    double step = 1;
+    double step = 1, shortestStep = 1;
     std::vector<int> order;  // hubs, core first, then spur nodes as they are placed
     for (const int v : core) order.push_back(v);
     for (std::size_t k = 0; k < order.size(); ++k) {
@@ -126,6 +126,7 @@ std::optional<std::vector<Point>> LayoutWithSpurs(const NetworkDual& outcome) {
             }
         }
         if (reach > 0) step = 0.4 * reach;
+        shortestStep = std::min(shortestStep, step);
         for (std::size_t s = 0; s < spurs.size(); ++s) {
             const double angle =
                 from + width * static_cast<double>(s + 1) / static_cast<double>(spurs.size() + 1);
@@ -148,7 +149,8 @@ std::optional<std::vector<Point>> LayoutWithSpurs(const NetworkDual& outcome) {
     for (const int v : peeled)
         for (std::size_t w = 0; w < n; ++w)
             if (static_cast<int>(w) != v &&
-                std::hypot(points[v].x - points[w].x, points[v].y - points[w].y) < step * 0.2)
+                std::hypot(points[v].x - points[w].x, points[v].y - points[w].y) <
+                    shortestStep * 0.2)
                 return std::nullopt;
     return points;
 }
