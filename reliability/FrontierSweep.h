@@ -35,6 +35,8 @@ std::vector<long double> SweepUnreliability(const SweepGraph& graph, const Sweep
 
 // The most links a polynomial is given for: it has a count for each, of up to links bits.
 inline constexpr std::int64_t MaxPolynomialLinks = 100'000;
+// The refusal of a polynomial past MaxPolynomialLinks.
+SweepTooLarge PolynomialTooLarge(int width, std::int64_t links);
 
 // N_k, the number of sets of k links whose failure disconnects the network, k = 0..links, as
 // decimal integers: counted modulo a few 62-bit primes and put together exactly (GMP), which is

@@ -1,5 +1,7 @@
 #include "ModularArithmetic.h"
 
+#include <gmpxx.h>
+
 std::uint64_t MulMod(std::uint64_t a, std::uint64_t b, std::uint64_t m) {
     __extension__ using Wide = unsigned __int128;
     return static_cast<std::uint64_t>(static_cast<Wide>(a) * b % m);
@@ -41,4 +43,33 @@ std::vector<std::uint64_t> Primes(std::int64_t bits) {
          static_cast<std::int64_t>(61 * primes.size()) <= bits; n -= 2)
         if (IsPrime(n)) primes.push_back(n);
     return primes;
+}
+
+std::vector<std::string> CountsBesides(const std::vector<std::uint64_t>& primes,
+                                       const std::uint64_t* residues, std::size_t span,
+                                       std::int64_t links) {
+    mpz_class modulus = 1;
+    for (const std::uint64_t prime : primes) modulus *= mpz_class(std::to_string(prime));
+    std::vector<std::string> counts;
+    mpz_class binomial = 1;  // C(m, k)
+    for (std::int64_t k = 0; k <= links; ++k) {
+        mpz_class besides = 0;
+        if (residues && static_cast<std::size_t>(k) < span) {
+            // Chinese remainders: the one number below the product with these residues.
+            for (std::size_t i = 0; i < primes.size(); ++i) {
+                const mpz_class prime(std::to_string(primes[i]));
+                const mpz_class rest = modulus / prime;
+                mpz_class inverse;
+                mpz_invert(inverse.get_mpz_t(), mpz_class(rest % prime).get_mpz_t(),
+                           prime.get_mpz_t());
+                besides +=
+                    mpz_class(std::to_string(residues[i * span + static_cast<std::size_t>(k)])) *
+                    rest * inverse;
+            }
+            besides %= modulus;
+        }
+        counts.push_back(mpz_class(binomial - besides).get_str());
+        binomial = binomial * (links - k) / (k + 1);
+    }
+    return counts;
 }

@@ -8,15 +8,11 @@
 #include "ModularArithmetic.h"
 #include "SweepEngine.h"
 
-namespace {
-
 SweepTooLarge PolynomialTooLarge(int width, std::int64_t links) {
     return SweepTooLarge(width, "the polynomial would have " + std::to_string(links + 1) +
                                     " counts; it is given for at most " +
                                     std::to_string(MaxPolynomialLinks) + " links");
 }
-
-}  // namespace
 
 std::vector<std::string> SweepPolynomial(const SweepGraph& graph, const SweepPlan& plan,
                                          std::size_t budget, const SweepControls& controls) {
@@ -54,42 +50,12 @@ std::vector<std::string> SweepPolynomial(const SweepGraph& graph, const SweepPla
     } evaluator{primes, span};
     const auto last = Sweep<std::uint64_t>(graph, plan, width, budget, evaluator, controls);
     const std::uint64_t* forests = last->Size() > 0 ? last->ValuesAt(0) : nullptr;
-
-    mpz_class modulus = 1;
-    for (const std::uint64_t prime : primes) modulus *= mpz_class(std::to_string(prime));
-    std::vector<std::string> counts;
-    mpz_class binomial = 1;  // C(m, k)
-    for (std::int64_t k = 0; k <= links; ++k) {
-        mpz_class forest = 0;
-        if (forests && static_cast<std::size_t>(k) < span) {
-            // Chinese remainders: the one number below the product with these residues.
-            for (std::size_t i = 0; i < primes.size(); ++i) {
-                const mpz_class prime(std::to_string(primes[i]));
-                const mpz_class rest = modulus / prime;
-                mpz_class inverse;
-                mpz_invert(inverse.get_mpz_t(), mpz_class(rest % prime).get_mpz_t(),
-                           prime.get_mpz_t());
-                forest +=
-                    mpz_class(std::to_string(forests[i * span + static_cast<std::size_t>(k)])) *
-                    rest * inverse;
-            }
-            forest %= modulus;
-        }
-        counts.push_back(mpz_class(binomial - forest).get_str());
-        binomial = binomial * (links - k) / (k + 1);
-    }
-    return counts;
+    return CountsBesides(primes, forests, span, links);
 }
 
 std::vector<std::string> EverySet(std::int64_t links) {
     if (links > MaxPolynomialLinks) throw PolynomialTooLarge(0, links);
-    std::vector<std::string> counts;
-    mpz_class binomial = 1;
-    for (std::int64_t k = 0; k <= links; ++k) {
-        counts.push_back(binomial.get_str());
-        binomial = binomial * (links - k) / (k + 1);
-    }
-    return counts;
+    return CountsBesides({}, nullptr, 0, links);
 }
 
 std::vector<long double> PolynomialU(const std::vector<std::string>& N,
