@@ -7,6 +7,7 @@
 #include "CycleConstant.h"
 #include "DisconnectionEstimate.h"
 #include "FrontierSweep.h"
+#include "LinkSampler.h"
 
 namespace {
 
@@ -22,7 +23,55 @@ Analysis::Analysis(Subject subject, Policy policy, const std::atomic<bool>* stop
 
 Analysis::~Analysis() = default;
 
+OwnLinks& Analysis::Own() {
+    if (!own_) own_ = std::make_unique<OwnLinks>(subject_.network->network);
+    return *own_;
+}
+
+int Analysis::Width() {
+    return subject_.OwnLinks() ? Own().Width() : Plan().width;
+}
+
+void Analysis::OwnCuts(Findings& found) {
+    std::string why;
+    try {
+        const LowOrder& low =
+            Own().Low(subject_.linkP, policy_.sweepBudget, {stop_, policy_.sweepSeconds});
+        found.cutsFound = true;
+        found.D = low.D, found.C = low.C;
+        // The next term's coefficient needs one p; with their own, P2 comes from the sums.
+        c2_.emplace();
+        if (subject_.linkP.empty())
+            *c2_ = low.nextN - (static_cast<double>(Own().Links()) - low.D) * low.C;
+        return;
+    } catch (const SweepStopped&) {
+        throw AnalysisStopped();
+    } catch (const SweepTooLarge& error) {
+        why = error.what();
+    } catch (const SweepOutOfTime& error) {
+        why = error.what();
+    }
+    if (subject_.known && subject_.linkP.empty()) {  // its bridges, counted without a sweep
+        found.cutsFound = true;
+        found.D = subject_.known->D, found.C = subject_.known->C;
+        return;
+    }
+    found.noCut =
+        "its fewest links that disconnect it are counted by a sweep of its own links: " + why;
+}
+
+Estimate Analysis::OwnEstimate(long double p) const {
+    const LowOrder& low = *own_->LowFound();
+    long double sum = 0;
+    for (const long double each : subject_.linkP) sum += each;
+    const long double next = low.W + low.nextW - low.W * sum + low.V;
+    Estimate estimate{p, static_cast<double>(low.W), {}, {}, {}, {}};
+    estimate.second = SecondOrderEstimate{next, next != 0 ? (low.W - next) / next : 0};
+    return estimate;
+}
+
 void Analysis::FindCuts(Findings& found) {
+    if (subject_.OwnLinks()) return OwnCuts(found);
     if (subject_.known) {
         found.cutsFound = true;
         found.D = subject_.known->D, found.C = subject_.known->C;
@@ -86,6 +135,18 @@ void Analysis::SweepAt(const std::vector<long double>& ps, std::size_t budget, d
     std::vector<long double> u;
     if (!N_.empty()) {
         u = PolynomialU(N_, missing);  // the polynomial has them all: no second sweep
+    } else if (subject_.OwnLinks()) {
+        // With the links' own p, every p asked for has the one U.
+        std::vector<std::vector<long double>> failures;
+        if (!subject_.linkP.empty()) failures.push_back(subject_.linkP);
+        for (std::size_t k = 0; subject_.linkP.empty() && k < missing.size(); ++k)
+            failures.emplace_back(static_cast<std::size_t>(Own().Links()), missing[k]);
+        try {
+            u = Own().U(failures, budget, {stop_, seconds});
+        } catch (const SweepStopped&) {
+            throw AnalysisStopped();
+        }
+        u.resize(missing.size(), u.front());
     } else {
         try {
             u = SweepUnreliability(Graph(), Plan(), missing, budget, {stop_, seconds});
@@ -99,8 +160,10 @@ void Analysis::SweepAt(const std::vector<long double>& ps, std::size_t budget, d
 void Analysis::Polynomial(Findings& found) {
     if (N_.empty()) {
         try {
-            N_ = SweepPolynomial(Graph(), Plan(), policy_.sweepBudget,
-                                 {stop_, policy_.sweepSeconds});
+            N_ = subject_.OwnLinks()
+                     ? Own().Polynomial(policy_.sweepBudget, {stop_, policy_.sweepSeconds})
+                     : SweepPolynomial(Graph(), Plan(), policy_.sweepBudget,
+                                       {stop_, policy_.sweepSeconds});
         } catch (const SweepStopped&) {
             throw AnalysisStopped();
         }
@@ -124,13 +187,17 @@ void Analysis::ExactFigures(const Request& request, Findings& found) {
         for (const long double p : request.ps) exactU_[p] = 1;
         return;
     }
-    if (Graph().Links() == 0) return;
+    if (request.polynomial && !subject_.linkP.empty())
+        throw AnalysisError(
+            "the polynomial counts sets of links that fail alike: it needs one p for every link, "
+            "and these links each have their own");
+    if (!subject_.OwnLinks() && Graph().Links() == 0) return;
     if (!noExact_) {  // a sweep that gave way once would again
         std::vector<long double> ps;
         if (request.exact) ps = request.ps;
         ps.insert(ps.end(), request.alsoSweep.begin(), request.alsoSweep.end());
         try {
-            if (request.exact) found.width = Plan().width;
+            if (request.exact) found.width = Width();
             if (request.exact && (request.polynomial || !found.cutsFound)) Polynomial(found);
             try {
                 SweepAt(ps, policy_.sweepBudget, policy_.sweepSeconds);
@@ -144,7 +211,7 @@ void Analysis::ExactFigures(const Request& request, Findings& found) {
             noExact_ =
                 NoExactU{NoExactU::Why::TooLarge, error.Width(), error.OverBudget(), error.what()};
         } catch (const SweepOutOfTime& error) {
-            noExact_ = NoExactU{NoExactU::Why::TooLong, Plan().width, false, error.what()};
+            noExact_ = NoExactU{NoExactU::Why::TooLong, Width(), false, error.what()};
         }
     }
     if (noExact_ && request.exact) {
@@ -167,7 +234,6 @@ std::vector<SampledU> Analysis::SampledFigures(const std::vector<long double>& p
         certain.estimator = SampledU::Estimator::None;
         return std::vector<SampledU>(ps.size(), certain);
     }
-    const SampleModel& model = Model();
     for (const long double p : ps) {
         SampleOptions options;
         options.relError = relError;
@@ -176,7 +242,14 @@ std::vector<SampledU> Analysis::SampledFigures(const std::vector<long double>& p
         options.threads = policy_.threads;
         options.stop = stop_;
         if (progress) options.progress = [&](const SampleProgress& now) { progress(p, now); };
-        sampled.push_back(SampleUnreliability(model, p, options));
+        if (!subject_.OwnLinks()) {
+            sampled.push_back(SampleUnreliability(Model(), p, options));
+        } else if (!subject_.linkP.empty()) {
+            sampled.push_back(SampleLinks(Own().Graph(), subject_.linkP, options));
+        } else {
+            const std::vector<long double> each(static_cast<std::size_t>(Own().Links()), p);
+            sampled.push_back(SampleLinks(Own().Graph(), each, options));
+        }
         if (stop_ && stop_->load()) throw AnalysisStopped();
     }
     return sampled;
@@ -205,12 +278,15 @@ UCurve Analysis::Curve(const Findings& found, long double userP, const SampleLis
 
 void Analysis::Judge(Findings& found) {
     // Planned only for a dual small enough: a large one is not even planned unasked.
-    if (subject_.inPiecesLinks >= 0 || !subject_.dual ||
-        subject_.dual->NonZeros() / 2 > JudgedDualEdges)
+    if (subject_.inPiecesLinks >= 0) return;
+    if (subject_.OwnLinks()) {
+        if (Own().ReducedPlan().States() * static_cast<double>(Own().Links()) > JudgingSweepWork)
+            return;
+    } else if (!subject_.dual || subject_.dual->NonZeros() / 2 > JudgedDualEdges ||
+               Graph().Links() == 0 ||
+               Plan().States() * static_cast<double>(Graph().Links()) > JudgingSweepWork) {
         return;
-    if (Graph().Links() == 0 ||
-        Plan().States() * static_cast<double>(Graph().Links()) > JudgingSweepWork)
-        return;
+    }
     std::vector<long double> ps;
     for (const Estimate& estimate : found.estimates)
         if (!estimate.U && !estimate.sampled) ps.push_back(estimate.p);
@@ -225,8 +301,9 @@ void Analysis::Judge(Findings& found) {
 
 Findings Analysis::Find(const Request& request, const SampleListener& progress) {
     Findings found;
+    found.ownP = !subject_.linkP.empty();
     FindCuts(found);
-    if (!subject_.dual && subject_.inPiecesLinks < 0) return found;
+    if (!subject_.dual && subject_.inPiecesLinks < 0 && !subject_.OwnLinks()) return found;
     Request sweep = request;
     if (request.curve && sweep.alsoSweep.empty()) sweep.alsoSweep = CurvePs(CurveExactPoints);
     if (request.exact || !sweep.alsoSweep.empty()) ExactFigures(sweep, found);
@@ -248,7 +325,10 @@ Findings Analysis::Find(const Request& request, const SampleListener& progress) 
     found.c2 = SecondCoefficient(found);
     for (std::size_t k = 0; k < request.ps.size(); ++k) {
         const long double p = request.ps[k];
-        Estimate estimate{p, DisconnectionEstimate(found.C, found.D, p), {}, {}, {}, {}};
+        Estimate estimate =
+            subject_.linkP.empty() || !own_ || !own_->LowFound()
+                ? Estimate{p, DisconnectionEstimate(found.C, found.D, p), {}, {}, {}, {}}
+                : OwnEstimate(p);
         if (found.c2) estimate.second = NextOrderEstimate(estimate.P, found.C, *found.c2, p);
         if (exactU) estimate.U = exactU_.at(p);
         if (!sampled.empty()) estimate.sampled = sampled[k];
@@ -264,7 +344,9 @@ Findings Analysis::Find(const Request& request, const SampleListener& progress) 
                                       request.ps.front(), request.sweptShares, stop_);
         if (stop_ && stop_->load()) throw AnalysisStopped();
     }
-    if (request.curve && subject_.dual && subject_.inPiecesLinks < 0)
+    // U against one p means nothing where each link has its own.
+    if (request.curve && (subject_.dual || subject_.OwnLinks()) && subject_.inPiecesLinks < 0 &&
+        subject_.linkP.empty())
         found.curve = Curve(found, request.ps.empty() ? 0 : request.ps.front(), progress);
     if (request.drawing) {
         found.drawing = subject_.network ? DrawNetwork(*subject_.network, found.D)

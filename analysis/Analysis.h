@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Findings.h"
+#include "OwnLinks.h"
 #include "Policy.h"
 #include "Subject.h"
 #include "SweepGraph.h"
@@ -27,7 +28,10 @@
 //   - the curve: exact at 33 points where the sweep fits, in the same sweep as the p asked for,
 //     else sampled at 9.
 // Where the dual has no cycle of length 2 to 5, the polynomial's first count (or the sampler's
-// listed cuts) gives D and C all the same.
+// listed cuts) gives D and C all the same. A network with crossings, or whose links each fail
+// with their own p, is swept over its own links instead (OwnLinks.h): D and C are its fewest
+// links that disconnect it, and with their own p, P is the sum over those cuts of their links'
+// product, P2 the next term likewise; U needs no single p, the polynomial does.
 //
 //   the house, p = 0.1, exact           -> D = 2, C = 4, P = 0.04, P2 = 0.044, U = 0.042094,
 //                                          width 3
@@ -37,6 +41,13 @@
 //                                          exact U for it (try a larger --max-memory)"
 //   the same, exact and sampled         -> NoExactU TooLarge (width 7), U sampled
 //   the house at p = 0.3, nothing asked -> U = 0.342126 all the same, to judge P (a cheap sweep)
+//   K3,3 at p = 0.1, exact              -> D = 3, C = 6, U by the sweep of its own links
+//   the triangle with links at 0.1, 0.2, 0.3, exact
+//                                       -> D = 2, C = 3, P = 0.02 + 0.03 + 0.06 = 0.11,
+//                                          U = 0.098
+//   the same, polynomial                -> AnalysisError "the polynomial counts sets of links
+//                                          that fail alike: it needs one p for every link, and
+//                                          these links each have their own"
 
 struct Request {
     std::vector<long double> ps;  // the estimates' p, in the order given
@@ -81,6 +92,13 @@ class Analysis {
 
   private:
     void FindCuts(Findings& found);
+    // D and C (and the next term) by the sweep of the network's own links.
+    void OwnCuts(Findings& found);
+    OwnLinks& Own();
+    // The exact sweep's frontier, over the dual or the network's own links.
+    int Width();
+    // P and P2 where each link fails with its own p.
+    Estimate OwnEstimate(long double p) const;
     std::optional<double> SecondCoefficient(const Findings& found);
     const SweepGraph& Graph();
     const SweepPlan& Plan();
@@ -102,6 +120,7 @@ class Analysis {
     std::optional<SweepGraph> graph_;
     std::optional<SweepPlan> plan_;
     std::unique_ptr<SampleModel> model_;
+    std::unique_ptr<OwnLinks> own_;
     std::map<long double, long double> exactU_;
     std::vector<std::string> N_;
     std::optional<NoExactU> noExact_;

@@ -32,6 +32,9 @@ struct NoExactU {
 
 struct Findings {
     bool cutsFound = false;  // D and C found; else `noCut` says why not
+    // Each link failed with its own p (Subject::linkP): the estimates' p is only a label, their
+    // P and P2 sum over the cuts the products of their links' p.
+    bool ownP = false;
     int D = 0;
     double C = 0;
     std::string noCut;

@@ -16,8 +16,11 @@ Subject Subject::OfNetwork(std::shared_ptr<const NetworkDual> network) {
         case NetworkDual::Kind::Dual:
             subject.dual = std::shared_ptr<const DualTable>(network, &*network->dual);
             break;
+        case NetworkDual::Kind::NotPlanar: break;  // its own links are swept
         default: throw std::invalid_argument("a network without a dual has nothing to analyse");
     }
+    if (subject.inPiecesLinks < 0)
+        subject.linkP.assign(network->network.linkP.begin(), network->network.linkP.end());
     subject.network = std::move(network);
     return subject;
 }

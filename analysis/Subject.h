@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "DualTable.h"
 #include "NetworkDual.h"
@@ -13,6 +14,8 @@
 //   the house's NetworkDual          -> its dual 0 3 2 / 3 0 1 / 2 1 0, names 1..5
 //   "a b\nb c\n" (two bridges)       -> its dual without loops, 2 loops, D = 1 and C = 2 known
 //   "1 2\n3 4\n" (in pieces)         -> no dual, 2 links in pieces, D = 0 and C = 1 known
+//   K3,3 (crossings)                  -> no dual: the network's own links are swept
+//   "a b 0.1\nb c 0.2\nc a 0.3\n"       -> its dual, and each link's own p: its own links swept
 //   the typed table 0 1 3 / 1 0 2 / 3 2 0 -> that table as the dual
 struct Subject {
     struct Cuts {
@@ -24,8 +27,16 @@ struct Subject {
     std::int64_t loops = 0;                      // the network's bridges
     std::int64_t inPiecesLinks = -1;             // a network in pieces: its links
     std::optional<Cuts> known;                   // D and C where they need no count
+    // Each link's own p, by position in the network's links: the file's, unless the front end
+    // gives every link one p. Empty: every link fails with the p asked for.
+    std::vector<long double> linkP;
 
-    // A network's outcome of Kind Dual, Bridges or InPieces; any other is a caller's bug.
+    // Whether the sweeps go over the network's own links rather than its dual: it has none, or
+    // its links fail each with their own p.
+    bool OwnLinks() const { return network && inPiecesLinks < 0 && (!dual || !linkP.empty()); }
+
+    // A network's outcome of Kind Dual, Bridges, InPieces or NotPlanar, with its links' own p
+    // where its file gives them; any other kind is a caller's bug.
     static Subject OfNetwork(std::shared_ptr<const NetworkDual> network);
     // A table that is a dual (FirstNonDualCell found nothing).
     static Subject OfTable(std::shared_ptr<const DualTable> table);

@@ -77,11 +77,12 @@ void NameLeaves(const NetworkDual& outcome, InputResult& result) {
 
 // Reads a network; gives what the analysis takes, or nothing when the network has no cut at all.
 std::optional<Subject> ReadNetworkInput(const std::string& file, std::istream& in,
-                                        InputResult& result) {
+                                        const CliOptions& options, InputResult& result) {
     Network read;
     NetworkTextCheck check;
     try {
-        read = ReadAnyNetwork(ReadInput(file, in, MaxNetworkBytes, &check));  // before embedding
+        // before embedding
+        read = ReadAnyNetwork(ReadInput(file, in, MaxNetworkBytes, &check), options.linkP);
     } catch (const NetworkError& error) {
         Bad(file, error.Line(), error.what());
     }
@@ -96,12 +97,11 @@ std::optional<Subject> ReadNetworkInput(const std::string& file, std::istream& i
             result.status = InputResult::Status::NoCut;
             result.noCut = "no cut: a single node";
             return std::nullopt;
-        case NetworkDual::Kind::NotPlanar: {
-            std::string links;
-            for (const Link& link : outcome->obstruction)
-                links += (links.empty() ? "" : ", ") + LinkText(network, link);
-            Bad(file, 0, "not planar; these links form a subdivided K5 or K3,3: " + links);
-        }
+        case NetworkDual::Kind::NotPlanar:
+            result.crossingCount = outcome->obstruction.size();
+            for (std::size_t k = 0; k < std::min(outcome->obstruction.size(), MaxNamed); ++k)
+                result.crossings.push_back(LinkText(network, outcome->obstruction[k]));
+            break;
         case NetworkDual::Kind::Bridges:
             result.bridgeCount = outcome->bridges.size();
             for (std::size_t k = 0; k < std::min(outcome->bridges.size(), MaxNamed); ++k)
@@ -110,7 +110,16 @@ std::optional<Subject> ReadNetworkInput(const std::string& file, std::istream& i
         case NetworkDual::Kind::InPieces:
         case NetworkDual::Kind::Dual: break;
     }
+    const bool graphFile = network.edgeNumbers;
     Subject subject = Subject::OfNetwork(std::move(outcome));
+    if (!subject.linkP.empty()) {
+        if (options.pGiven) {
+            subject.linkP.clear();
+            result.ownPSetAside = true;
+        } else {
+            result.ownP = graphFile ? "the edges' attribute " + options.linkP : "its third field";
+        }
+    }
     result.dual = subject.dual;
     return subject;
 }
@@ -137,9 +146,10 @@ Policy ToolPolicy(const CliOptions& options) {
     return policy;
 }
 
-Request ToolRequest(const CliOptions& options) {
+Request ToolRequest(const CliOptions& options, bool ownP) {
     Request request;
     request.ps = options.probabilities;
+    if (ownP) request.ps.resize(1);  // one U: each link's own p, whatever p is named
     request.exact = options.exact;
     request.sample = options.sample;
     request.polynomial = options.polynomial;
@@ -158,12 +168,13 @@ InputResult EvaluateInput(const Input& input, const CliOptions& options, std::is
     result.file = input.file;
     try {
         std::optional<Subject> subject = input.kind == Input::Kind::Network
-                                             ? ReadNetworkInput(input.file, in, result)
+                                             ? ReadNetworkInput(input.file, in, options, result)
                                              : ReadDualInput(input.file, in);
         if (!subject) return result;
         Analysis analysis(std::move(*subject), ToolPolicy(options));
         try {
-            static_cast<Findings&>(result) = analysis.Find(ToolRequest(options), progress);
+            static_cast<Findings&>(result) =
+                analysis.Find(ToolRequest(options, !result.ownP.empty()), progress);
         } catch (const AnalysisError& error) {
             Bad(input.file, 0, error.what());
         }
@@ -186,6 +197,7 @@ std::optional<std::string> WriteDualOut(const InputResult& result, const std::st
     if (!result.dual)
         return input + ": no dual to write (" +
                (result.status == InputResult::Status::NoCut ? result.noCut
+                : result.crossingCount > 0                  ? "the network is not planar"
                                                             : "the network is in pieces") +
                ")";
     if (result.bridgeCount > 0)

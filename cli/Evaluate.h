@@ -25,7 +25,10 @@
 //                                        outer face is the usual cause"
 //   --dual of "0 1\n0 0\n"             -> Bad "-:1: row 1, column 2 holds 1 but row 2, column 1
 //                                        holds 0; a dual is symmetric"
-//   --network of "a b c\n"             -> Bad "-:1: expected two node names, found 3"
+//   --network of "a b c d\n"           -> Bad "-:1: expected two node names, found 4"
+//   --network of K3,3                  -> Cuts: D = 3, C = 6, crossings named
+//   --network of "a b 0.1\nb c 0.2\nc a 0.3\n"
+//                                      -> Cuts: D = 2, C = 3, P = 0.11, its own p
 //   --sample, the house, p = 0.1      -> Cuts: D = 2, C = 4, U = 0.04185 in [0.04156, 0.04215]
 
 // The findings of one input (Analysis.h) with what reading it gave: its status, the reader's
@@ -43,6 +46,14 @@ struct InputResult : Findings {
     std::vector<std::string> slips, leaves;
     std::size_t slipCount = 0, leafCount = 0;  // leafCount: slips included
     std::shared_ptr<const DualTable> dual;     // a network's dual, for --dual-out
+    // A network with crossings: the links that show it (a subdivided K5 or K3,3), the first
+    // MaxNamed named.
+    std::vector<std::string> crossings;
+    std::size_t crossingCount = 0;
+    // Where each link's own p came from ("its third field", "the edges' attribute p"); empty when
+    // every link has the one p asked for.
+    std::string ownP;
+    bool ownPSetAside = false;  // the file gives them, and -p gives every link one p instead
 };
 
 // `in` is read for the file "-". Never throws for a bad input: that is a Bad result. `progress`

@@ -19,7 +19,8 @@ struct Declared {
 void Declare(CLI::App& app, CliOptions& options, Declared& declared) {
     app.add_flag("--json", options.json, "one JSON object per input per line");
     app.add_flag("--exact", options.exact,
-                 "also the exact probability U(p), by a frontier sweep over the dual");
+                 "also the exact probability U(p), by a frontier sweep over the dual (or over "
+                 "the network's own links, where it has crossings or its links their own p)");
     app.add_flag("--polynomial", options.polynomial,
                  "with --exact: N_k, the number of k-link sets that disconnect, k = 0..m");
     app.add_option("--cuts", options.cuts, "list K minimum cuts by their links (K = 20)")
@@ -63,9 +64,14 @@ void Declare(CLI::App& app, CliOptions& options, Declared& declared) {
         ->transform(CLI::AsSizeValue(false))
         ->type_name("SIZE");
     app.add_option("-p", declared.probabilityTexts,
-                   "link failure probability, 0 < p <= 1 (default 0.1)")
+                   "link failure probability, 0 < p <= 1 (default 0.1); where the links have "
+                   "their own, every link gets this one instead")
         ->expected(1)
         ->take_all();
+    app.add_option("--link-p", options.linkP,
+                   "each link fails with its own p, the GraphML or GML file's edge attribute "
+                   "NAME (an edge list gives it as a third field, \"u v p\")")
+        ->type_name("NAME");
     declared.network =
         app.add_option("--network", declared.networkFiles, "a network: one link \"u v\" per line")
             ->type_name("FILE")
@@ -138,8 +144,8 @@ std::variant<std::vector<long double>, std::string> Probabilities(
 std::variant<CliOptions, int> ParseOptions(const std::vector<std::string>& arguments,
                                            std::ostream& out, std::ostream& err) {
     CLI::App app{
-        "Minimal cuts of a planar network and the estimate P = C * p^D of the "
-        "probability that it falls apart when each link fails with probability p.",
+        "Minimal cuts of a network and the estimate P = C * p^D of the probability that it "
+        "falls apart when each link fails with probability p.",
         "planar-reliability-cli"};
     CliOptions options;
     Declared declared;
@@ -161,5 +167,6 @@ std::variant<CliOptions, int> ParseOptions(const std::vector<std::string>& argum
     auto ps = Probabilities(declared.probabilityTexts);
     if (const std::string* bad = std::get_if<std::string>(&ps)) return usage(*bad);
     options.probabilities = std::get<std::vector<long double>>(std::move(ps));
+    options.pGiven = !declared.probabilityTexts.empty();
     return options;
 }

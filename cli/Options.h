@@ -35,10 +35,12 @@ struct CliOptions {
     std::uint64_t seed = 1;
     int threads = 0;                         // 0: every core
     std::vector<long double> probabilities;  // 0.1 when none was given
-    std::vector<Input> inputs;               // in the order given, --network and --dual mixed
-    std::string dualOut;                     // where to write the one network's dual, if given
-    std::string plot;  // the first input's curve of U(p), FILE.svg or FILE.png
-    std::string draw;  // the first input drawn, FILE.svg or FILE.png
+    bool pGiven = false;                     // -p named: every link fails with it
+    std::string linkP;  // --link-p NAME: the graph file's edge attribute of each link's own p
+    std::vector<Input> inputs;  // in the order given, --network and --dual mixed
+    std::string dualOut;        // where to write the one network's dual, if given
+    std::string plot;           // the first input's curve of U(p), FILE.svg or FILE.png
+    std::string draw;           // the first input drawn, FILE.svg or FILE.png
 };
 
 // The options, or the exit status at once (0 after --help, 2 on bad usage) with what was to

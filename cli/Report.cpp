@@ -79,7 +79,10 @@ std::string NoProbabilityNote(const Estimate& estimate, const InputResult& resul
     if (estimate.second && !IsProbability(estimate.second->P2, result))
         note += (note.empty() ? "" : ", ") + std::string("P2 = ") + Number(estimate.second->P2) +
                 " is no probability";
-    if (!note.empty()) note += ": the small-p estimates do not hold at p = " + Number(estimate.p);
+    if (!note.empty())
+        note += ": the small-p estimates do not hold " +
+                (result.ownP.empty() ? "at p = " + Number(estimate.p)
+                                     : std::string("with the links' own p"));
     return note;
 }
 
@@ -94,7 +97,10 @@ std::string NamedList(const std::vector<std::string>& names, std::size_t total) 
 // Where P is more than EstimateTolerance off: judged by U where it is known (exact, or a sampled
 // interval that P lies outside), else by the next-order estimate P2, saying which.
 std::string EstimateWarning(const InputResult& result, const Estimate& estimate) {
-    const std::string at = result.file + ": at p = " + Number(estimate.p) + " the estimate P is ";
+    const std::string at = result.file +
+                           (result.ownP.empty() ? ": at p = " + Number(estimate.p)
+                                                : std::string(": with the links' own p")) +
+                           " the estimate P is ";
     const std::string tail = "; P is only a first approximation there\n";
     const std::optional<long double> u = estimate.U ? estimate.U : estimate.judgingU;
     if (u && *u > 0) {
@@ -125,7 +131,7 @@ std::string TextReport(const InputResult& result) {
     for (const Estimate& estimate : result.estimates) {
         // Appended, not "(" + ...: g++ 12 warns falsely about a string built from a literal first.
         std::string p(1, '(');
-        p.append(Number(estimate.p)).append(")=");
+        p.append(result.ownP.empty() ? Number(estimate.p) : "own").append(")=");
         // An estimate of 1 or more, or below 0, is said to be none, never shown as a probability.
         auto figure = [&](long double value) {
             return IsProbability(value, result) ? Number(value) : "none (" + Number(value) + ")";
@@ -187,7 +193,9 @@ std::string JsonReport(const InputResult& result) {
         auto figure = [&](long double value) {
             return IsProbability(value, result) ? Json(static_cast<double>(value)) : Json();
         };
-        Json entry = {{"p", static_cast<double>(estimate.p)}, {"P", figure(estimate.P)}};
+        Json entry = {
+            {"p", result.ownP.empty() ? Json(static_cast<double>(estimate.p)) : Json("own")},
+            {"P", figure(estimate.P)}};
         if (estimate.second) {
             const bool both =
                 IsProbability(estimate.P, result) && IsProbability(estimate.second->P2, result);
@@ -209,6 +217,8 @@ std::string JsonReport(const InputResult& result) {
         estimates.push_back(entry);
     }
     object["estimates"] = estimates;
+    if (!result.ownP.empty()) object["link_p"] = result.ownP;
+    if (result.crossingCount > 0) object["planar"] = false;
     if (result.width >= 0) object["method"] = "exact", object["width"] = result.width;
     if (AnySampled(result)) object["method"] = "sampled";
     if (result.noExact) object["exact_note"] = result.noExact->note;
@@ -243,6 +253,16 @@ std::string JsonReport(const InputResult& result) {
 std::string Diagnostics(const InputResult& result) {
     std::string text;
     for (const std::string& warning : result.warnings) text += warning + "\n";
+    if (result.crossingCount > 0)
+        text += result.file + ": not planar (these links form a subdivided K5 or K3,3: " +
+                NamedList(result.crossings, result.crossingCount) +
+                "): it has no dual, and its own links are swept instead\n";
+    if (!result.ownP.empty())
+        text += result.file + ": each link fails with its own p (" + result.ownP +
+                "): P sums over the minimum cuts the product of their links' p, and a longer "
+                "cut of weak links may outweigh them\n";
+    if (result.ownPSetAside)
+        text += result.file + ": the links' own p are set aside: -p gives every link one p\n";
     if (result.slipCount > 0)
         text += result.file + ": " + std::to_string(result.slipCount) +
                 (result.slipCount == 1 ? " node has one link and a name"

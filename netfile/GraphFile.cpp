@@ -45,17 +45,18 @@ struct Graph {
     }
 };
 
-// The nodes' attributes and their types, listed once.
+// The nodes' (or the edges') attributes and their types, listed once.
 using Attributes = std::map<std::string, igraph_attribute_type_t>;
 
-Attributes VertexAttributes(const igraph_t& graph) {
+Attributes AttributesOf(const igraph_t& graph, bool edges = false) {
     igraph_strvector_t names;
     igraph_vector_int_t types;
     igraph_strvector_init(&names, 0);
     igraph_vector_int_init(&types, 0);
     Attributes attributes;
-    if (igraph_cattribute_list(&graph, nullptr, nullptr, &names, &types, nullptr, nullptr) ==
-        IGRAPH_SUCCESS)
+    if ((edges ? igraph_cattribute_list(&graph, nullptr, nullptr, nullptr, nullptr, &names, &types)
+               : igraph_cattribute_list(&graph, nullptr, nullptr, &names, &types, nullptr,
+                                        nullptr)) == IGRAPH_SUCCESS)
         for (igraph_integer_t k = 0; k < igraph_strvector_size(&names); ++k)
             attributes[igraph_strvector_get(&names, k)] =
                 static_cast<igraph_attribute_type_t>(VECTOR(types)[k]);
@@ -117,9 +118,50 @@ Places PlacesOf(const igraph_t& graph, const Attributes& attributes) {
     return places;
 }
 
+// Each link's own p from the edges' attribute `name`, numeric or text, a number from 0 to 1 on
+// every edge.
+std::vector<double> LinkPOf(const igraph_t& graph, const std::string& name, const char* kind) {
+    const Attributes attributes = AttributesOf(graph, true);
+    const bool numeric = Has(attributes, name.c_str(), IGRAPH_ATTRIBUTE_NUMERIC);
+    if (!numeric && !Has(attributes, name.c_str(), IGRAPH_ATTRIBUTE_STRING)) {
+        std::string known;
+        for (const auto& [each, type] : attributes)
+            if (type == IGRAPH_ATTRIBUTE_NUMERIC || type == IGRAPH_ATTRIBUTE_STRING)
+                known += (known.empty() ? "" : ", ") + ShownName(each);
+        throw NetworkError(0,
+                           std::string("the ") + kind + " file's edges have no attribute '" +
+                               ShownName(name) + "' for their p" +
+                               (known.empty() ? " (they have none)" : " (they have " + known + ")"),
+                           NetworkError::Fault::Probability);
+    }
+    std::vector<double> linkP;
+    for (igraph_integer_t e = 0; e < igraph_ecount(&graph); ++e) {
+        std::optional<double> p;
+        std::string text;
+        if (numeric) {
+            const double value = EAN(&graph, name.c_str(), e);
+            text = std::isnan(value) ? "" : std::to_string(value);
+            if (value >= 0 && value <= 1) p = value;
+        } else {
+            text = EAS(&graph, name.c_str(), e);
+            p = LinkProbability(text);
+        }
+        if (!p)
+            throw NetworkError(
+                static_cast<int>(e + 1),
+                "edge " + std::to_string(e + 1) + ": its " + ShownName(name) +
+                    (text.empty() ? " is missing"
+                                  : " '" + ShownName(text) + "' is not a probability") +
+                    " (a number from 0 to 1)",
+                NetworkError::Fault::Probability);
+        linkP.push_back(*p);
+    }
+    return linkP;
+}
+
 }  // namespace
 
-Network ReadGraphFile(std::string_view text, NetworkFormat format) {
+Network ReadGraphFile(std::string_view text, NetworkFormat format, const std::string& linkP) {
     const char* const kind = format == NetworkFormat::GML ? "GML" : "GraphML";
     const Handlers handlers;
     // igraph reads a stream: the text in memory as one, never a file of its own.
@@ -142,9 +184,11 @@ Network ReadGraphFile(std::string_view text, NetworkFormat format) {
 
     Network network;
     network.edgeNumbers = true;
-    const Attributes attributes = VertexAttributes(graph.graph);
+    const Attributes attributes = AttributesOf(graph.graph);
     for (const std::string& name : NamesOf(graph.graph, attributes)) network.names.Add(name);
     network.places = PlacesOf(graph.graph, attributes);
+    const std::vector<double> edgeP =
+        linkP.empty() ? std::vector<double>{} : LinkPOf(graph.graph, linkP, kind);
     int loops = 0;
     for (igraph_integer_t e = 0; e < igraph_ecount(&graph.graph); ++e) {
         const int u = static_cast<int>(IGRAPH_FROM(&graph.graph, e));
@@ -157,6 +201,7 @@ Network ReadGraphFile(std::string_view text, NetworkFormat format) {
             continue;
         }
         network.links.push_back({u, v, static_cast<int>(e + 1)});
+        if (!edgeP.empty()) network.linkP.push_back(edgeP[static_cast<std::size_t>(e)]);
     }
     if (loops > 1)
         network.warnings.push_back(std::to_string(loops - 1) +

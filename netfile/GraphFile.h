@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "Network.h"
@@ -11,9 +12,12 @@
 // and a directed graph read without its direction, each with a warning (a link written in both
 // directions, as a directed export writes it, becomes one). Latitude and Longitude, as the
 // Internet Topology Zoo writes them, are the nodes' places. A link's "line" is its edge's number
-// in the file.
+// in the file. With `linkP`, each link fails with its own probability, the edges' attribute of
+// that name (numeric, or text of a number, from 0 to 1 on every edge).
 //
 //   Abilene.graphml  -> 11 nodes ("New York", …), 14 links, places for all
 //   BtEurope.graphml -> 24 nodes, "London (16)" and "London (17)" among them
 //   a file igraph cannot read -> NetworkError "not a GraphML file: <igraph's reason>"
-Network ReadGraphFile(std::string_view text, NetworkFormat format);
+//   Abilene.graphml, linkP "p" -> NetworkError "the GraphML file's edges have no attribute 'p'
+//                                 for their p (they have LinkLabel, …)"
+Network ReadGraphFile(std::string_view text, NetworkFormat format, const std::string& linkP = {});

@@ -26,8 +26,8 @@ ChunkCheck NetworkTextCheck::Check() {
     };
 }
 
-Network ReadAnyNetwork(std::string_view text) {
+Network ReadAnyNetwork(std::string_view text, const std::string& linkP) {
     const NetworkFormat format = RecogniseNetwork(text);
     if (format == NetworkFormat::EdgeList) return ReadNetwork(text);
-    return ReadGraphFile(text, format);
+    return ReadGraphFile(text, format, linkP);
 }

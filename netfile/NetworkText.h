@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "CappedFile.h"
@@ -30,5 +31,7 @@ class NetworkTextCheck {
     std::shared_ptr<State> state_;
 };
 
-// The network in the text, by its content (NetworkFormat.h): an edge list, GraphML or GML.
-Network ReadAnyNetwork(std::string_view text);
+// The network in the text, by its content (NetworkFormat.h): an edge list, GraphML or GML; a graph
+// file's links with their own p from the edges' attribute `linkP`, where it is named (an edge
+// list gives them in its third field).
+Network ReadAnyNetwork(std::string_view text, const std::string& linkP = {});

@@ -1,6 +1,7 @@
 #include "Network.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -52,6 +53,15 @@ class NameIds {
     std::hash<std::string_view> hash_;
 };
 
+// A link with its own p among links without, or the other way round.
+NetworkError MixedProbabilities(int line, int firstLink, bool firstHasP) {
+    return NetworkError(line,
+                        std::string(firstHasP ? "no probability, where" : "a probability, where") +
+                            " line " + std::to_string(firstLink) + " gives its link " +
+                            (firstHasP ? "one" : "none") + ": give every link its p, or none",
+                        NetworkError::Fault::Probability);
+}
+
 }  // namespace
 
 void FoldDirectedExport(Network& network) {
@@ -69,13 +79,30 @@ void FoldDirectedExport(Network& network) {
         if (balance != 0) return;
         k = j;
     }
-    // Kept: each link written low to high; its reverse, later or earlier, goes.
+    // Kept: each link written low to high (with its own p, where links have one); its reverse,
+    // later or earlier, goes.
     const std::size_t before = network.links.size();
-    std::erase_if(network.links, [](const Link& link) { return link.u > link.v; });
+    std::size_t kept = 0;
+    for (std::size_t l = 0; l < before; ++l) {
+        if (network.links[l].u > network.links[l].v) continue;
+        network.links[kept] = network.links[l];
+        if (!network.linkP.empty()) network.linkP[kept] = network.linkP[l];
+        ++kept;
+    }
+    network.links.resize(kept);
+    if (!network.linkP.empty()) network.linkP.resize(kept);
     network.warnings.push_back(
         "every link appears in both directions, as a directed export "
         "writes it: read as " +
         std::to_string(network.links.size()) + " links, not " + std::to_string(before));
+}
+
+std::optional<double> LinkProbability(std::string_view text) {
+    double p = 0;
+    const char* const end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, p);
+    if (error != std::errc() || at != end || !(p >= 0 && p <= 1)) return std::nullopt;
+    return p;
 }
 
 std::string LinkPlace(const Network& network, int line) {
@@ -101,6 +128,8 @@ Network ReadNetwork(std::string_view text) {
     std::vector<std::string> fields;
     std::vector<std::string> header;  // the first line's two fields, while they may be titles
     int headerLine = 0;
+    int firstLink = 0;  // the first link's line: whether it has its own p decides for all
+    bool ownP = false;
     bool first = true;
     int line = 0;
     std::size_t pos = 0;
@@ -121,15 +150,29 @@ Network ReadNetwork(std::string_view text) {
             throw NetworkError(line, error.what, NetworkError::Fault::Quote);
         }
         if (fields.empty()) continue;
-        if (fields.size() != 2)
+        if (fields.size() != 2 && fields.size() != 3)
             throw NetworkError(line,
                                "expected two node names, found " + std::to_string(fields.size()),
                                NetworkError::Fault::TokenCount, static_cast<int>(fields.size()));
-        if (std::exchange(first, false) && ColumnTitle(fields[0]) && ColumnTitle(fields[1]) &&
-            fields[0] != fields[1]) {
+        const bool isFirst = std::exchange(first, false);
+        if (isFirst && ColumnTitle(fields[0]) && ColumnTitle(fields[1]) && fields[0] != fields[1] &&
+            (fields.size() == 2 || !LinkProbability(fields[2]))) {
             header = fields, headerLine = line;  // decided once every other link is read
+            header.resize(2);
             continue;
         }
+        std::optional<double> p;
+        if (fields.size() == 3) {
+            p = LinkProbability(fields[2]);
+            if (!p)
+                throw NetworkError(line,
+                                   "'" + ShownName(fields[2]) +
+                                       "' is not a probability: a link's third field is its own "
+                                       "p, a number from 0 to 1",
+                                   NetworkError::Fault::Probability);
+        }
+        if (firstLink == 0) firstLink = line, ownP = p.has_value();
+        if (p.has_value() != ownP) throw MixedProbabilities(line, firstLink, ownP);
         const int u = id(fields[0]), v = id(fields[1]);
         if (u == v) {
             network.warnings.push_back("line " + std::to_string(line) + ": a link from " +
@@ -137,6 +180,7 @@ Network ReadNetwork(std::string_view text) {
                                        " to itself never disconnects anything; left out");
             continue;
         }
+        if (p) network.linkP.push_back(*p);
         network.links.push_back({u, v, line});
     }
     if (!header.empty()) {
@@ -151,6 +195,7 @@ Network ReadNetwork(std::string_view text) {
                 ") is a header row, left out: both are column titles and neither names a node of "
                 "another link");
         } else {
+            if (ownP) throw MixedProbabilities(headerLine, firstLink, ownP);
             network.links.insert(network.links.begin(), {u, v, headerLine});
         }
     }

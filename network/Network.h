@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,14 +13,14 @@
 #include "Limits.h"
 
 // A network as users keep it: one link per line, "u v", "u,v", "u;v" or "u<TAB>v" as editors and
-// spreadsheets write it (LinkLine.h: quoted fields, names with blanks between tabs, commas or
-// semicolons), "#" starting a comment, blank lines ignored. Parallel links count separately; a
-// link from a node to itself never disconnects anything and is left out with a warning. What
-// spreadsheets and exports add is read for what it is, each with a warning: a UTF-8 byte-order
-// mark is skipped; a first line of two column titles (source, target, from, to, …) that name no
-// node of another link is a header row; a list in which every link also appears reversed is a
-// directed export, one link each. Input beyond MaxNetworkBytes, or a line beyond MaxLineBytes, is
-// refused.
+// spreadsheets write it, with a third field where each link fails with its own probability
+// (LinkLine.h: quoted fields, names with blanks between tabs, commas or semicolons), "#" starting a
+// comment, blank lines ignored. Parallel links count separately; a link from a node to itself never
+// disconnects anything and is left out with a warning. What spreadsheets and exports add is read
+// for what it is, each with a warning: a UTF-8 byte-order mark is skipped; a first line of two
+// column titles (source, target, from, to, …) that name no node of another link is a header row; a
+// list in which every link also appears reversed is a directed export, one link each. Input beyond
+// MaxNetworkBytes, or a line beyond MaxLineBytes, is refused.
 //
 //   "a b\nb c  # note\n\nc a\n"  -> nodes a, b, c; links a-b, b-c, c-a
 //   "1 2\n1 2\n"                  -> two parallel links 1-2
@@ -29,7 +30,12 @@
 //   "a b\nb a\nb c\nc b\n"        -> links a-b, b-c; warning "every link appears in both
 //                                    directions…: read as 2 links, not 4"
 //   "x x\n"                       -> node x, no link; warning "line 1: a link from x to itself..."
-//   "1 2 3\n"                     -> NetworkError line 1 "expected two node names, found 3"
+//   "a b 0.01\nb c 0.2\n"         -> links a-b, b-c, each failing with its own p (0.01, 0.2)
+//   "1 2 3\n"                     -> NetworkError line 1 "'3' is not a probability: a link's
+//                                    third field is its own p, a number from 0 to 1"
+//   "1 2 0.1\n2 3\n"              -> NetworkError line 2 "no probability, where line 1 gives
+//                                    its link one: give every link its p, or none"
+//   "1 2 3 4\n"                   -> NetworkError line 1 "expected two node names, found 4"
 
 struct Link {
     int u, v;
@@ -76,7 +82,14 @@ struct Network {
     // Link::line is a line of an edge list, or an edge's number in a graph file (GraphML, GML).
     bool edgeNumbers = false;
     Places places;
+    // Each link's own probability of failing, by position in `links`; empty where the file gives
+    // none and every link fails with one p.
+    std::vector<double> linkP;
 };
+
+// A link's own probability as a file gives it: a number from 0 to 1 ("0.01", "1e-3"); nothing
+// for any other text.
+std::optional<double> LinkProbability(std::string_view text);
 
 // Where a link is in its file, as messages say it: "line 5", or "edge 5" in a graph file.
 std::string LinkPlace(const Network& network, int line);
@@ -90,7 +103,16 @@ class NetworkError : public std::runtime_error {
   public:
     // What went wrong, for callers that word it in their own language; what() says it in
     // English. `found` is the count of names on a TokenCount line.
-    enum class Fault { TokenCount, NotText, TooLarge, Matrix, LineTooLong, Quote, Graph };
+    enum class Fault {
+        TokenCount,
+        NotText,
+        TooLarge,
+        Matrix,
+        LineTooLong,
+        Quote,
+        Graph,
+        Probability
+    };
 
     NetworkError(int line, const std::string& what, Fault fault = Fault::Matrix, int found = 0)
         : std::runtime_error(what), line_(line), fault_(fault), found_(found) {}

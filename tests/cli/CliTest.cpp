@@ -71,9 +71,21 @@ TEST(Cli, StatusesAndMessages) {
          2,
          "planar-reliability-cli: -p: 'x' is not a valid floating point value\n"},
         {{"--network", "-"},
-         "a b\nb c d\n",
+         "a b\nb c d e\n",
          1,
-         "planar-reliability-cli: -:2: expected two node names, found 3\n"},
+         "planar-reliability-cli: -:2: expected two node names, found 4\n"},
+        {{"--network", "-"},
+         "a b 0.1\nb c 1.5\n",
+         1,
+         "planar-reliability-cli: -:2: '1.5' is not a probability: a link's third field is its "
+         "own p, a number from 0 to 1\n"},
+        {{"--network", "-", "--link-p", "p"},
+         "<?xml version=\"1.0\"?><graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\">"
+         "<graph edgedefault=\"undirected\"><node id=\"a\"/><node id=\"b\"/>"
+         "<edge source=\"a\" target=\"b\"/></graph></graphml>\n",
+         1,
+         "planar-reliability-cli: -: the GraphML file's edges have no attribute 'p' for their p "
+         "(they have none)\n"},
         {{"--network", "-"}, "", 1, "planar-reliability-cli: -: no links\n"},
         {{"--dual", "-"},
          "0 1\n1 x\n",
@@ -116,26 +128,65 @@ TEST(Cli, StatusesAndMessages) {
     }
 }
 
-TEST(Cli, NotPlanarNamesTheLinksOfTheObstruction) {
-    const Outcome run = Cli({"--network", "-"}, "a x\na y\na z\nb x\nb y\nb z\nc x\nc y\nc z\n");
+// A network with crossings has no dual: it is answered from its own links, and the links that
+// show the crossings are named.
+TEST(Cli, NotPlanarIsAnsweredFromItsOwnLinks) {
+    const Outcome run =
+        Cli({"--network", "-", "--exact"}, "a x\na y\na z\nb x\nb y\nb z\nc x\nc y\nc z\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out,
+              "-\tD=3\tC=6\tP(0.1)=0.006\tP2(0.1)=0.0069\terrP(0.1)=-13.0%\t"
+              "U(0.1)=0.006736771\twidth=4\n");
+    EXPECT_EQ(
+        run.err.substr(0, run.err.find('\n')),
+        "-: not planar (these links form a subdivided K5 or K3,3: a-x (line 1), a-y (line 2), "
+        "a-z (line 3), b-x (line 4), b-y (line 5), b-z (line 6), c-x (line 7), c-y (line 8), "
+        "c-z (line 9)): it has no dual, and its own links are swept instead");
+    const Outcome dualOut = Cli({"--network", "-", "--dual-out", "/tmp/never.csv"},
+                                "a x\na y\na z\nb x\nb y\nb z\nc x\nc y\nc z\n");
+    EXPECT_NE(dualOut.err.find("-: no dual to write (the network is not planar)"),
+              std::string::npos)
+        << dualOut.err;
+}
+
+// Each link with its own p: P over the cuts' products, U exact, the polynomial refused.
+TEST(Cli, EachLinksOwnP) {
+    const std::string triangle = "a b 0.1\nb c 0.2\nc a 0.3\n";
+    Outcome run = Cli({"--network", "-", "--exact"}, triangle);
+    EXPECT_EQ(run.out,
+              "-\tD=2\tC=3\tP(own)=0.11\tP2(own)=0.098\terrP(own)=+12.2%\t"
+              "U(own)=0.098\twidth=0\n");
+    EXPECT_NE(run.err.find("-: each link fails with its own p (its third field)"),
+              std::string::npos);
+    run = Cli({"--network", "-", "--exact", "--json"}, triangle);
+    const auto json = nlohmann::json::parse(run.out);
+    EXPECT_EQ(json["estimates"][0]["p"], "own");
+    EXPECT_EQ(json["link_p"], "its third field");
+    run = Cli({"--network", "-", "--exact", "--polynomial"}, triangle);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err,
-              "planar-reliability-cli: -: not planar; these links form a subdivided K5 or K3,3: "
-              "a-x (line 1), a-y (line 2), a-z (line 3), b-x (line 4), b-y (line 5), b-z (line 6), "
-              "c-x (line 7), c-y (line 8), c-z (line 9)\n");
+    EXPECT_NE(run.err.find(
+                  "planar-reliability-cli: -: the polynomial counts sets of links that fail alike: "
+                  "it needs one p for every link, and these links each have their own\n"),
+              std::string::npos);
+    run = Cli({"--network", "-", "--exact", "-p", "0.1"}, triangle);
+    EXPECT_EQ(run.out,
+              "-\tD=2\tC=3\tP(0.1)=0.03\tP2(0.1)=0.028\terrP(0.1)=+7.1%\t"
+              "U(0.1)=0.028\twidth=2\n");
+    EXPECT_NE(run.err.find("the links' own p are set aside: -p gives every link one p"),
+              std::string::npos);
 }
 
 TEST(Cli, ABadInputDoesNotStopTheOthers) {
-    const Outcome run = Cli({"--network", "-", "--network", House}, "a b c\n");
+    const Outcome run = Cli({"--network", "-", "--network", House}, "a b c d\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, House + "\tD=2\tC=4\tP(0.1)=0.04\tP2(0.1)=0.044\terrP(0.1)=-9.1%\n");
     // In JSON the refused input has its line too, so that a batch keeps its count.
-    const Outcome json = Cli({"--json", "--network", "-", "--network", House}, "a b c\n");
+    const Outcome json = Cli({"--json", "--network", "-", "--network", House}, "a b c d\n");
     EXPECT_EQ(json.status, 1);
     std::istringstream lines(json.out);
     std::string first, second;
     std::getline(lines, first), std::getline(lines, second);
-    EXPECT_EQ(first, R"({"input":"-","error":"-:1: expected two node names, found 3"})");
+    EXPECT_EQ(first, R"({"input":"-","error":"-:1: expected two node names, found 4"})");
     EXPECT_EQ(nlohmann::json::parse(second)["D"], 2);
 }
 
@@ -153,10 +204,10 @@ TEST(Cli, ZooNetworksAsTheirFilesCome) {
               "bridges, each alone disconnecting the network: Merit Univ of Michigan, Ann "
               "Arbor-Pittsburgh Supercomputer Center (edge 6)"},
              {"BtEurope.graphml", "D=1\tC=7", "London (16)-Washington (edge 23)"},
-             {"Geant2012.graphml", "",
-              "not planar; these links form a subdivided K5 or K3,3: BE-NL"},
-             {"Geant2012.gml", "",
-              "not planar; these links form a subdivided K5 or K3,3: BE-NL"}}) {
+             {"Geant2012.graphml", "D=1\tC=8",
+              "not planar (these links form a subdivided K5 or K3,3: BE-NL"},
+             {"Geant2012.gml", "D=1\tC=8",
+              "not planar (these links form a subdivided K5 or K3,3: BE-NL"}}) {
         const Outcome run = Cli({"--network", zoo + c.file});
         EXPECT_NE(run.out.find(c.out), std::string::npos) << c.file << run.out;
         EXPECT_NE(run.err.find(c.err), std::string::npos) << c.file << run.err;
@@ -198,8 +249,8 @@ TEST(Cli, EndlessOrHugeInputIsRefusedAtOnce) {
     run = Cli({"--network", "-"}, "a b\n" + std::string(100000, 'x') + "\n");
     EXPECT_EQ(run.err, "planar-reliability-cli: -:2: longer than 65536 bytes\n");
     const std::string name(20000, 'n');
-    run = Cli({"--network", "-"}, name + " " + name + " x\n");
-    EXPECT_EQ(run.err, "planar-reliability-cli: -:1: expected two node names, found 3\n");
+    run = Cli({"--network", "-"}, name + " " + name + " x y\n");
+    EXPECT_EQ(run.err, "planar-reliability-cli: -:1: expected two node names, found 4\n");
     run = Cli({"--network", "-"}, name + " a\na b\nb c\nc a\n");
     EXPECT_EQ(run.err.find(name), std::string::npos);  // not the whole name
     EXPECT_NE(run.err.find(std::string(100, 'n') + "…"), std::string::npos) << run.err;

@@ -105,13 +105,49 @@ TEST(PlanarDual, ABundleBecomesAChainOfTwoSidedFaces) {
     EXPECT_EQ(dual.table->NonZeros(), 6u);
 }
 
+// Each link's own p as a third field, kept by position through a header row and a directed
+// export's folding.
+TEST(NetworkReader, ReadsEachLinksOwnP) {
+    const Network plain = ReadNetwork("a b 0.01\nb c 1e-3\nc a 1\n");
+    EXPECT_EQ(plain.linkP, (std::vector<double>{0.01, 0.001, 1}));
+    const Network headed = ReadNetwork("source,target,p\na,b,0.2\nb,c,0.3\n");
+    EXPECT_EQ(headed.links.size(), 2u);
+    EXPECT_EQ(headed.linkP, (std::vector<double>{0.2, 0.3}));
+    const Network folded = ReadNetwork("a b 0.1\nb a 0.1\nb c 0.4\nc b 0.4\n");
+    EXPECT_EQ(folded.links.size(), 2u);
+    EXPECT_EQ(folded.linkP, (std::vector<double>{0.1, 0.4}));
+    EXPECT_TRUE(ReadNetwork("a b\nb c\n").linkP.empty());
+}
+
 TEST(NetworkReader, RefusesMalformedLines) {
-    try {
-        ReadNetwork("a b\n\na b c\n");
-        FAIL();
-    } catch (const NetworkError& error) {
-        EXPECT_EQ(error.Line(), 3);
-        EXPECT_STREQ(error.what(), "expected two node names, found 3");
+    const struct {
+        const char* text;
+        int line;
+        NetworkError::Fault fault;
+        const char* what;
+    } cases[] = {
+        {"a b\n\na b c d\n", 3, NetworkError::Fault::TokenCount,
+         "expected two node names, found 4"},
+        {"a b\n\na b c\n", 3, NetworkError::Fault::Probability,
+         "'c' is not a probability: a link's third field is its own p, a number from 0 to 1"},
+        {"1 2 3\n", 1, NetworkError::Fault::Probability,
+         "'3' is not a probability: a link's third field is its own p, a number from 0 to 1"},
+        {"1 2 0.1\n2 3\n", 2, NetworkError::Fault::Probability,
+         "no probability, where line 1 gives its link one: give every link its p, or none"},
+        {"1 2\n2 3 0.5\n", 2, NetworkError::Fault::Probability,
+         "a probability, where line 1 gives its link none: give every link its p, or none"},
+        {"a b 0.1\nb c nan\n", 2, NetworkError::Fault::Probability,
+         "'nan' is not a probability: a link's third field is its own p, a number from 0 to 1"},
+    };
+    for (const auto& c : cases) {
+        try {
+            ReadNetwork(c.text);
+            ADD_FAILURE() << c.text;
+        } catch (const NetworkError& error) {
+            EXPECT_EQ(error.Line(), c.line) << c.text;
+            EXPECT_EQ(error.Kind(), c.fault) << c.text;
+            EXPECT_STREQ(error.what(), c.what);
+        }
     }
     EXPECT_THROW(ReadNetwork("a\n"), NetworkError);
     EXPECT_THROW(ReadNetwork(std::string("a b\nc\0d\n", 8)), NetworkError);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "LinkSweep.h"
+#include "Network.h"
+#include "SweepPlan.h"
+
+// A network's own links as the analysis sweeps them where the dual cannot serve (a network with
+// crossings, or links that each fail with their own p), each part found once and kept: the links'
+// graph and its plan (for the cuts and the polynomial), the reduced graph and its plan (for U),
+// and the minimum cuts with the next size.
+class OwnLinks {
+  public:
+    explicit OwnLinks(const Network& network);
+
+    const SweepGraph& Graph() const { return graph_; }
+    std::int64_t Links() const { return static_cast<std::int64_t>(graph_.edges.size()); }
+    // The reduced graph's frontier: the width of the sweep of U.
+    int Width();
+    const SweepPlan& ReducedPlan();
+    // D, C and the next size, with the links' own p where given (LinkSweep.h).
+    const LowOrder& Low(std::span<const long double> linkP, std::size_t budget,
+                        const SweepControls& controls);
+    // U for each set of link probabilities.
+    std::vector<long double> U(std::span<const std::vector<long double>> failures,
+                               std::size_t budget, const SweepControls& controls);
+    // Low's finding, once it is found.
+    const std::optional<LowOrder>& LowFound() const { return low_; }
+    std::vector<std::string> Polynomial(std::size_t budget, const SweepControls& controls);
+
+  private:
+    const SweepPlan& Plan();
+
+    SweepGraph graph_;
+    std::optional<SweepPlan> plan_;
+    std::optional<LinkReduction> reduction_;
+    std::optional<SweepPlan> reducedPlan_;
+    std::optional<LowOrder> low_;
+};
