@@ -35,6 +35,8 @@ struct Case {
     int d;
 };
 
+const char* const K33 = "1 4\n1 5\n1 6\n2 4\n2 5\n2 6\n3 4\n3 5\n3 6\n";
+
 // A ring of six nodes whose links come in bundles of one to three.
 const char* const BundledRing = "0 1\n0 1\n1 2\n2 3\n2 3\n2 3\n3 4\n4 5\n4 5\n5 0\n";
 
@@ -76,7 +78,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"grid_3x3", Grid(3, 3), 2},
                     Case{"grid_3x4_of_17_links", Grid(3, 3) + "2 9\n5 10\n8 11\n9 10\n10 11\n", 2},
                     Case{"wheel_6", Wheel(6), 3}, Case{"tetrahedron", Tetrahedron, 3},
-                    Case{"cube", Cube, 3}, Case{"octahedron", Octahedron, 4}),
+                    Case{"cube", Cube, 3}, Case{"octahedron", Octahedron, 4},
+                    // With crossings: no dual, the network's own links swept.
+                    Case{"k33", K33, 3},
+                    Case{"k5", "1 2\n1 3\n1 4\n1 5\n2 3\n2 4\n2 5\n3 4\n3 5\n4 5\n", 4},
+                    Case{"petersen",
+                         "0 1\n1 2\n2 3\n3 4\n4 0\n0 5\n1 6\n2 7\n3 8\n4 9\n5 7\n7 9\n9 6\n6 8\n"
+                         "8 5\n",
+                         3}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 // The header's first example, and the polynomial giving U without a second sweep: the same
@@ -101,6 +110,55 @@ TEST(Analysis, TheHouseExactWithItsPolynomial) {
     for (std::size_t k = 0; k < request.ps.size(); ++k)
         EXPECT_NEAR(static_cast<double>(*both.estimates[k].U / swept[k]), 1.0, 1e-17)
             << static_cast<double>(request.ps[k]);
+}
+
+// The header's examples of links with their own p, and of a network with crossings: exact U
+// against the enumeration, the sampled interval about it, the polynomial refused.
+TEST(Analysis, EachLinksOwnPAndCrossings) {
+    Request request = At(0.1L);
+    request.exact = true;
+    const Findings triangle =
+        Analysis(NetworkSubject("a b 0.1\nb c 0.2\nc a 0.3\n"), Policy::Tool()).Find(request);
+    EXPECT_TRUE(triangle.ownP);
+    EXPECT_EQ(triangle.D, 2);
+    EXPECT_EQ(triangle.C, 3);
+    EXPECT_NEAR(triangle.estimates[0].P, 0.11, 1e-16);
+    // The triangle's U has no term past p^3: its second order is U itself.
+    EXPECT_NEAR(static_cast<double>(triangle.estimates[0].second->P2), 0.098, 1e-16);
+    EXPECT_NEAR(static_cast<double>(*triangle.estimates[0].U), 0.098, 1e-16);
+    request.polynomial = true;
+    try {
+        Analysis(NetworkSubject("a b 0.1\nb c 0.2\nc a 0.3\n"), Policy::Tool()).Find(request);
+        ADD_FAILURE() << "no refusal";
+    } catch (const AnalysisError& error) {
+        EXPECT_STREQ(error.what(),
+                     "the polynomial counts sets of links that fail alike: it needs one p for "
+                     "every link, and these links each have their own");
+    }
+
+    std::string k33 = K33;
+    for (std::size_t at = k33.find('\n'), k = 1; at != std::string::npos;
+         at = k33.find('\n', at + 6), ++k) {
+        const std::string p = " 0." + std::to_string(k);
+        k33.insert(at, p);
+    }
+    Subject subject = NetworkSubject(k33);
+    ASSERT_FALSE(subject.dual);
+    ASSERT_EQ(subject.linkP.size(), 9u);
+    const Network network = ReadNetwork(k33);
+    request.polynomial = false;
+    const Findings exact = Analysis(subject, Policy::Tool()).Find(request);
+    request.exact = false, request.sample = true;
+    Policy loose = Policy::Tool();
+    loose.relError = 0.02;
+    const Findings sampled = Analysis(subject, loose).Find(request);
+    ASSERT_EQ(exact.estimates.size(), 1u);
+    ASSERT_EQ(sampled.estimates.size(), 1u);
+    ASSERT_TRUE(exact.estimates[0].U && sampled.estimates[0].sampled);
+    EXPECT_EQ(exact.D, 3);
+    EXPECT_EQ(exact.C, 6);
+    EXPECT_LE(sampled.estimates[0].sampled->low, *exact.estimates[0].U);
+    EXPECT_GE(sampled.estimates[0].sampled->high, *exact.estimates[0].U);
 }
 
 // A ring of 12 nodes, every link tripled: no dual cycle of 2 to 5, so the polynomial gives D and
