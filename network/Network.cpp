@@ -98,9 +98,13 @@ void FoldDirectedExport(Network& network) {
 }
 
 std::optional<double> LinkProbability(std::string_view text) {
+    // A decimal comma, as Russian settings write it, read as the point.
+    std::string point(text);
+    if (point.find('.') == std::string::npos && std::count(point.begin(), point.end(), ',') == 1)
+        std::replace(point.begin(), point.end(), ',', '.');
     double p = 0;
-    const char* const end = text.data() + text.size();
-    const auto [at, error] = std::from_chars(text.data(), end, p);
+    const char* const end = point.data() + point.size();
+    const auto [at, error] = std::from_chars(point.data(), end, p);
     if (error != std::errc() || at != end || !(p >= 0 && p <= 1)) return std::nullopt;
     return p;
 }

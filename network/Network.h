@@ -87,8 +87,8 @@ struct Network {
     std::vector<double> linkP;
 };
 
-// A link's own probability as a file gives it: a number from 0 to 1 ("0.01", "1e-3"); nothing
-// for any other text.
+// A link's own probability as a file gives it: a number from 0 to 1 ("0.01", "1e-3", or "0,01"
+// with a decimal comma); nothing for any other text.
 std::optional<double> LinkProbability(std::string_view text);
 
 // Where a link is in its file, as messages say it: "line 5", or "edge 5" in a graph file.

@@ -96,9 +96,10 @@ ComputeOutcome ComputeCommand(TStringGrid& grid, QLineEdit& constantField, QLine
     }
 
     Counted counted = n <= MaxOrder ? TableConstants(grid, n) : LargeConstants(grid, n);
-    // The network's own cuts, where the table is the dual of a network with bridges.
-    if (!counted.notADual && networkCuts)
-        if (auto cuts = networkCuts(counted.table)) counted.constants = cuts;
+    // The network's own answer, where the table cannot give it.
+    std::optional<NetworkAnswer> answer;
+    if (!counted.notADual && networkCuts) answer = networkCuts(counted.table);
+    if (answer) counted.constants = answer->cuts;
     if (const auto& constants = counted.constants) {
         constantField.setText(QString::fromStdString(FloatToStr(constants->C)));
         lengthField.setText(QString::number(constants->D));
@@ -109,16 +110,24 @@ ComputeOutcome ComputeCommand(TStringGrid& grid, QLineEdit& constantField, QLine
                            .p = 0,
                            .estimate = std::nullopt,
                            .D = 0,
-                           .C = 0};
+                           .C = 0,
+                           .ofNetwork = answer.has_value()};
     if (counted.constants) outcome.D = counted.constants->D, outcome.C = counted.constants->C;
     if (!counted.notADual && n > 0) outcome.dual = std::move(counted.table);
 
-    // The fields are read back: whatever stands in them now is what the estimate uses.
-    const long double c = FieldReal(constantField);
-    const long double d = FieldReal(lengthField);
-    const long double p = FieldReal(probabilityField);
-    const double estimate = DisconnectionEstimate(c, d, p);
-    outcome.p = p;
+    double estimate = 0;
+    if (answer && answer->P) {
+        estimate = *answer->P;
+        outcome.p = answer->p;
+        outcome.ownP = true;
+    } else {
+        // The fields are read back: whatever stands in them now is what the estimate uses.
+        const long double c = FieldReal(constantField);
+        const long double d = FieldReal(lengthField);
+        const long double p = FieldReal(probabilityField);
+        estimate = DisconnectionEstimate(c, d, p);
+        outcome.p = p;
+    }
     if (estimate < 1.0) {
         estimateField.setText(QString::fromStdString(FloatToStr(estimate)));
         outcome.estimate = estimate;
@@ -139,5 +148,7 @@ ComputeOutcome FiguresOf(const ComputeOutcome& outcome) {
             .p = outcome.p,
             .estimate = outcome.estimate,
             .D = outcome.D,
-            .C = outcome.C};
+            .C = outcome.C,
+            .ofNetwork = outcome.ofNetwork,
+            .ownP = outcome.ownP};
 }

@@ -23,6 +23,10 @@ struct ComputeOutcome {
     std::optional<double> estimate;
     int D = 0;
     double C = 0;
+    // The answer is the opened network's own (NetworkAnswer below): its analysis is of the
+    // network, whether the grid holds its dual or, for a network with crossings, nothing.
+    bool ofNetwork = false;
+    bool ownP = false;  // the estimate is of the links' own p; `p` is only their largest
 };
 
 // The figures of an outcome without its table, for a worker that is given its own copy of it.
@@ -35,10 +39,17 @@ ComputeOutcome FiguresOf(const ComputeOutcome& outcome);
 // no integer becomes the grid's current cell before its message is thrown. Every failure is
 // thrown, and what was already written stays.
 //
-// `networkCuts`, when given, knows the cuts of the network whose dual the table is, where the
-// table cannot hold them all (a network with bridges: their dual loops have no cell); its D and C
-// are then written instead of the table's.
-using NetworkCuts = std::function<std::optional<CycleConstants>(const DualTable& table)>;
+// `networkCuts`, when given, knows the answer of the opened network whose dual the table is (or,
+// for a network with crossings, which has none, the empty table), where the table cannot give it:
+// a network with bridges (their dual loops have no cell), with crossings, or whose links each
+// fail with their own p. Its D and C are then written instead of the table's; with the links'
+// own p, its P is the estimate, and "p=" (which says that the links have their own) is not read.
+struct NetworkAnswer {
+    CycleConstants cuts;
+    std::optional<double> P;  // the links' own p: the sum over the cuts of their products
+    long double p = 0;        // the links' own p: the largest, which the analysis is labelled by
+};
+using NetworkCuts = std::function<std::optional<NetworkAnswer>(const DualTable& table)>;
 ComputeOutcome ComputeCommand(TStringGrid& grid, QLineEdit& constantField, QLineEdit& lengthField,
                               const QLineEdit& probabilityField, QLineEdit& estimateField,
                               const NetworkCuts& networkCuts = {});

@@ -1,5 +1,7 @@
 #include "MatrixFile.h"
 
+#include "OwnProbability.h"
+
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QSaveFile>
@@ -89,8 +91,7 @@ void SaveMatrixFile(const TStringGrid& grid, int order, const QString& path) {
 }
 
 std::shared_ptr<const NetworkDual> OpenMatrixCommand(const QString& path, QLineEdit& orderField,
-                                                     const QLineEdit& probabilityField,
-                                                     TStringGrid& grid,
+                                                     QLineEdit& probabilityField, TStringGrid& grid,
                                                      QPushButton& computeButton) {
     // A network's dual comes row by row from its non-zero cells: as texts all at once, a dual of
     // thousands of faces would take gigabytes on the way into the grid.
@@ -101,7 +102,7 @@ std::shared_ptr<const NetworkDual> OpenMatrixCommand(const QString& path, QLineE
     const std::string bytes = ReadFileOfEither(path);
     if (HoldsNetwork(bytes)) {
         network = std::make_shared<const NetworkDual>(ReadNetworkFile(path, bytes));
-        dual = &*network->dual;
+        if (network->dual) dual = &*network->dual;  // a network with crossings has none
     } else {
         rows = MatrixRowsOf(bytes, path);
     }
@@ -116,10 +117,12 @@ std::shared_ptr<const NetworkDual> OpenMatrixCommand(const QString& path, QLineE
                 std::to_string(dual->Value(cell));
         return dualRow;
     };
-    WindowState before = CaptureWindow(orderField, grid, computeButton, n);
+    WindowState before = CaptureWindow(orderField, probabilityField, grid, computeButton, n);
     orderField.setText(QString::number(n));
+    if (network && !network->network.linkP.empty()) probabilityField.setText(OwnProbabilityText());
     MatrixSizeCommand(orderField, probabilityField, grid, computeButton);
     grid.gridModel()->SetBlock(1, 1, static_cast<std::size_t>(n), rowAt);
-    grid.History().push(new OpenStep(orderField, grid, computeButton, std::move(before), n));
+    grid.History().push(
+        new OpenStep(orderField, probabilityField, grid, computeButton, std::move(before), n));
     return network;
 }

@@ -30,8 +30,10 @@ void SaveMatrixFile(const TStringGrid& grid, int order, const QString& path);
 // Opens a matrix file (or a network file, whose dual is the matrix: NetworkFile.h; the content
 // decides, never the name) into the window as a user would: its order into "N=", the matrix size
 // command run exactly as "ОК" runs it, then the cells from (column 1, row 1) in one update; all
-// of it one step of the grid's history. A bad file changes nothing.
+// of it one step of the grid's history. A bad file changes nothing. A network with crossings has
+// no dual: the grid is left empty (order 0). A network whose links have their own p says so in
+// "p=" (OwnProbability.h).
 // Gives the network, read and embedded, when the file held one: its links' names for the details.
 std::shared_ptr<const NetworkDual> OpenMatrixCommand(const QString& path, QLineEdit& orderField,
-                                                     const QLineEdit& probabilityField,
-                                                     TStringGrid& grid, QPushButton& computeButton);
+                                                     QLineEdit& probabilityField, TStringGrid& grid,
+                                                     QPushButton& computeButton);

@@ -43,6 +43,12 @@ QString NetworkFault(const NetworkError& error, const QString& path) {
         case NetworkError::Fault::Graph:
             return QStringLiteral("Файл %1 не удалось прочитать как граф: %2")
                 .arg(name, QString::fromStdString(error.what()));
+        case NetworkError::Fault::Probability:
+            return QStringLiteral(
+                       "Файл %1, строка %2: третье поле связи — её вероятность отказа, число от 0 "
+                       "до 1, и оно должно быть у каждой связи или ни у одной")
+                .arg(name)
+                .arg(error.Line());
         case NetworkError::Fault::Matrix: break;
     }
     return QStringLiteral("Файл %1, строка %2: это не сеть").arg(name).arg(error.Line());
@@ -67,12 +73,6 @@ QString LinkText(const Network& network, const Link& link) {
     return QStringLiteral("%1–%2 (%3)")
         .arg(QString::fromStdString(ShownName(network.names[link.u])),
              QString::fromStdString(ShownName(network.names[link.v])), Where(network, link.line));
-}
-
-QString LinkList(const Network& network, const std::vector<Link>& links) {
-    QStringList texts;
-    for (const Link& link : links) texts << LinkText(network, link);
-    return texts.join(QStringLiteral(", "));
 }
 
 // The first MaxNamed texts, then how many more: a message stays readable for any network.
@@ -109,6 +109,12 @@ QString BridgesText(const NetworkDual& outcome) {
     if (!leaves.isEmpty())
         text += QStringLiteral(". Узлы, висящие на одной связи: %1").arg(FirstNamed(leaves));
     return text;
+}
+
+QString CrossingsText(const NetworkDual& outcome) {
+    QStringList links;
+    for (const Link& link : outcome.obstruction) links << LinkText(outcome.network, link);
+    return FirstNamed(links);
 }
 
 std::string ReadFileOfEither(const QString& path) {
@@ -150,6 +156,11 @@ bool HoldsNetwork(std::string_view text) {
     };
     const bool pairs =
         std::all_of(lines.begin(), lines.end(), [](const auto& line) { return line.size() == 2; });
+    // Links with their own p: a third field that is no count.
+    const bool linksWithP = std::all_of(lines.begin(), lines.end(), [&](const auto& line) {
+        return line.size() == 3 && !count(line[2]) && LinkProbability(line[2]);
+    });
+    if (linksWithP) return true;
     if (!pairs) return count(lines[0][0]) != 0;
     if (lines.size() != 2) return true;
     for (const auto& line : lines)
@@ -171,11 +182,7 @@ NetworkDual ReadNetworkFile(const QString& path, std::string_view bytes) {
                 QStringLiteral("Сеть из файла %1 уже несвязна: она состоит из нескольких частей, "
                                "и вероятность её несвязности равна 1")
                     .arg(name));
-        case NetworkDual::Kind::NotPlanar:
-            FileFault(
-                QStringLiteral("Сеть из файла %1 не планарна: связи %2 образуют подразбиение K5 "
-                               "или K3,3")
-                    .arg(name, LinkList(outcome.network, outcome.obstruction)));
+        case NetworkDual::Kind::NotPlanar: return outcome;  // no dual: the compute knows
         case NetworkDual::Kind::Bridges:  // its dual without their loops; the compute knows
         case NetworkDual::Kind::Dual: break;
     }

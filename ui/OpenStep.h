@@ -9,31 +9,32 @@ class QPushButton;
 class TStringGrid;
 
 // What an open or a drop changes in the window, kept so that Ctrl+Z takes it back as one step:
-// the order in "N=", the matrix size, the grid's size, whether "Вычислить" is enabled, and the
-// texts of the rows and columns 0..n it wrote.
+// the order in "N=", "p=" (a network whose links have their own p says so there), the matrix size,
+// the grid's size, whether "Вычислить" is enabled, and the texts of the rows and columns 0..n it
+// wrote.
 struct WindowState {
-    QString order;
+    QString order, probability;
     int matrixSize = 0;
     int rowCount = 0, colCount = 0;
     bool computeEnabled = false;
     StringGridModel::Region cells;
 };
 
-WindowState CaptureWindow(const QLineEdit& orderField, TStringGrid& grid,
-                          const QPushButton& computeButton, int n);
+WindowState CaptureWindow(const QLineEdit& orderField, const QLineEdit& probabilityField,
+                          TStringGrid& grid, const QPushButton& computeButton, int n);
 
 class OpenStep : public TradingStep {
   public:
     // `before`: the window as it was; the open has been made. Undo and redo trade the window's
     // state for the kept one, so the step keeps one copy of the cells, not two.
-    OpenStep(QLineEdit& orderField, TStringGrid& grid, QPushButton& computeButton,
-             WindowState before, int n);
+    OpenStep(QLineEdit& orderField, QLineEdit& probabilityField, TStringGrid& grid,
+             QPushButton& computeButton, WindowState before, int n);
 
   private:
     void Restore(const WindowState& state);
     void Trade() override;
 
-    QLineEdit& orderField_;
+    QLineEdit &orderField_, &probabilityField_;
     TStringGrid& grid_;
     QPushButton& computeButton_;
     WindowState kept_;

@@ -2,12 +2,17 @@
 
 #include <QLineEdit>
 #include <QStringList>
+#include <algorithm>
 
 #include "Cue.h"
 #include "Cuts.h"
+#include "Exception.h"
 #include "FigureText.h"
+#include "Limits.h"
 #include "NetworkFile.h"
 #include "NumberText.h"
+#include "OwnLinks.h"
+#include "OwnProbability.h"
 #include "StringGrid.h"
 #include "UCue.h"
 
@@ -29,12 +34,13 @@ ResultCues::ResultCues(QLineEdit& order, QLineEdit& probability, TStringGrid& gr
     connect(&order, &QLineEdit::textChanged, this, &ResultCues::InputChanged);
     connect(&probability, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (!text.isEmpty()) ClearCue(probability_, Cue::NeedsProbability);
+        OwnProbabilityCue();
         InputChanged();
     });
     const StringGridModel* model = grid.gridModel();
     // A cell changed: a typed table now, no longer the opened network's dual.
     auto cellsChanged = [this] {
-        ClearCue(grid_, Cue::Bridges);
+        ClearCue(grid_, Cue::LeftOut);
         InputChanged();
     };
     connect(model, &QAbstractItemModel::dataChanged, this, cellsChanged);
@@ -45,9 +51,17 @@ ResultCues::ResultCues(QLineEdit& order, QLineEdit& probability, TStringGrid& gr
 void ResultCues::SetNetwork(std::shared_ptr<const NetworkDual> network) {
     if (!network) return;
     network_ = std::move(network);
-    // What the grid leaves out of a network with bridges, until a cell changes.
-    if (!network_->bridges.empty())
-        SetCue(grid_, Cue::Bridges,
+    OwnProbabilityCue();
+    // What the grid leaves out of the network, until a cell changes.
+    if (network_->kind == NetworkDual::Kind::NotPlanar)
+        SetCue(grid_, Cue::LeftOut,
+               QStringLiteral("сеть не планарна (пересекаются связи %1), и у неё нет "
+                              "двойственного графа: таблица пуста. «Вычислить» даёт ответ самой "
+                              "сети, найденный по её связям")
+                   .arg(CrossingsText(*network_)),
+               false);
+    else if (!network_->bridges.empty())
+        SetCue(grid_, Cue::LeftOut,
                QStringLiteral("в таблице — двойственный граф сети без петель её мостов, которых "
                               "матрица не содержит; мостов %1%2. «Вычислить» даёт ответ самой "
                               "сети: D = 1, С = %1")
@@ -56,11 +70,46 @@ void ResultCues::SetNetwork(std::shared_ptr<const NetworkDual> network) {
                false);
 }
 
-std::optional<CycleConstants> ResultCues::NetworkCutsOf(const DualTable& table) const {
-    if (!network_ || network_->bridges.empty() || !network_->dual ||
-        !SameCells(*network_->dual, table))
-        return std::nullopt;
-    return CycleConstants{static_cast<double>(network_->bridges.size()), 1};
+void ResultCues::OwnProbabilityCue() {
+    if (network_ && !network_->network.linkP.empty() && ShowsOwnProbability(probability_))
+        SetCue(probability_, Cue::OwnProbability,
+               QStringLiteral("у каждой связи сети своя вероятность отказа, из её файла, и "
+                              "«Вычислить» берёт их; введите здесь p, чтобы задать всем связям "
+                              "одну"),
+               false);
+    else
+        ClearCue(probability_, Cue::OwnProbability);
+}
+
+std::optional<NetworkAnswer> ResultCues::NetworkCutsOf(const DualTable& table) const {
+    if (!network_) return std::nullopt;
+    const bool crossings = network_->kind == NetworkDual::Kind::NotPlanar && table.Order() == 0;
+    if (!crossings && !(network_->dual && SameCells(*network_->dual, table))) return std::nullopt;
+    const bool ownP = !network_->network.linkP.empty() && ShowsOwnProbability(probability_);
+    if (!crossings && !ownP) {
+        if (network_->bridges.empty()) return std::nullopt;  // the table gives it all
+        return NetworkAnswer{{static_cast<double>(network_->bridges.size()), 1}, {}, 0};
+    }
+    const std::vector<long double> linkP =
+        ownP ? std::vector<long double>(network_->network.linkP.begin(),
+                                        network_->network.linkP.end())
+             : std::vector<long double>{};
+    try {
+        OwnLinks links(network_->network);
+        const LowOrder& low = links.Low(linkP, WindowSweepBudget, {nullptr, WindowSweepSeconds});
+        NetworkAnswer answer{{low.C, low.D}, {}, 0};
+        if (ownP) {
+            answer.P = static_cast<double>(low.W);
+            answer.p = *std::max_element(linkP.begin(), linkP.end());
+        }
+        return answer;
+    } catch (const std::runtime_error&) {  // too large, or too long, for the window's second
+        throw Exception(
+            "Минимальные сечения этой сети ищутся перебором её связей, а он не уместился в "
+            "секунду и " +
+            std::to_string(WindowSweepBudget >> 20) +
+            " МиБ окна; её считает planar-reliability-cli");
+    }
 }
 
 void ResultCues::SetDetailsShown(bool shown) {
@@ -133,14 +182,17 @@ void ResultCues::StartAnalysis(const ComputeOutcome& out) {
     details_.reset();
     separator_ = DecimalSeparator();
     ClearCue(estimate_, Cue::Exact);
-    named_ = out.dual && network_ && network_->dual && SameCells(*network_->dual, *out.dual);
-    if (!out.dual || out.p <= 0 || out.p > 1) {
+    named_ = out.ofNetwork ||
+             (out.dual && network_ && network_->dual && SameCells(*network_->dual, *out.dual));
+    if ((!out.dual && !out.ofNetwork) || out.p <= 0 || out.p > 1) {
         job_->Stop();
         return;
     }
     Subject subject = named_ ? Subject::OfNetwork(network_)
                              : Subject::OfTable(std::make_shared<const DualTable>(*out.dual));
-    if (out.constantsFound) subject.known = Subject::Cuts{out.D, out.C};
+    if (!ShowsOwnProbability(probability_)) subject.linkP.clear();  // one p typed for every link
+    if (out.constantsFound && subject.inPiecesLinks < 0 && subject.linkP.empty())
+        subject.known = Subject::Cuts{out.D, out.C};
     job_->Start(computes_, std::move(subject), out.p, detailsShown_);
 }
 
@@ -192,7 +244,13 @@ QString ResultCues::Details() const {
                      "Результаты устарели: данные изменились после вычисления; "
                      "нажмите «Вычислить».")
               << QString();
-    if (out.estimate)
+    if (out.estimate && out.ownP)
+        lines << QStringLiteral(
+                     "Р = %1 — первое приближение вероятности того, что сеть распадётся, когда "
+                     "у каждой связи своя вероятность отказа: сумма по минимальным сечениям "
+                     "произведений вероятностей их связей.")
+                     .arg(Figure(*out.estimate, separator_));
+    else if (out.estimate)
         lines << QStringLiteral(
                      "Р = C·p^D = %1 — первое приближение вероятности того, что сеть "
                      "распадётся при p = %2.")

@@ -39,9 +39,12 @@ class ResultCues : public QObject {
     // The network last opened: a compute of a matrix that is its dual (opened, or typed, undone
     // or redone back to it) names its links.
     void SetNetwork(std::shared_ptr<const NetworkDual> network);
-    // The cuts of the last opened network when `table` is its dual and holds not all of them (its
-    // bridges' loops): D = 1 and C the bridges.
-    std::optional<CycleConstants> NetworkCutsOf(const DualTable& table) const;
+    // The answer of the last opened network where `table` is its dual and cannot give it (its
+    // bridges' loops have no cell: D = 1 and C the bridges; its links have their own p, which
+    // "p=" says: P sums their products over the cuts), or is empty and the network has crossings
+    // and no dual. D and C of those last two come from a sweep of its own links, within the
+    // window's second; one that does not fit is an Exception.
+    std::optional<NetworkAnswer> NetworkCutsOf(const DualTable& table) const;
     // The details are on show: each compute finds them too, and the current one now.
     void SetDetailsShown(bool shown);
     // What the details window shows: the figures of the last compute, what each means, the
@@ -51,7 +54,8 @@ class ResultCues : public QObject {
     const std::optional<AnalysisJob::Result>& DetailsFound() const { return details_; }
     // Whether the last compute's details are still being found.
     bool DetailsComing() const {
-        return last_ && last_->dual && last_->p > 0 && last_->p <= 1 && !details_;
+        return last_ && (last_->dual || last_->ofNetwork) && last_->p > 0 && last_->p <= 1 &&
+               !details_;
     }
     // An open or drop done: "p=" is asked for when the compute stays disabled without it.
     void Opened(bool computeEnabled);
@@ -61,6 +65,8 @@ class ResultCues : public QObject {
 
   private:
     void InputChanged();
+    // "p=" says that the opened network's links have their own p: a cue says what that means.
+    void OwnProbabilityCue();
     void StartAnalysis(const ComputeOutcome& outcome);
     void Found(const AnalysisJob::Result& result);
 

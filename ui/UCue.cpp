@@ -28,8 +28,15 @@ QString WhyNotExact(const NoExactU& why) {
 
 // "; P2 = 0,044", or that it is no probability, by the rule the tool follows too.
 QString SecondOrderText(const Findings& found, const ComputeOutcome& outcome, char separator) {
-    if (!outcome.constantsFound || !outcome.estimate || !found.c2) return {};
-    const long double P2 = NextOrderEstimate(*outcome.estimate, outcome.C, *found.c2, outcome.p).P2;
+    if (!outcome.constantsFound || !outcome.estimate) return {};
+    // With the links' own p the next term is the analysis's own; else it follows from what "Р="
+    // shows, as the user may have typed С or D.
+    const Estimate& estimate = found.estimates.front();
+    if (outcome.ownP && !estimate.second) return {};
+    if (!outcome.ownP && !found.c2) return {};
+    const long double P2 =
+        outcome.ownP ? estimate.second->P2
+                     : NextOrderEstimate(*outcome.estimate, outcome.C, *found.c2, outcome.p).P2;
     if (!IsProbability(P2, outcome.D))
         return QStringLiteral("; P2 = %1 — не вероятность").arg(Short(P2, separator));
     return QStringLiteral("; P2 = %1").arg(Short(P2, separator));

@@ -122,6 +122,56 @@ class NetworkFileTest : public QObject {
         QVERIFY(form_->Edit2->text() != QString("1"));
     }
 
+    // A network with crossings has no dual: the grid stays empty and says why; "Вычислить" gives
+    // the network's own answer, found from its links, and U as for any network.
+    void aNetworkWithCrossingsOpensAndAnswersItself() {
+        const bool comma = DecimalSeparator() == ',';
+        TypeInto(form_->Edit4, comma ? "0,1" : "0.1");
+        form_->OpenMatrixFile(EXAMPLES_DIR "/zoo/Geant2012.graphml");
+        QCOMPARE(MatrixSize, 0);
+        QVERIFY2(form_->SG1->toolTip().contains("сеть не планарна (пересекаются связи BE–NL "
+                                                "(связь 1)"),
+                 qPrintable(form_->SG1->toolTip()));
+        QVERIFY(form_->BitBtn2->isEnabled());
+        Click(form_->BitBtn2);
+        QCOMPARE(form_->Edit5->text(), QString("8"));
+        QCOMPARE(form_->Edit2->text(), QString("1"));
+        QCOMPARE(form_->Edit3->text(), comma ? QString("0,8") : QString("0.8"));
+        form_->findChild<AnalysisJob*>()->Wait();
+        QVERIFY2(form_->Edit3->toolTip().contains(comma ? "U(p) = 0,6461 (точное значение)"
+                                                        : "U(p) = 0.6461 (точное значение)"),
+                 qPrintable(form_->Edit3->toolTip()));
+    }
+
+    // Links with their own p: "p=" says so and the compute takes theirs; a p typed over it gives
+    // every link that one p; the open's undo brings back what "p=" said before it.
+    void linksWithTheirOwnP() {
+        const bool comma = DecimalSeparator() == ',';
+        TypeInto(form_->Edit4, comma ? "0,2" : "0.2");
+        form_->OpenMatrixFile(Write("own.edges", "a b 0.1\nb c 0.2\nc a 0.3\n"));
+        QCOMPARE(form_->Edit4->text(), QString("своя"));
+        QVERIFY2(form_->Edit4->toolTip().contains("у каждой связи сети своя вероятность отказа"),
+                 qPrintable(form_->Edit4->toolTip()));
+        Click(form_->BitBtn2);
+        QCOMPARE(form_->Edit5->text(), QString("3"));
+        QCOMPARE(form_->Edit2->text(), QString("2"));
+        QCOMPARE(form_->Edit3->text(), comma ? QString("0,11") : QString("0.11"));
+        form_->findChild<AnalysisJob*>()->Wait();
+        QVERIFY2(form_->Edit3->toolTip().contains(comma ? "U(p) = 0,098 (точное значение); P2 "
+                                                          "= 0,098"
+                                                        : "U(p) = 0.098 (точное значение); P2 "
+                                                          "= 0.098"),
+                 qPrintable(form_->Edit3->toolTip()));
+
+        TypeInto(form_->Edit4, comma ? "0,1" : "0.1");
+        QVERIFY(!form_->Edit4->toolTip().contains("своя"));
+        Click(form_->BitBtn1);
+        Click(form_->BitBtn2);
+        QCOMPARE(form_->Edit3->text(), comma ? QString("0,03") : QString("0.03"));
+        for (int step = 0; step < 3 && MatrixSize != 0; ++step) form_->UndoClick();  // the open
+        QCOMPARE(form_->Edit4->text(), comma ? QString("0,2") : QString("0.2"));
+    }
+
     // The header's example: a path's bridges and its nodes on one link, by line.
     void aPathsBridgesAndLeavesByName() {
         QCOMPARE(BridgesText(NetworkToDual("a b\nb c\n")),
@@ -156,19 +206,18 @@ class NetworkFileTest : public QObject {
     void faultsChangeNothing_data() {
         QTest::addColumn<QByteArray>("network");
         QTest::addColumn<QString>("message");
-        QTest::newRow("not planar")
-            << QByteArray("a x\na y\na z\nb x\nb y\nb z\nc x\nc y\nc z\n")
-            << "Сеть из файла «bad.edges» не планарна: связи a–x (строка 1), a–y (строка 2), a–z "
-               "(строка 3), b–x (строка 4), b–y (строка 5), b–z (строка 6), c–x (строка 7), c–y "
-               "(строка 8), c–z (строка 9) образуют подразбиение K5 или K3,3.";
         QTest::newRow("in pieces") << QByteArray("1 2\n2 3\n3 1\n4 5\n")
                                    << "Сеть из файла «bad.edges» уже несвязна: она состоит из "
                                       "нескольких частей, и вероятность её несвязности равна 1.";
         QTest::newRow("no link") << QByteArray("# nothing\n")
                                  << "В файле «bad.edges» нет ни одной связи между разными узлами.";
-        QTest::newRow("malformed") << QByteArray("1 2\n2 3 4\n")
+        QTest::newRow("malformed") << QByteArray("1 2\n2 3 4 5\n")
                                    << "Файл «bad.edges», строка 2: ожидались два имени узлов "
-                                      "(связь «u v»), а их 3.";
+                                      "(связь «u v»), а их 4.";
+        QTest::newRow("a p for some links only")
+            << QByteArray("a b 0.1\nb c\nc a 0.2\n")
+            << "Файл «bad.edges», строка 2: третье поле связи — её вероятность отказа, число от 0 "
+               "до 1, и оно должно быть у каждой связи или ни у одной.";
         QTest::newRow("too large") << GridNetwork(101).toUtf8()
                                    << "Двойственный граф сети из файла «bad.edges» имеет 10001 "
                                       "граней, а окно заполняет матрицы порядка не больше 10000; "

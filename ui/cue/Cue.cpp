@@ -15,7 +15,7 @@ QByteArray Key(Cue reason, const char* suffix = "") {
 }
 
 constexpr Cue AllReasons[] = {Cue::Stale, Cue::NotFromMatrix, Cue::NotADual, Cue::NeedsProbability,
-                              Cue::Exact, Cue::Details,       Cue::Bridges};
+                              Cue::Exact, Cue::Details,       Cue::LeftOut,  Cue::OwnProbability};
 
 void Show(QWidget& field) {
     const QString text = CueText(field);

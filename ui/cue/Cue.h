@@ -21,7 +21,9 @@ enum class Cue {
     NeedsProbability,  // "p=" and "ОК" are needed before a compute
     Exact,             // what the exact probability says of the estimate
     Details,           // that the details window has more
-    Bridges,           // the grid holds a network's dual without its bridges' loops
+    LeftOut,           // the grid holds less than the opened network: not its bridges' loops,
+                       // or, for a network with crossings, nothing
+    OwnProbability,    // "p=" says the opened network's links have their own
 };
 
 void SetCue(QWidget& field, Cue reason, const QString& text, bool warning = true);
