@@ -335,13 +335,25 @@ Findings Analysis::Find(const Request& request, const SampleListener& progress) 
         found.estimates.push_back(estimate);
     }
     if (found.D >= 1) Judge(found);
-    if ((request.cuts > 0 || request.links > 0) && found.D <= 5 && subject_.dual) {
+    if ((request.cuts > 0 || request.links > 0) &&
+        (subject_.OwnLinks() || (found.D <= 5 && subject_.dual))) {
         if (request.ps.empty()) throw std::invalid_argument("the links are ranked at a p");
-        found.links = subject_.network
-                          ? NetworkLinks(*subject_.network, found.D, request.cuts, request.links,
-                                         request.ps.front(), request.sweptShares, stop_)
-                          : DualLinks(*subject_.dual, found.D, request.cuts, request.links,
-                                      request.ps.front(), request.sweptShares, stop_);
+        if (subject_.OwnLinks()) {
+            const bool ownP = !subject_.linkP.empty();
+            const std::vector<long double> linkP =
+                ownP ? subject_.linkP
+                     : std::vector<long double>(static_cast<std::size_t>(Own().Links()),
+                                                request.ps.front());
+            found.links = OwnLinkFindings(subject_.network->network, found.D, request.cuts,
+                                          request.links, linkP, ownP, request.sweptShares, stop_);
+        } else {
+            found.links =
+                subject_.network
+                    ? NetworkLinks(*subject_.network, found.D, request.cuts, request.links,
+                                   request.ps.front(), request.sweptShares, stop_)
+                    : DualLinks(*subject_.dual, found.D, request.cuts, request.links,
+                                request.ps.front(), request.sweptShares, stop_);
+        }
         if (stop_ && stop_->load()) throw AnalysisStopped();
     }
     // U against one p means nothing where each link has its own.

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <optional>
 
 #include "FrontierSweep.h"
 #include "LinkGraph.h"
+#include "LinkSweep.h"
 #include "MinimumCuts.h"
 
 namespace {
@@ -22,43 +25,96 @@ struct Graph {
     std::vector<int> loops;        // links that are a cut alone (D = 1: bridges)
 };
 
-LinkFindings Find(const Graph& graph, int d, int cutCount, int linkCount, long double p, bool sweep,
+using CutVisit = std::function<bool(const std::vector<int>& links)>;
+
+// Where the cuts come from and what the links' shares of U are: a dual's shortest cycles and its
+// sweep, or a network's own links.
+struct CutSource {
+    std::vector<NamedLink> links;
+    std::function<void(const CutVisit&)> cuts;
+    // Each link's share of U where it is found exactly, else nothing.
+    std::function<std::optional<std::vector<double>>()> shares;
+    // Each link's weight in the first-order shares: 1 a link for one p, its own p else.
+    std::vector<long double> weight;
+};
+
+LinkFindings Find(const CutSource& source, int d, int cutCount, int linkCount, bool sweep,
                   const std::atomic<bool>* stop) {
     LinkFindings found;
     if (d < 1) return found;  // in pieces already: no cut to list
-    std::vector<long long> inCuts(graph.links.size(), 0);
+    const auto& links = source.links;
+    std::vector<long long> inCuts(links.size(), 0);
+    std::vector<long double> inWeight(links.size(), 0);
+    long double totalWeight = 0;
     long long total = 0;
     const bool rank = linkCount > 0;
-    auto visit = [&](const std::vector<int>& links) {
+    source.cuts([&](const std::vector<int>& cutLinks) {
         if (static_cast<int>(found.cuts.size()) < cutCount) {
             std::vector<NamedLink> cut;
-            std::vector<int> sorted = links;
+            std::vector<int> sorted = cutLinks;
             std::sort(sorted.begin(), sorted.end(),
-                      [&](int a, int b) { return graph.links[a].line < graph.links[b].line; });
-            for (const int link : sorted)
-                cut.push_back(graph.links[static_cast<std::size_t>(link)]);
+                      [&](int a, int b) { return links[a].line < links[b].line; });
+            for (const int link : sorted) cut.push_back(links[static_cast<std::size_t>(link)]);
             found.cuts.push_back(std::move(cut));
         }
         ++total;
-        if (rank)
-            for (const int link : links) ++inCuts[static_cast<std::size_t>(link)];
+        if (rank) {
+            long double product = 1;
+            for (const int link : cutLinks)
+                product *= source.weight[static_cast<std::size_t>(link)];
+            totalWeight += product;
+            for (const int link : cutLinks) {
+                ++inCuts[static_cast<std::size_t>(link)];
+                inWeight[static_cast<std::size_t>(link)] += product;
+            }
+        }
         if (stop && stop->load(std::memory_order_relaxed)) return false;
         return (rank && total < MaxCountedCuts) || static_cast<int>(found.cuts.size()) < cutCount;
-    };
-    if (d == 1) {
-        for (const int link : graph.loops)
-            if (!visit({link})) break;
-    } else {
-        VisitShortestCycles(graph.vertices, graph.edges, d, visit);
-    }
+    });
     if (!rank || total >= MaxCountedCuts || total == 0 || (stop && stop->load())) return found;
 
-    // Shares of U: the sweep with the link made perfect (its dual edge never fails, so it is
-    // taken out), where the network is small enough; else the share of the cuts that hold it.
-    std::vector<double> share(graph.links.size(), 0);
-    SweepGraph dual{graph.vertices, {}, static_cast<std::int64_t>(graph.loops.size())};
-    for (const DualEdge& edge : graph.edges) dual.edges.push_back({edge.a, edge.b, 1});
-    if (sweep && dual.Links() <= MaxSweptLinks) {
+    std::vector<double> share(links.size(), 0);
+    if (sweep)
+        if (auto exact = source.shares()) share = std::move(*exact), found.exactShares = true;
+    if (!found.exactShares)
+        for (std::size_t k = 0; k < share.size(); ++k)
+            share[k] = totalWeight > 0 ? static_cast<double>(inWeight[k] / totalWeight) : 0;
+
+    std::vector<int> order(links.size());
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = static_cast<int>(k);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        if (inCuts[a] != inCuts[b]) return inCuts[a] > inCuts[b];
+        if (share[a] != share[b]) return share[a] > share[b];
+        return links[a].line < links[b].line;
+    });
+    for (int k = 0; k < std::min(linkCount, static_cast<int>(order.size())); ++k) {
+        const auto link = static_cast<std::size_t>(order[static_cast<std::size_t>(k)]);
+        found.ranked.push_back({links[link], inCuts[link], share[link]});
+    }
+    return found;
+}
+
+// The cuts of a dual: its shortest cycles (its loops for D = 1); the shares of U by its sweep
+// with each link made perfect (its dual edge never fails, so it is taken out), where the network
+// is small enough.
+LinkFindings FindOfDual(Graph graph, int d, int cutCount, int linkCount, long double p, bool sweep,
+                        const std::atomic<bool>* stop) {
+    CutSource source;
+    source.links = graph.links;
+    source.weight.assign(graph.links.size(), 1);
+    source.cuts = [&](const CutVisit& visit) {
+        if (d == 1) {
+            for (const int link : graph.loops)
+                if (!visit({link})) break;
+        } else {
+            VisitShortestCycles(graph.vertices, graph.edges, d, visit);
+        }
+    };
+    source.shares = [&]() -> std::optional<std::vector<double>> {
+        SweepGraph dual{graph.vertices, {}, static_cast<std::int64_t>(graph.loops.size())};
+        for (const DualEdge& edge : graph.edges) dual.edges.push_back({edge.a, edge.b, 1});
+        if (dual.Links() > MaxSweptLinks) return std::nullopt;
+        std::vector<double> share(graph.links.size(), 0);
         try {
             const long double ps[] = {p};
             const SweepPlan plan = PlanSweep(dual);
@@ -78,26 +134,20 @@ LinkFindings Find(const Graph& graph, int d, int cutCount, int linkCount, long d
                     SweepUnreliability(perfect, PlanSweep(perfect), ps, ShareBudget)[0];
                 share[static_cast<std::size_t>(link)] = static_cast<double>((u - without) / u);
             }
-            found.exactShares = true;
         } catch (const SweepTooLarge&) {
+            return std::nullopt;
         }
-    }
-    if (!found.exactShares)
-        for (std::size_t k = 0; k < share.size(); ++k)
-            share[k] = static_cast<double>(inCuts[k]) / static_cast<double>(total);
+        return share;
+    };
+    return Find(source, d, cutCount, linkCount, sweep, stop);
+}
 
-    std::vector<int> order(graph.links.size());
-    for (std::size_t k = 0; k < order.size(); ++k) order[k] = static_cast<int>(k);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        if (inCuts[a] != inCuts[b]) return inCuts[a] > inCuts[b];
-        if (share[a] != share[b]) return share[a] > share[b];
-        return graph.links[a].line < graph.links[b].line;
-    });
-    for (int k = 0; k < std::min(linkCount, static_cast<int>(order.size())); ++k) {
-        const auto link = static_cast<std::size_t>(order[static_cast<std::size_t>(k)]);
-        found.ranked.push_back({graph.links[link], inCuts[link], share[link]});
-    }
-    return found;
+std::vector<NamedLink> NamesOf(const Network& network) {
+    std::vector<NamedLink> names;
+    for (const Link& link : network.links)
+        names.push_back({std::string(network.names[link.u]), std::string(network.names[link.v]),
+                         link.line, network.edgeNumbers});
+    return names;
 }
 
 }  // namespace
@@ -106,13 +156,10 @@ LinkFindings NetworkLinks(const NetworkDual& outcome, int d, int cutCount, int l
                           long double p, bool sweep, const std::atomic<bool>* stop) {
     Graph graph;
     graph.vertices = outcome.dual ? outcome.dual->Order() : 0;
-    for (const Link& link : outcome.network.links)
-        graph.links.push_back({std::string(outcome.network.names[link.u]),
-                               std::string(outcome.network.names[link.v]), link.line,
-                               outcome.network.edgeNumbers});
+    graph.links = NamesOf(outcome.network);
     graph.edges = outcome.edges;
     graph.loops = BridgeLinks(outcome);
-    return Find(graph, d, cutCount, linkCount, p, sweep, stop);
+    return FindOfDual(std::move(graph), d, cutCount, linkCount, p, sweep, stop);
 }
 
 LinkFindings DualLinks(const DualTable& table, int d, int cutCount, int linkCount, long double p,
@@ -132,5 +179,46 @@ LinkFindings DualLinks(const DualTable& table, int d, int cutCount, int linkCoun
     graph.edges = SpreadLinks(DualGraph(table))->links;
     for (const DualEdge& edge : graph.edges)
         graph.links.push_back({std::to_string(edge.a + 1), std::to_string(edge.b + 1), 0, false});
-    return Find(graph, d, cutCount, linkCount, p, sweep, stop);
+    return FindOfDual(std::move(graph), d, cutCount, linkCount, p, sweep, stop);
+}
+
+LinkFindings OwnLinkFindings(const Network& network, int d, int cutCount, int linkCount,
+                             std::span<const long double> linkP, bool ownP, bool sweep,
+                             const std::atomic<bool>* stop) {
+    const SweepGraph links = LinksGraph(network);
+    CutSource source;
+    source.links = NamesOf(network);
+    source.weight = ownP ? std::vector<long double>(linkP.begin(), linkP.end())
+                         : std::vector<long double>(links.edges.size(), 1);
+    LinkFindings refused;
+    source.cuts = [&](const CutVisit& visit) {
+        if (!VisitMinimumCutsOfLinks(links, d, visit))
+            refused.note = "its minimum cuts are too many to list: a search of " +
+                           std::to_string(links.edges.size()) + " links for cuts of " +
+                           std::to_string(d);
+    };
+    // Shares of U: one sweep of the network's own links, with each link made perfect (its p 0)
+    // as one more set of probabilities.
+    source.shares = [&]() -> std::optional<std::vector<double>> {
+        if (static_cast<std::int64_t>(links.edges.size()) > MaxSweptLinks) return std::nullopt;
+        std::vector<std::vector<long double>> failures(1, {linkP.begin(), linkP.end()});
+        for (std::size_t k = 0; k < links.edges.size(); ++k) {
+            failures.push_back(failures.front());
+            failures.back()[k] = 0;
+        }
+        try {
+            const LinkReduction reduction = ReduceLinks(links);
+            const auto u = LinkUnreliability(reduction, PlanSweep(reduction.graph), failures,
+                                             ShareBudget, {stop, 0});
+            std::vector<double> share(links.edges.size(), 0);
+            for (std::size_t k = 0; k < share.size() && u[0] > 0; ++k)
+                share[k] = static_cast<double>((u[0] - u[k + 1]) / u[0]);
+            return share;
+        } catch (const std::runtime_error&) {  // too large, or stopped
+            return std::nullopt;
+        }
+    };
+    LinkFindings found = Find(source, d, cutCount, linkCount, sweep, stop);
+    if (!refused.note.empty()) return refused;
+    return found;
 }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -47,3 +48,11 @@ LinkFindings NetworkLinks(const NetworkDual& outcome, int d, int cutCount, int l
                           const std::atomic<bool>* stop = nullptr);
 LinkFindings DualLinks(const DualTable& table, int d, int cutCount, int linkCount, long double p,
                        bool sweep = true, const std::atomic<bool>* stop = nullptr);
+// The same from a network's own links, where it has no dual or its links their own p: each
+// link's p in `linkP` (the same for every link where `ownP` is false); the first-order shares
+// weigh each cut by the product of its links' p.
+//
+//   K3,3 at p = 0.1, --cuts -> its six nodes' three links each
+LinkFindings OwnLinkFindings(const Network& network, int d, int cutCount, int linkCount,
+                             std::span<const long double> linkP, bool ownP, bool sweep = true,
+                             const std::atomic<bool>* stop = nullptr);

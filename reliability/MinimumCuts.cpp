@@ -125,3 +125,86 @@ void VisitShortestCycles(int vertices, const std::vector<DualEdge>& edges, int l
     for (int start = 0; start < vertices; ++start)
         if (!search.From(start)) return;
 }
+
+namespace {
+
+// The bridges of the graph without the `out` edges, by a depth-first search that keeps to the
+// edge it came by (parallel edges are no bridges).
+std::vector<int> BridgesWithout(const SweepGraph& graph, const std::vector<char>& out) {
+    const auto n = static_cast<std::size_t>(graph.vertices);
+    std::vector<std::vector<std::pair<int, int>>> around(n);  // (neighbour, edge)
+    for (std::size_t e = 0; e < graph.edges.size(); ++e)
+        if (!out[e]) {
+            around[graph.edges[e].a].push_back({graph.edges[e].b, static_cast<int>(e)});
+            around[graph.edges[e].b].push_back({graph.edges[e].a, static_cast<int>(e)});
+        }
+    std::vector<int> order(n, -1), low(n, 0), bridges;
+    int time = 0;
+    struct Frame {
+        int v, via;
+        std::size_t next;
+    };
+    for (std::size_t root = 0; root < n; ++root) {
+        if (order[root] >= 0) continue;
+        std::vector<Frame> stack{{static_cast<int>(root), -1, 0}};
+        order[root] = low[root] = time++;
+        while (!stack.empty()) {
+            Frame& top = stack.back();
+            if (top.next < around[top.v].size()) {
+                const auto [w, e] = around[top.v][top.next++];
+                if (e == top.via) continue;
+                if (order[w] < 0) {
+                    order[w] = low[w] = time++;
+                    stack.push_back({w, e, 0});
+                } else {
+                    low[top.v] = std::min(low[top.v], order[w]);
+                }
+                continue;
+            }
+            const Frame done = top;
+            stack.pop_back();
+            if (stack.empty()) break;
+            const int parent = stack.back().v;
+            low[parent] = std::min(low[parent], low[done.v]);
+            if (low[done.v] > order[parent]) bridges.push_back(done.via);
+        }
+    }
+    return bridges;
+}
+
+}  // namespace
+
+bool VisitMinimumCutsOfLinks(const SweepGraph& links, int d,
+                             const std::function<bool(const std::vector<int>& links)>& visit) {
+    const auto m = static_cast<int>(links.edges.size());
+    if (d < 1 || d > m) return true;
+    double work = static_cast<double>(links.vertices + m);
+    for (int k = 0; k < d - 1; ++k) work = work * (m - k) / (k + 1);
+    if (work > 1e9) return false;
+    std::vector<char> out(static_cast<std::size_t>(m), 0);
+    std::vector<int> chosen;
+    bool going = true;
+    // Each set once: the d - 1 taken out in increasing order, the bridge past the last.
+    std::function<void(int)> choose = [&](int from) {
+        if (!going) return;
+        if (static_cast<int>(chosen.size()) == d - 1) {
+            const int last = chosen.empty() ? -1 : chosen.back();
+            std::vector<int> bridges = BridgesWithout(links, out);
+            std::sort(bridges.begin(), bridges.end());
+            for (const int bridge : bridges) {
+                if (bridge <= last) continue;
+                std::vector<int> cut = chosen;
+                cut.push_back(bridge);
+                if (!(going = visit(cut))) return;
+            }
+            return;
+        }
+        for (int e = from; e < m && going; ++e) {
+            out[static_cast<std::size_t>(e)] = 1, chosen.push_back(e);
+            choose(e + 1);
+            out[static_cast<std::size_t>(e)] = 0, chosen.pop_back();
+        }
+    };
+    choose(0);
+    return true;
+}

@@ -8,6 +8,7 @@
 #include "../network/NetworkTexts.h"
 #include "Cuts.h"
 #include "CycleConstant.h"
+#include "LinkReduction.h"
 #include "NetworkDual.h"
 
 namespace {
@@ -74,6 +75,44 @@ TEST(Cuts, TheMinimumCutsAreEveryDLinkSetThatDisconnects) {
         ++checked;
     }
     EXPECT_GE(checked, 20);
+}
+
+// From a network's own links, with or without crossings: every D-set that disconnects, once each;
+// the ranking's exact shares of U against the dual's where both exist.
+TEST(Cuts, TheMinimumCutsOfANetworksOwnLinks) {
+    const struct {
+        const char* name;
+        std::string text;
+        int d;
+    } cases[] = {
+        {"K3,3", "1 4\n1 5\n1 6\n2 4\n2 5\n2 6\n3 4\n3 5\n3 6\n", 3},
+        {"K5", "1 2\n1 3\n1 4\n1 5\n2 3\n2 4\n2 5\n3 4\n3 5\n4 5\n", 4},
+        {"ring of four, one link doubled", "a b\nb c\nc d\nd a\nd a\n", 2},
+        {"a spur on a triangle", "a b\nb c\nc a\nc d\n", 1},
+        {"the cube", Cube, 3},
+    };
+    for (const auto& c : cases) {
+        const Network network = ReadNetwork(c.text);
+        const std::vector<long double> p(network.links.size(), 0.1L);
+        const LinkFindings found = OwnLinkFindings(network, c.d, 1'000'000, 0, p, false);
+        std::set<LinkSet> listed;
+        for (const auto& cut : found.cuts) {
+            LinkSet set;
+            for (const NamedLink& link : cut) set.insert(link.line);
+            EXPECT_TRUE(listed.insert(set).second) << "listed twice: " << c.name;
+        }
+        EXPECT_EQ(listed, BruteForceCuts(network, c.d)) << c.name;
+    }
+    const NetworkDual house = NetworkToDual("1 2\n2 3\n3 4\n4 1\n3 5\n4 5\n");
+    const std::vector<long double> p(6, 0.1L);
+    const LinkFindings dual = NetworkLinks(house, 2, 0, 6, 0.1L);
+    const LinkFindings own = OwnLinkFindings(house.network, 2, 0, 6, p, false);
+    ASSERT_TRUE(own.exactShares);
+    ASSERT_EQ(own.ranked.size(), dual.ranked.size());
+    for (std::size_t k = 0; k < own.ranked.size(); ++k) {
+        EXPECT_EQ(own.ranked[k].link.line, dual.ranked[k].link.line);
+        EXPECT_NEAR(own.ranked[k].share, dual.ranked[k].share, 1e-12);
+    }
 }
 
 // The house: the three links of the bottom corners in two cuts each, before the apex's two.
