@@ -176,8 +176,9 @@ std::optional<Drawing> DrawNetwork(const NetworkDual& outcome, int d) {
     Drawing drawing;
     drawing.points = std::move(*points);
     const std::vector<Weakness> weakness =
-        outcome.dual ? NetworkWeakness(outcome, d)
-                     : std::vector<Weakness>(network.links.size(), Weakness::None);
+        outcome.dual || outcome.kind == NetworkDual::Kind::NotPlanar
+            ? NetworkWeakness(outcome, d)
+            : std::vector<Weakness>(network.links.size(), Weakness::None);
     for (std::size_t k = 0; k < network.links.size(); ++k)
         drawing.lines.push_back({network.links[k].u, network.links[k].v, weakness[k], 1});
     if (network.names.size() <= MaxNamedNodes)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Cuts.h"
+#include "LinkReduction.h"
 #include "MinimumCuts.h"
 
 namespace {
@@ -27,6 +28,14 @@ void Mark(int vertices, const std::vector<DualEdge>& edges, int length, Weakness
 std::vector<Weakness> NetworkWeakness(const NetworkDual& outcome, int d) {
     std::vector<Weakness> marks(outcome.network.links.size(), Weakness::None);
     if (d < 1) return marks;
+    if (outcome.kind == NetworkDual::Kind::NotPlanar) {  // no dual: its minimum cuts alone
+        long long visited = 0;
+        VisitMinimumCutsOfLinks(LinksGraph(outcome.network), d, [&](const std::vector<int>& cut) {
+            for (const int link : cut) marks[static_cast<std::size_t>(link)] = Weakness::Minimum;
+            return ++visited < MaxVisitedCycles;
+        });
+        return marks;
+    }
     const std::vector<DualEdge>& edges = outcome.edges;
     const int vertices = outcome.dual ? outcome.dual->Order() : 0;
     if (d == 1) {

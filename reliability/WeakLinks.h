@@ -8,7 +8,8 @@
 
 // How weak each link is, for a drawing: in a minimum cut (D links), in a cut of D + 1 links, or
 // neither. The cuts are the dual's cycles of those lengths (MinimumCuts.h); for D = 1 the
-// minimum cuts are the bridges.
+// minimum cuts are the bridges. A network with crossings has no dual: its minimum cuts come from
+// its own links (MinimumCuts.h), and the next size is not marked.
 //
 //   the house (D = 2) -> 1-2, 2-3, 4-1, 3-5, 4-5 Minimum; 3-4 Next (in the 3-cuts with a link
 //                        of each bundle)
