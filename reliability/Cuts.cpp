@@ -36,6 +36,9 @@ struct CutSource {
     std::function<std::optional<std::vector<double>>()> shares;
     // Each link's weight in the first-order shares: 1 a link for one p, its own p else.
     std::vector<long double> weight;
+    // Ranked by share before the count of cuts: where links have their own p, a link in no
+    // minimum cut may carry most of U.
+    bool byShare = false;
 };
 
 LinkFindings Find(const CutSource& source, int d, int cutCount, int linkCount, bool sweep,
@@ -83,6 +86,7 @@ LinkFindings Find(const CutSource& source, int d, int cutCount, int linkCount, b
     std::vector<int> order(links.size());
     for (std::size_t k = 0; k < order.size(); ++k) order[k] = static_cast<int>(k);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        if (source.byShare && share[a] != share[b]) return share[a] > share[b];
         if (inCuts[a] != inCuts[b]) return inCuts[a] > inCuts[b];
         if (share[a] != share[b]) return share[a] > share[b];
         return links[a].line < links[b].line;
@@ -190,6 +194,7 @@ LinkFindings OwnLinkFindings(const Network& network, int d, int cutCount, int li
     source.links = NamesOf(network);
     source.weight = ownP ? std::vector<long double>(linkP.begin(), linkP.end())
                          : std::vector<long double>(links.edges.size(), 1);
+    source.byShare = ownP;
     LinkFindings refused;
     source.cuts = [&](const CutVisit& visit) {
         if (!VisitMinimumCutsOfLinks(links, d, visit))

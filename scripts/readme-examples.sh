@@ -28,8 +28,21 @@ office_links() {
   echo '```'
 }
 
+# A network with crossings, and links with their own p, answered from their own links.
+own_links() {
+  echo '```console'
+  for args in "--exact -p 0.01 --network docs/examples/zoo/Geant2012.graphml" \
+              "--exact --cuts 3 --links 3 --network docs/examples/sites.edges"; do
+    echo "\$ build/default/cli/planar-reliability-cli $args"
+    # shellcheck disable=SC2086
+    "$cli" $args 2>&1
+  done
+  echo '```'
+}
+
 block() {
   case $1 in
+    own-links) own_links ;;
     console) console ;;
     office-links) office_links ;;
     second-order-table) scripts/second-order-table.sh "$cli" ;;
