@@ -140,7 +140,9 @@ std::vector<double> LinkPOf(const igraph_t& graph, const std::string& name, cons
         std::string text;
         if (numeric) {
             const double value = EAN(&graph, name.c_str(), e);
-            text = std::isnan(value) ? "" : std::to_string(value);
+            std::ostringstream shown;
+            if (!std::isnan(value)) shown << value;
+            text = shown.str();
             if (value >= 0 && value <= 1) p = value;
         } else {
             text = EAS(&graph, name.c_str(), e);

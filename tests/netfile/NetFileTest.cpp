@@ -88,6 +88,43 @@ TEST(GraphFile, LoopsDirectionAndFaults) {
     }
 }
 
+// Each link's own p from the edges' attribute named by the caller, numeric or text; a missing
+// attribute names those there are, a value that is no probability names its edge.
+TEST(GraphFile, EachLinksOwnPFromAnEdgeAttribute) {
+    const std::string gml =
+        "graph [ node [ id 1 ] node [ id 2 ] node [ id 3 ]\n"
+        " edge [ source 1 target 2 p 0.01 km 120 ] edge [ source 2 target 3 p 0.2 km 5 ]\n"
+        " edge [ source 3 target 1 p 1 km 2000 ] ]\n";
+    EXPECT_EQ(ReadGraphFile(gml, NetworkFormat::GML, "p").linkP,
+              (std::vector<double>{0.01, 0.2, 1}));
+    EXPECT_TRUE(ReadGraphFile(gml, NetworkFormat::GML).linkP.empty());
+    const std::string text =
+        "<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\"><key id=\"q\" for=\"edge\" "
+        "attr.name=\"fail\" attr.type=\"string\"/><graph edgedefault=\"undirected\">"
+        "<node id=\"a\"/><node id=\"b\"/><edge source=\"a\" target=\"b\"><data "
+        "key=\"q\">0,05</data></edge></graph></graphml>";
+    EXPECT_EQ(ReadGraphFile(text, NetworkFormat::GraphML, "fail").linkP,
+              (std::vector<double>{0.05}));
+    const struct {
+        const char* attribute;
+        int line;
+        const char* what;
+    } faults[] = {
+        {"q", 0, "the GML file's edges have no attribute 'q' for their p (they have km, p)"},
+        {"km", 1, "edge 1: its km '120' is not a probability (a number from 0 to 1)"},
+    };
+    for (const auto& fault : faults) {
+        try {
+            ReadGraphFile(gml, NetworkFormat::GML, fault.attribute);
+            ADD_FAILURE() << fault.attribute;
+        } catch (const NetworkError& error) {
+            EXPECT_EQ(error.Kind(), NetworkError::Fault::Probability);
+            EXPECT_EQ(error.Line(), fault.line);
+            EXPECT_STREQ(error.what(), fault.what);
+        }
+    }
+}
+
 // The check refuses a zero byte at once, and an edge list's endless line; a GraphML file's long
 // lines are its own business.
 TEST(NetworkTextCheck, RefusesWhatIsPlainlyNoText) {
