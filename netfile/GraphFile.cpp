@@ -1,5 +1,7 @@
 #include "GraphFile.h"
 
+#include <sstream>
+
 #include <igraph.h>
 
 #include <cmath>
