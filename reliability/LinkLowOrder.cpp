@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "LinkSweep.h"
+#include "MinimumCuts.h"
 #include "PartitionEngine.h"
 
 namespace {
@@ -14,6 +16,39 @@ struct Term {
     long double w = 0, v = 0;
 };
 
+// Where the network has bridges, D = 1 and what the sweep would give follows from them and the
+// pairs of other links that disconnect it (each link taken out in turn, the bridges it leaves),
+// with no sweep: real backbones have spurs, and this takes m times the links' steps, not the
+// sweep's states. Nothing where there is no bridge, or the pairs would take too long.
+std::optional<LowOrder> FromBridges(const SweepGraph& links, std::span<const long double> linkP) {
+    const std::size_t m = links.edges.size();
+    std::vector<char> out(m, 0), bridge(m, 0);
+    for (const int e : BridgesWithout(links, out)) bridge[static_cast<std::size_t>(e)] = 1;
+    const auto bridges = static_cast<double>(std::count(bridge.begin(), bridge.end(), 1));
+    if (bridges == 0) return std::nullopt;
+    if (static_cast<double>(m) * static_cast<double>(m + links.vertices) > 2e8) return std::nullopt;
+    auto p = [&](std::size_t e) { return linkP.empty() ? 0.0L : linkP[e]; };
+    LowOrder low;
+    low.D = 1, low.C = bridges;
+    long double bridgeP = 0, bridgeP2 = 0, otherP = 0;
+    for (std::size_t e = 0; e < m; ++e)
+        (bridge[e] ? bridgeP : otherP) += p(e), bridgeP2 += bridge[e] ? p(e) * p(e) : 0;
+    low.W = bridgeP, low.V = bridgeP2;
+    // Pairs with a bridge in them, then pairs of two other links.
+    low.nextN = bridges * (bridges - 1) / 2 + bridges * (static_cast<double>(m) - bridges);
+    low.nextW = (bridgeP * bridgeP - bridgeP2) / 2 + bridgeP * otherP;
+    for (std::size_t e = 0; e < m; ++e) {
+        if (bridge[e]) continue;
+        out[e] = 1;
+        for (const int f : BridgesWithout(links, out)) {
+            const auto k = static_cast<std::size_t>(f);
+            if (k > e && !bridge[k]) low.nextN += 1, low.nextW += p(e) * p(k);
+        }
+        out[e] = 0;
+    }
+    return low;
+}
+
 }  // namespace
 
 LowOrder LinkLowOrder(const SweepGraph& links, const SweepPlan& plan,
@@ -21,6 +56,7 @@ LowOrder LinkLowOrder(const SweepGraph& links, const SweepPlan& plan,
                       const SweepControls& controls) {
     // D is at most the fewest links of a node; the sets up to one link more are all it needs.
     if (links.edges.empty()) throw std::invalid_argument("a network without links has no cut");
+    if (const auto low = FromBridges(links, linkP)) return *low;
     std::vector<int> degree(static_cast<std::size_t>(links.vertices), 0);
     for (const auto& edge : links.edges) ++degree[edge.a], ++degree[edge.b];
     const int top = *std::min_element(degree.begin(), degree.end()) + 1;

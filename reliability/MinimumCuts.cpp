@@ -126,8 +126,6 @@ void VisitShortestCycles(int vertices, const std::vector<DualEdge>& edges, int l
         if (!search.From(start)) return;
 }
 
-namespace {
-
 // The bridges of the graph without the `out` edges, by a depth-first search that keeps to the
 // edge it came by (parallel edges are no bridges).
 std::vector<int> BridgesWithout(const SweepGraph& graph, const std::vector<char>& out) {
@@ -171,8 +169,6 @@ std::vector<int> BridgesWithout(const SweepGraph& graph, const std::vector<char>
     }
     return bridges;
 }
-
-}  // namespace
 
 bool VisitMinimumCutsOfLinks(const SweepGraph& links, int d,
                              const std::function<bool(const std::vector<int>& links)>& visit) {

@@ -20,6 +20,11 @@
 void VisitShortestCycles(int vertices, const std::vector<DualEdge>& edges, int length,
                          const std::function<bool(const std::vector<int>& links)>& visit);
 
+// The bridges of a network's own links (LinksGraph) once the `out` ones are taken out, by edge.
+//
+//   a triangle with a spur, nothing out -> the spur; the triangle's a-b out -> b-c and c-a too
+std::vector<int> BridgesWithout(const SweepGraph& links, const std::vector<char>& out);
+
 // The minimum cuts of a network from its own links (LinksGraph: edge i is link i), where it has no
 // dual: every set of d links whose failure disconnects it, d its fewest, each once, as link
 // indices in increasing order: each d - 1 of them taken out in turn, and the bridges of what is

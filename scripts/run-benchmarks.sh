@@ -3,7 +3,7 @@
 set -euo pipefail
 build=${1:-build/default}
 export QT_QPA_PLATFORM=offscreen
-for bench in core_bench network_bench sweep_bench sample_bench picture_bench numtext_bench window_bench startup_bench; do
+for bench in core_bench network_bench sweep_bench link_sweep_bench sample_bench picture_bench numtext_bench window_bench startup_bench; do
   echo "== $bench"
   # The median of five runs: the machines this runs on are shared and noisy.
   "$build/bench/$bench" --benchmark_min_time=0.2 --benchmark_repetitions=5 \

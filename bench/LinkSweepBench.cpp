@@ -1,0 +1,97 @@
+// The sweep over a network's own links: a backbone of Kdl's size (754 nodes, 899 links, sparse
+// and tree-like, as real ones are), the 10 x 10 grid beside its dual's sweep, and GEANT (with
+// crossings) as its file comes.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <numeric>
+#include <random>
+#include <sstream>
+#include <string>
+#include <tuple>
+
+#include "LinkSweep.h"
+#include "NetworkText.h"
+#include "NetworkTexts.h"
+
+namespace {
+
+// Sites at random in a square, joined by the shortest links that keep them connected, then as
+// many more short links as a backbone of that size has: a spanning tree and 146 cycles.
+Network Backbone(int nodes, int cycles, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> place(0, 1);
+    std::vector<double> x(static_cast<std::size_t>(nodes)), y(x.size());
+    for (std::size_t v = 0; v < x.size(); ++v) x[v] = place(random), y[v] = place(random);
+    std::vector<std::tuple<double, int, int>> pairs;
+    for (int a = 0; a < nodes; ++a)
+        for (int b = a + 1; b < nodes; ++b)
+            pairs.push_back({std::hypot(x[a] - x[b], y[a] - y[b]), a, b});
+    std::sort(pairs.begin(), pairs.end());
+    std::vector<int> piece(static_cast<std::size_t>(nodes));
+    std::iota(piece.begin(), piece.end(), 0);
+    auto root = [&](int v) {
+        while (piece[v] != v) v = piece[v] = piece[piece[v]];
+        return v;
+    };
+    std::string text, more;
+    int extra = 0;
+    for (const auto& [length, a, b] : pairs) {
+        if (root(a) != root(b)) {
+            piece[root(a)] = root(b);
+            text += std::to_string(a) + " " + std::to_string(b) + "\n";
+        } else if (extra < cycles) {
+            more += std::to_string(a) + " " + std::to_string(b) + "\n", ++extra;
+        }
+    }
+    return ReadNetwork(text + more);
+}
+
+void Unreliability(benchmark::State& state, const Network& network) {
+    const SweepGraph links = LinksGraph(network);
+    const LinkReduction reduction = ReduceLinks(links);
+    const SweepPlan plan = PlanSweep(reduction.graph);
+    const std::vector<std::vector<long double>> p = {
+        std::vector<long double>(links.edges.size(), 0.01L)};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LinkUnreliability(reduction, plan, p, std::size_t{4} << 30));
+    state.counters["links"] = static_cast<double>(links.edges.size());
+    state.counters["left"] = static_cast<double>(reduction.graph.edges.size());
+    state.counters["width"] = plan.width;
+}
+
+void LowOrder(benchmark::State& state, const Network& network) {
+    const SweepGraph links = LinksGraph(network);
+    const SweepPlan plan = PlanSweep(links);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LinkLowOrder(links, plan, {}, std::size_t{4} << 30));
+    state.counters["width"] = plan.width;
+}
+
+void BM_OwnLinksBackboneOfKdlsSize(benchmark::State& state) {
+    Unreliability(state, Backbone(754, 146, 4));
+}
+BENCHMARK(BM_OwnLinksBackboneOfKdlsSize)->Unit(benchmark::kMillisecond);
+
+void BM_OwnLinksCutsOfABackboneOfKdlsSize(benchmark::State& state) {
+    LowOrder(state, Backbone(754, 146, 4));
+}
+BENCHMARK(BM_OwnLinksCutsOfABackboneOfKdlsSize)->Unit(benchmark::kMillisecond);
+
+void BM_OwnLinksGrid10(benchmark::State& state) {
+    Unreliability(state, ReadNetwork(GridText(10, 10)));
+}
+BENCHMARK(BM_OwnLinksGrid10)->Unit(benchmark::kMillisecond);
+
+void BM_OwnLinksGeant2012(benchmark::State& state) {
+    std::ifstream file(ZOO_DIR "/Geant2012.graphml");
+    std::stringstream text;
+    text << file.rdbuf();
+    const Network network = ReadAnyNetwork(text.str());
+    Unreliability(state, network);
+}
+BENCHMARK(BM_OwnLinksGeant2012)->Unit(benchmark::kMillisecond);
+
+}  // namespace
