@@ -24,7 +24,7 @@ Analysis::Analysis(Subject subject, Policy policy, const std::atomic<bool>* stop
 Analysis::~Analysis() = default;
 
 OwnLinks& Analysis::Own() {
-    if (!own_) own_ = std::make_unique<OwnLinks>(subject_.network->network);
+    if (!own_) own_ = std::make_unique<OwnLinks>(subject_.network->network, subject_.terminals);
     return *own_;
 }
 
@@ -187,6 +187,10 @@ void Analysis::ExactFigures(const Request& request, Findings& found) {
         for (const long double p : request.ps) exactU_[p] = 1;
         return;
     }
+    if (request.polynomial && !subject_.terminals.empty())
+        throw AnalysisError(
+            "the polynomial counts the sets of links that disconnect any node; with terminals it "
+            "is not given");
     if (request.polynomial && !subject_.linkP.empty())
         throw AnalysisError(
             "the polynomial counts sets of links that fail alike: it needs one p for every link, "
@@ -245,10 +249,11 @@ std::vector<SampledU> Analysis::SampledFigures(const std::vector<long double>& p
         if (!subject_.OwnLinks()) {
             sampled.push_back(SampleUnreliability(Model(), p, options));
         } else if (!subject_.linkP.empty()) {
-            sampled.push_back(SampleLinks(Own().Graph(), subject_.linkP, options));
+            sampled.push_back(
+                SampleLinks(Own().Graph(), subject_.linkP, options, subject_.terminals));
         } else {
             const std::vector<long double> each(static_cast<std::size_t>(Own().Links()), p);
-            sampled.push_back(SampleLinks(Own().Graph(), each, options));
+            sampled.push_back(SampleLinks(Own().Graph(), each, options, subject_.terminals));
         }
         if (stop_ && stop_->load()) throw AnalysisStopped();
     }
@@ -344,8 +349,9 @@ Findings Analysis::Find(const Request& request, const SampleListener& progress) 
                 ownP ? subject_.linkP
                      : std::vector<long double>(static_cast<std::size_t>(Own().Links()),
                                                 request.ps.front());
-            found.links = OwnLinkFindings(subject_.network->network, found.D, request.cuts,
-                                          request.links, linkP, ownP, request.sweptShares, stop_);
+            found.links =
+                OwnLinkFindings(subject_.network->network, found.D, request.cuts, request.links,
+                                linkP, ownP, request.sweptShares, stop_, subject_.terminals);
         } else {
             found.links =
                 subject_.network
@@ -356,6 +362,8 @@ Findings Analysis::Find(const Request& request, const SampleListener& progress) 
         }
         if (stop_ && stop_->load()) throw AnalysisStopped();
     }
+    if (request.importance || request.harden > 0 || !request.candidates.empty())
+        Investments(request, found);
     // U against one p means nothing where each link has its own.
     if (request.curve && (subject_.dual || subject_.OwnLinks()) && subject_.inPiecesLinks < 0 &&
         subject_.linkP.empty())
@@ -366,4 +374,83 @@ Findings Analysis::Find(const Request& request, const SampleListener& progress) 
         if (!found.drawing) found.noDrawing = "no drawing: the graph is not planar";
     }
     return found;
+}
+
+void Analysis::Investments(const Request& request, Findings& found) {
+    if (!subject_.network)
+        throw AnalysisError(
+            "importance, hardening and new links are found for a network, not a "
+            "typed table");
+    if (request.ps.empty()) throw std::invalid_argument("the links are weighed at a p");
+    const Network& network = subject_.network->network;
+    std::vector<long double> p =
+        subject_.linkP.empty() ? std::vector<long double>(network.links.size(), request.ps.front())
+                               : subject_.linkP;
+    const LinkDiagram* diagram = nullptr;
+    try {
+        diagram = &Own().Diagram(policy_.sweepBudget, {stop_, policy_.sweepSeconds});
+    } catch (const SweepStopped&) {
+        throw AnalysisStopped();
+    } catch (const std::runtime_error& error) {  // too large, or too long
+        throw AnalysisError(std::string(error.what()) +
+                            "; the importance of links, hardening and new links need it");
+    }
+    auto named = [&](std::size_t l) {
+        const Link& link = network.links[l];
+        return NamedLink{std::string(network.names[link.u]), std::string(network.names[link.v]),
+                         link.line, network.edgeNumbers};
+    };
+    if (request.importance) {
+        const auto weights = DiagramImportance(*diagram, p);
+        for (std::size_t l = 0; l < weights.size(); ++l)
+            found.importance.push_back({named(l), weights[l].birnbaum, weights[l].perfectU});
+        std::stable_sort(
+            found.importance.begin(), found.importance.end(),
+            [](const LinkWeight& a, const LinkWeight& b) { return a.perfectU < b.perfectU; });
+    }
+    // Greedy: the link whose perfection lowers U most, then again with it perfect; each step
+    // exact, from the same diagram.
+    std::vector<char> done(network.links.size(), 0);
+    for (int step = 0; step < request.harden && step < static_cast<int>(p.size()); ++step) {
+        if (stop_ && stop_->load()) throw AnalysisStopped();
+        const auto weights = DiagramImportance(*diagram, p);
+        std::size_t best = p.size();
+        for (std::size_t l = 0; l < weights.size(); ++l)
+            if (!done[l] && (best == p.size() || weights[l].perfectU < weights[best].perfectU))
+                best = l;
+        done[best] = 1, p[best] = 0;
+        found.harden.push_back({named(best), weights[best].perfectU});
+    }
+    // Each new link added alone: the sweep of the network with it.
+    if (!request.candidates.empty()) {
+        const std::vector<long double> base =
+            subject_.linkP.empty()
+                ? std::vector<long double>(network.links.size(), request.ps.front())
+                : subject_.linkP;
+        for (const Request::Candidate& candidate : request.candidates) {
+            if (stop_ && stop_->load()) throw AnalysisStopped();
+            SweepGraph links = Own().Graph();
+            std::vector<long double> withP = base;
+            if (candidate.u != candidate.v) {
+                links.edges.push_back({candidate.u, candidate.v, 1});
+                withP.push_back(candidate.p);
+            }
+            try {
+                const LinkDiagram with =
+                    BuildLinkDiagram(links, PlanSweep(links), subject_.terminals,
+                                     policy_.sweepBudget, {stop_, policy_.sweepSeconds});
+                found.candidates.push_back({std::string(network.names[candidate.u]),
+                                            std::string(network.names[candidate.v]), candidate.p,
+                                            DiagramU(with, withP)});
+            } catch (const SweepStopped&) {
+                throw AnalysisStopped();
+            } catch (const std::runtime_error& error) {
+                throw AnalysisError(std::string(error.what()) + "; no U with the new link " +
+                                    std::string(network.names[candidate.u]) + "-" +
+                                    std::string(network.names[candidate.v]));
+            }
+        }
+        std::stable_sort(found.candidates.begin(), found.candidates.end(),
+                         [](const CandidateLink& a, const CandidateLink& b) { return a.U < b.U; });
+    }
 }

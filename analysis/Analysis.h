@@ -45,6 +45,8 @@
 //   the triangle with links at 0.1, 0.2, 0.3, exact
 //                                       -> D = 2, C = 3, P = 0.02 + 0.03 + 0.06 = 0.11,
 //                                          U = 0.098
+//   the triangle, links at 0.1, 0.2, 0.3, importance
+//                                       -> c-a: dU/dp = 0.26, U were it never to fail 0.02
 //   the same, polynomial                -> AnalysisError "the polynomial counts sets of links
 //                                          that fail alike: it needs one p for every link, and
 //                                          these links each have their own"
@@ -57,6 +59,14 @@ struct Request {
     int cuts = 0, links = 0;      // how many minimum cuts to list, links to rank
     bool sweptShares = true;      // the links' shares of U by the sweep where it is small
     bool curve = false;           // the curve's figures, marked at the first p
+    bool importance = false;      // every link's importance and U were it never to fail
+    int harden = 0;               // the links that, made perfect in turn, lower U most
+    // New links to score, each added alone: its ends (nodes) and p.
+    struct Candidate {
+        int u, v;
+        long double p;
+    };
+    std::vector<Candidate> candidates;
     bool drawing = false;
     // Other p the caller will ask for later (the curve's), swept in the same pass as `ps`.
     std::vector<long double> alsoSweep;
@@ -112,6 +122,8 @@ class Analysis {
                                          double seconds, const SampleListener& progress);
     UCurve Curve(const Findings& found, long double userP, const SampleListener& progress);
     void Judge(Findings& found);
+    // Importance, hardening and new links, exactly from the diagram of the sweep, at the first p.
+    void Investments(const Request& request, Findings& found);
 
     Subject subject_;
     Policy policy_;

@@ -30,6 +30,25 @@ struct NoExactU {
     std::string note;         // the sweep's own words
 };
 
+// A link's importance: dU/dp (Birnbaum's), and U were it never to fail.
+struct LinkWeight {
+    NamedLink link;
+    long double birnbaum = 0, perfectU = 0;
+};
+
+// A step of the hardening plan: the link made perfect, and U after it (with those before).
+struct HardenStep {
+    NamedLink link;
+    long double U = 0;
+};
+
+// A new link, added alone: its ends by name, its p, and U with it.
+struct CandidateLink {
+    std::string u, v;
+    long double p = 0;
+    long double U = 0;
+};
+
 struct Findings {
     bool cutsFound = false;  // D and C found; else `noCut` says why not
     // Each link failed with its own p (Subject::linkP): the estimates' p is only a label, their
@@ -45,6 +64,9 @@ struct Findings {
     std::vector<std::string> N;       // the polynomial: N_0 .. N_m
     std::optional<LinkFindings> links;
     std::optional<UCurve> curve;
+    std::vector<LinkWeight> importance;     // every link, most important first
+    std::vector<HardenStep> harden;         // the links to make perfect, in turn
+    std::vector<CandidateLink> candidates;  // the new links, best first
     std::optional<Drawing> drawing;
     std::string noDrawing;  // why there is none, when one was asked for
 };

@@ -1,6 +1,12 @@
 #include "OwnLinks.h"
 
-OwnLinks::OwnLinks(const Network& network) : graph_(LinksGraph(network)) {}
+OwnLinks::OwnLinks(const Network& network, std::vector<char> terminals)
+    : graph_(LinksGraph(network)), terminals_(std::move(terminals)) {}
+
+const LinkDiagram& OwnLinks::Diagram(std::size_t budget, const SweepControls& controls) {
+    if (!diagram_) diagram_ = BuildLinkDiagram(graph_, Plan(), terminals_, budget, controls);
+    return *diagram_;
+}
 
 const SweepPlan& OwnLinks::Plan() {
     if (!plan_) plan_ = PlanSweep(graph_);
@@ -19,12 +25,21 @@ int OwnLinks::Width() {
 
 const LowOrder& OwnLinks::Low(std::span<const long double> linkP, std::size_t budget,
                               const SweepControls& controls) {
-    if (!low_) low_ = LinkLowOrder(graph_, Plan(), linkP, budget, controls);
+    if (!low_)
+        low_ = terminals_.empty()
+                   ? LinkLowOrder(graph_, Plan(), linkP, budget, controls)
+                   : DiagramLowOrder(Diagram(budget, controls), graph_, terminals_, linkP);
     return *low_;
 }
 
 std::vector<long double> OwnLinks::U(std::span<const std::vector<long double>> failures,
                                      std::size_t budget, const SweepControls& controls) {
+    if (!terminals_.empty()) {  // the terminals' diagram: no reduction keeps them
+        const LinkDiagram& diagram = Diagram(budget, controls);
+        std::vector<long double> u;
+        for (const auto& failure : failures) u.push_back(DiagramU(diagram, failure));
+        return u;
+    }
     const SweepPlan& plan = ReducedPlan();
     return LinkUnreliability(*reduction_, plan, failures, budget, controls);
 }

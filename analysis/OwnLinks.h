@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "LinkDiagram.h"
 #include "LinkSweep.h"
 #include "Network.h"
 #include "SweepPlan.h"
@@ -11,10 +12,11 @@
 // A network's own links as the analysis sweeps them where the dual cannot serve (a network with
 // crossings, or links that each fail with their own p), each part found once and kept: the links'
 // graph and its plan (for the cuts and the polynomial), the reduced graph and its plan (for U),
-// and the minimum cuts with the next size.
+// and the minimum cuts with the next size; with terminals (by node), the diagram of the sweep
+// that marks them (LinkDiagram.h), from which U, the cuts and every link's importance come.
 class OwnLinks {
   public:
-    explicit OwnLinks(const Network& network);
+    OwnLinks(const Network& network, std::vector<char> terminals = {});
 
     const SweepGraph& Graph() const { return graph_; }
     std::int64_t Links() const { return static_cast<std::int64_t>(graph_.edges.size()); }
@@ -27,6 +29,10 @@ class OwnLinks {
     // U for each set of link probabilities.
     std::vector<long double> U(std::span<const std::vector<long double>> failures,
                                std::size_t budget, const SweepControls& controls);
+    // The diagram of the sweep (every node, or the terminals), for the importance of every link
+    // and U at any p without a sweep again.
+    const LinkDiagram& Diagram(std::size_t budget, const SweepControls& controls);
+    const std::vector<char>& Terminals() const { return terminals_; }
     // Low's finding, once it is found.
     const std::optional<LowOrder>& LowFound() const { return low_; }
     std::vector<std::string> Polynomial(std::size_t budget, const SweepControls& controls);
@@ -35,6 +41,8 @@ class OwnLinks {
     const SweepPlan& Plan();
 
     SweepGraph graph_;
+    std::vector<char> terminals_;
+    std::optional<LinkDiagram> diagram_;
     std::optional<SweepPlan> plan_;
     std::optional<LinkReduction> reduction_;
     std::optional<SweepPlan> reducedPlan_;

@@ -30,3 +30,11 @@ Subject Subject::OfTable(std::shared_ptr<const DualTable> table) {
     subject.dual = std::move(table);
     return subject;
 }
+
+void Subject::SetTerminals(std::vector<char> marked) {
+    terminals = std::move(marked);
+    if (inPiecesLinks >= 0)
+        linkP.assign(network->network.linkP.begin(), network->network.linkP.end());
+    inPiecesLinks = -1;
+    known.reset();
+}

@@ -30,10 +30,17 @@ struct Subject {
     // Each link's own p, by position in the network's links: the file's, unless the front end
     // gives every link one p. Empty: every link fails with the p asked for.
     std::vector<long double> linkP;
+    // The nodes that must stay connected, by node; empty: every node.
+    std::vector<char> terminals;
 
     // Whether the sweeps go over the network's own links rather than its dual: it has none, or
     // its links fail each with their own p.
-    bool OwnLinks() const { return network && inPiecesLinks < 0 && (!dual || !linkP.empty()); }
+    bool OwnLinks() const {
+        return network && (!terminals.empty() || (inPiecesLinks < 0 && (!dual || !linkP.empty())));
+    }
+    // Only these nodes must stay connected: the analysis is of them (a network in pieces may
+    // hold them in one).
+    void SetTerminals(std::vector<char> marked);
 
     // A network's outcome of Kind Dual, Bridges, InPieces or NotPlanar, with its links' own p
     // where its file gives them; any other kind is a caller's bug.

@@ -12,6 +12,7 @@
 #include <string>
 #include <tuple>
 
+#include "LinkDiagram.h"
 #include "LinkSweep.h"
 #include "NetworkText.h"
 #include "NetworkTexts.h"
@@ -84,6 +85,30 @@ void BM_OwnLinksGrid10(benchmark::State& state) {
     Unreliability(state, ReadNetwork(GridText(10, 10)));
 }
 BENCHMARK(BM_OwnLinksGrid10)->Unit(benchmark::kMillisecond);
+
+// Every link's importance and U were it never to fail: the diagram built once, then a pass down
+// and a pass up; against BM_OwnLinksGrid10, one U.
+void BM_ImportanceGrid10(benchmark::State& state) {
+    const SweepGraph links = LinksGraph(ReadNetwork(GridText(10, 10)));
+    const SweepPlan plan = PlanSweep(links);
+    const std::vector<long double> p(links.edges.size(), 0.01L);
+    for (auto _ : state) {
+        const LinkDiagram diagram = BuildLinkDiagram(links, plan, {}, std::size_t{4} << 30);
+        benchmark::DoNotOptimize(DiagramImportance(diagram, p));
+        state.counters["nodes"] = static_cast<double>(diagram.Nodes());
+    }
+    state.counters["width"] = plan.width;
+}
+BENCHMARK(BM_ImportanceGrid10)->Unit(benchmark::kMillisecond);
+
+// A hardening step after the first: the same diagram, the passes again.
+void BM_ImportancePassesGrid10(benchmark::State& state) {
+    const SweepGraph links = LinksGraph(ReadNetwork(GridText(10, 10)));
+    const LinkDiagram diagram = BuildLinkDiagram(links, PlanSweep(links), {}, std::size_t{4} << 30);
+    const std::vector<long double> p(links.edges.size(), 0.01L);
+    for (auto _ : state) benchmark::DoNotOptimize(DiagramImportance(diagram, p));
+}
+BENCHMARK(BM_ImportancePassesGrid10)->Unit(benchmark::kMillisecond);
 
 void BM_OwnLinksGeant2012(benchmark::State& state) {
     std::ifstream file(ZOO_DIR "/Geant2012.graphml");

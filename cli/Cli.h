@@ -6,7 +6,8 @@
 
 // planar-reliability-cli [--json] [--exact [--polynomial] [--max-memory SIZE]] [-p P]...
 //                        [--sample [--rel-error E] [--time-limit S] [--seed N] [--threads T]]
-//                        [--cuts [K]] [--links [K]]
+//                        [--cuts [K]] [--links [K]] [--link-p NAME] [--terminals A,B[,C...]]
+//                        [--importance] [--harden K] [--candidates FILE]
 //                        (--network FILE | --dual FILE)... [--dual-out FILE]
 //                        [--plot FILE] [--draw FILE]
 //
@@ -21,7 +22,8 @@
 //   --json --network tetrahedron.edges ->
 //   {"input":"tetrahedron.edges","D":3,"C":4,"estimates":[{"p":0.1,"P":0.004,"P2":0.0043,
 //    "errP":-0.06976744186046512}]}
-//   --network k33.edges           -> exit 1, "k33.edges: not planar; these links form ..." on err
+//   --network k33.edges           -> "k33.edges\tD=3\tC=6\tP(0.1)=0.006…", and on err "k33.edges:
+//                                    not planar (these links form …): … its own links are swept"
 //   -p 0 --network a.edges        -> exit 2, "-p: 0 is not between 0 and 1" on err
 int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
            std::ostream& err);

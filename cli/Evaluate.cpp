@@ -10,6 +10,7 @@
 #include "Limits.h"
 #include "NetworkDual.h"
 #include "NetworkText.h"
+#include "NodeNames.h"
 
 namespace {
 
@@ -111,7 +112,28 @@ std::optional<Subject> ReadNetworkInput(const std::string& file, std::istream& i
         case NetworkDual::Kind::Dual: break;
     }
     const bool graphFile = network.edgeNumbers;
+    std::vector<char> terminals;
+    std::vector<Request::Candidate> candidates;
+    try {
+        if (!options.terminals.empty()) terminals = TerminalsOf(network, options.terminals);
+        if (!options.candidates.empty()) {
+            NetworkTextCheck candidateCheck;
+            const std::string text =
+                ReadInput(options.candidates, in, MaxNetworkBytes, &candidateCheck);
+            try {
+                candidates = CandidatesOf(network, text, options.probabilities.front());
+            } catch (const NameError& error) {
+                Bad(options.candidates, error.line, error.what);
+            }
+        }
+    } catch (const NameError& error) {
+        Bad(file, 0, "--terminals: " + error.what);
+    }
+    for (std::size_t v = 0; v < terminals.size(); ++v)
+        if (terminals[v]) result.terminals.push_back(ShownName(network.names[v]));
+    result.candidateLinks = std::move(candidates);
     Subject subject = Subject::OfNetwork(std::move(outcome));
+    if (!terminals.empty()) subject.SetTerminals(std::move(terminals));
     if (!subject.linkP.empty()) {
         if (options.pGiven) {
             subject.linkP.clear();
@@ -146,8 +168,12 @@ Policy ToolPolicy(const CliOptions& options) {
     return policy;
 }
 
-Request ToolRequest(const CliOptions& options, bool ownP) {
+Request ToolRequest(const CliOptions& options, const InputResult& result) {
+    const bool ownP = !result.ownP.empty();
     Request request;
+    request.importance = options.importance;
+    request.harden = options.harden;
+    request.candidates = result.candidateLinks;
     request.ps = options.probabilities;
     if (ownP) request.ps.resize(1);  // one U: each link's own p, whatever p is named
     request.exact = options.exact;
@@ -173,8 +199,7 @@ InputResult EvaluateInput(const Input& input, const CliOptions& options, std::is
         if (!subject) return result;
         Analysis analysis(std::move(*subject), ToolPolicy(options));
         try {
-            static_cast<Findings&>(result) =
-                analysis.Find(ToolRequest(options, !result.ownP.empty()), progress);
+            static_cast<Findings&>(result) = analysis.Find(ToolRequest(options, result), progress);
         } catch (const AnalysisError& error) {
             Bad(input.file, 0, error.what());
         }

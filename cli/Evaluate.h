@@ -54,6 +54,8 @@ struct InputResult : Findings {
     // every link has the one p asked for.
     std::string ownP;
     bool ownPSetAside = false;  // the file gives them, and -p gives every link one p instead
+    std::vector<std::string> terminals;  // --terminals: the nodes that must stay connected
+    std::vector<Request::Candidate> candidateLinks;  // --candidates: read, for the analysis
 };
 
 // `in` is read for the file "-". Never throws for a bad input: that is a Bad result. `progress`

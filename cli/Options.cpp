@@ -1,6 +1,7 @@
 #include "Options.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <optional>
 #include <ostream>
 
@@ -68,6 +69,21 @@ void Declare(CLI::App& app, CliOptions& options, Declared& declared) {
                    "their own, every link gets this one instead")
         ->expected(1)
         ->take_all();
+    app.add_option("--terminals", options.terminals,
+                   "only these nodes must stay connected, by name, comma-separated: U, D, C, "
+                   "the cuts and the links are theirs")
+        ->type_name("A,B[,C...]");
+    app.add_flag("--importance", options.importance,
+                 "for every link, dU/dp (Birnbaum's importance) and U were it never to fail");
+    app.add_option("--harden", options.harden,
+                   "the K links which, made perfect one after another, lower U most, with U after "
+                   "each")
+        ->type_name("K")
+        ->check(CLI::Range(1, 1'000'000));
+    app.add_option("--candidates", options.candidates,
+                   "new links, one \"u v [p]\" a line (names as in the network), each added alone, "
+                   "best first, with U")
+        ->type_name("FILE");
     app.add_option("--link-p", options.linkP,
                    "each link fails with its own p, the GraphML or GML file's edge attribute "
                    "NAME (an edge list gives it as a third field, \"u v p\")")
@@ -110,6 +126,11 @@ std::vector<Input> InputsInOrder(const CLI::App& app, const Declared& declared) 
 std::optional<std::string> Conflict(const CliOptions& options, const Declared& declared) {
     if (options.inputs.empty()) return "give at least one --network FILE or --dual FILE";
     if (options.polynomial && !options.exact) return "--polynomial goes with --exact";
+    const bool weighs = options.importance || options.harden > 0 || !options.candidates.empty() ||
+                        !options.terminals.empty();
+    if (weighs && std::any_of(options.inputs.begin(), options.inputs.end(),
+                              [](const Input& input) { return input.kind == Input::Kind::Dual; }))
+        return "--terminals, --importance, --harden and --candidates take --network inputs";
     for (const CLI::Option* option :
          {declared.relError, declared.timeLimit, declared.seed, declared.threads})
         if (option->count() > 0 && !options.sample)

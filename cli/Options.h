@@ -36,7 +36,11 @@ struct CliOptions {
     int threads = 0;                         // 0: every core
     std::vector<long double> probabilities;  // 0.1 when none was given
     bool pGiven = false;                     // -p named: every link fails with it
-    std::string linkP;  // --link-p NAME: the graph file's edge attribute of each link's own p
+    std::string linkP;        // --link-p NAME: the graph file's edge attribute of each link's own p
+    std::string terminals;    // --terminals A,B[,C...]: the nodes that must stay connected
+    bool importance = false;  // every link's dU/dp and U were it never to fail
+    int harden = 0;           // --harden K: the K links to make perfect, in turn
+    std::string candidates;   // --candidates FILE: new links "u v [p]", each scored alone
     std::vector<Input> inputs;  // in the order given, --network and --dual mixed
     std::string dualOut;        // where to write the one network's dual, if given
     std::string plot;           // the first input's curve of U(p), FILE.svg or FILE.png

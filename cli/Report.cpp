@@ -127,6 +127,11 @@ std::string EstimateWarning(const InputResult& result, const Estimate& estimate)
 std::string TextReport(const InputResult& result) {
     std::string line = result.file;
     if (result.status == InputResult::Status::NoCut) return line + "\t" + result.noCut;
+    if (!result.terminals.empty()) {
+        line += "\tterminals=";
+        for (std::size_t k = 0; k < result.terminals.size(); ++k)
+            line += (k ? "|" : "") + result.terminals[k];
+    }
     line += "\tD=" + std::to_string(result.D) + "\tC=" + Number(result.C);
     for (const Estimate& estimate : result.estimates) {
         // Appended, not "(" + ...: g++ 12 warns falsely about a string built from a literal first.
@@ -171,6 +176,17 @@ std::string TextReport(const InputResult& result) {
                     Share(ranked.share) +
                     (result.links->exactShares ? " of U" : " of the cuts (first order)");
     }
+    const std::string head = "\n" + result.file + "\t";
+    for (const LinkWeight& weight : result.importance)
+        line += head + "importance " + LinkName(weight.link) +
+                ": dU/dp=" + Sampled(weight.birnbaum) +
+                ", U if it never fails=" + Sampled(weight.perfectU);
+    for (std::size_t k = 0; k < result.harden.size(); ++k)
+        line += head + "harden " + std::to_string(k + 1) + ": " + LinkName(result.harden[k].link) +
+                ", then U=" + Sampled(result.harden[k].U);
+    for (const CandidateLink& candidate : result.candidates)
+        line += head + "candidate " + candidate.u + "-" + candidate.v +
+                " (p=" + Number(candidate.p) + "): U=" + Sampled(candidate.U);
     // The polynomial's counts, one a line after the result.
     for (std::size_t k = 0; k < result.N.size(); ++k)
         line += "\n" + result.file + "\tN_" + std::to_string(k) + "=" + result.N[k];
@@ -218,6 +234,29 @@ std::string JsonReport(const InputResult& result) {
     }
     object["estimates"] = estimates;
     if (!result.ownP.empty()) object["link_p"] = result.ownP;
+    if (!result.terminals.empty()) object["terminals"] = result.terminals;
+    if (!result.importance.empty()) {
+        Json list = Json::array();
+        for (const LinkWeight& weight : result.importance)
+            list.push_back({{"link", LinkJson(weight.link)},
+                            {"birnbaum", static_cast<double>(weight.birnbaum)},
+                            {"U_if_perfect", static_cast<double>(weight.perfectU)}});
+        object["importance"] = list;
+    }
+    if (!result.harden.empty()) {
+        Json list = Json::array();
+        for (const HardenStep& step : result.harden)
+            list.push_back({{"link", LinkJson(step.link)}, {"U", static_cast<double>(step.U)}});
+        object["harden"] = list;
+    }
+    if (!result.candidates.empty()) {
+        Json list = Json::array();
+        for (const CandidateLink& candidate : result.candidates)
+            list.push_back({{"link", Json::array({candidate.u, candidate.v})},
+                            {"p", static_cast<double>(candidate.p)},
+                            {"U", static_cast<double>(candidate.U)}});
+        object["candidates"] = list;
+    }
     if (result.crossingCount > 0) object["planar"] = false;
     if (result.width >= 0) object["method"] = "exact", object["width"] = result.width;
     if (AnySampled(result)) object["method"] = "sampled";

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "FrontierSweep.h"
+#include "LinkDiagram.h"
 #include "LinkGraph.h"
 #include "LinkSweep.h"
 #include "MinimumCuts.h"
@@ -188,7 +189,7 @@ LinkFindings DualLinks(const DualTable& table, int d, int cutCount, int linkCoun
 
 LinkFindings OwnLinkFindings(const Network& network, int d, int cutCount, int linkCount,
                              std::span<const long double> linkP, bool ownP, bool sweep,
-                             const std::atomic<bool>* stop) {
+                             const std::atomic<bool>* stop, const std::vector<char>& terminals) {
     const SweepGraph links = LinksGraph(network);
     CutSource source;
     source.links = NamesOf(network);
@@ -197,27 +198,21 @@ LinkFindings OwnLinkFindings(const Network& network, int d, int cutCount, int li
     source.byShare = ownP;
     LinkFindings refused;
     source.cuts = [&](const CutVisit& visit) {
-        if (!VisitMinimumCutsOfLinks(links, d, visit))
+        if (!VisitMinimumCutsOfLinks(links, d, visit, terminals))
             refused.note = "its minimum cuts are too many to list: a search of " +
                            std::to_string(links.edges.size()) + " links for cuts of " +
                            std::to_string(d);
     };
-    // Shares of U: one sweep of the network's own links, with each link made perfect (its p 0)
-    // as one more set of probabilities.
+    // Shares of U: each link's U were it never to fail, all from one diagram of the sweep.
     source.shares = [&]() -> std::optional<std::vector<double>> {
-        if (static_cast<std::int64_t>(links.edges.size()) > MaxSweptLinks) return std::nullopt;
-        std::vector<std::vector<long double>> failures(1, {linkP.begin(), linkP.end()});
-        for (std::size_t k = 0; k < links.edges.size(); ++k) {
-            failures.push_back(failures.front());
-            failures.back()[k] = 0;
-        }
         try {
-            const LinkReduction reduction = ReduceLinks(links);
-            const auto u = LinkUnreliability(reduction, PlanSweep(reduction.graph), failures,
-                                             ShareBudget, {stop, 0});
+            const LinkDiagram diagram =
+                BuildLinkDiagram(links, PlanSweep(links), terminals, ShareBudget, {stop, 0});
+            const long double u = DiagramU(diagram, linkP);
+            const auto importance = DiagramImportance(diagram, linkP);
             std::vector<double> share(links.edges.size(), 0);
-            for (std::size_t k = 0; k < share.size() && u[0] > 0; ++k)
-                share[k] = static_cast<double>((u[0] - u[k + 1]) / u[0]);
+            for (std::size_t k = 0; k < share.size() && u > 0; ++k)
+                share[k] = static_cast<double>((u - importance[k].perfectU) / u);
             return share;
         } catch (const std::runtime_error&) {  // too large, or stopped
             return std::nullopt;

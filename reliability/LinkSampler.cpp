@@ -17,8 +17,8 @@ using Clock = std::chrono::steady_clock;
 constexpr std::int64_t BatchSamples = 2048, RoundBatches = 16;
 
 // Failures among a batch's samples; the batch's generator is seeded by its number alone.
-std::int64_t Batch(const SweepGraph& links, std::span<const long double> linkP, std::uint64_t seed,
-                   std::int64_t batch) {
+std::int64_t Batch(const SweepGraph& links, std::span<const long double> linkP,
+                   const std::vector<char>& terminals, std::uint64_t seed, std::int64_t batch) {
     std::mt19937_64 random(seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(batch));
     std::uniform_real_distribution<double> uniform(0, 1);
     std::vector<int> piece(static_cast<std::size_t>(links.vertices));
@@ -35,7 +35,20 @@ std::int64_t Batch(const SweepGraph& links, std::span<const long double> linkP, 
             const int a = root(links.edges[e].a), b = root(links.edges[e].b);
             if (a != b) piece[a] = b, --pieces;
         }
-        failures += pieces > 1;
+        if (terminals.empty()) {
+            failures += pieces > 1;
+            continue;
+        }
+        int joined = -1;
+        for (std::size_t v = 0; v < terminals.size(); ++v)
+            if (terminals[v]) {
+                const int r = root(static_cast<int>(v));
+                if (joined >= 0 && r != joined) {
+                    ++failures;
+                    break;
+                }
+                joined = r;
+            }
     }
     return failures;
 }
@@ -54,7 +67,7 @@ void Wilson(SampledU& result, std::int64_t failures, std::int64_t samples) {
 }  // namespace
 
 SampledU SampleLinks(const SweepGraph& links, std::span<const long double> linkP,
-                     const SampleOptions& options) {
+                     const SampleOptions& options, const std::vector<char>& terminals) {
     const auto start = Clock::now();
     SampledU result;
     result.estimator = SampledU::Estimator::Plain;
@@ -74,7 +87,8 @@ SampledU SampleLinks(const SweepGraph& links, std::span<const long double> linkP
         auto work = [&] {
             for (std::int64_t b; (b = next.fetch_add(1)) < round;) {
                 if (options.stop && options.stop->load()) return;
-                found[static_cast<std::size_t>(b)] = Batch(links, linkP, options.seed, batches + b);
+                found[static_cast<std::size_t>(b)] =
+                    Batch(links, linkP, terminals, options.seed, batches + b);
             }
         };
         std::vector<std::thread> pool;

@@ -1,17 +1,19 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "Sampler.h"
 #include "SweepGraph.h"
 
 // U sampled over a network's own links (LinksGraph), each failing with its own p, where the
 // sweep of its own links does not fit: plain samples, every link drawn, the network checked by
-// union-find. The interval is Wilson's 95 % score interval, which stays wide until failures have
-// been seen: no narrow interval before the rare events have shown themselves. The same seed
-// gives the same U whatever the number of threads, unless the time limit or `stop` ends the run.
+// union-find (with `terminals`, by node, whether they are all joined). The interval is Wilson's 95
+// % score interval, which stays wide until failures have been seen: no narrow interval before the
+// rare events have shown themselves. The same seed gives the same U whatever the number of threads,
+// unless the time limit or `stop` ends the run.
 //
 //   the triangle, links at 0.1, 0.2, 0.3 -> U near 0.098, its interval about it
 //   a link at p = 0 everywhere           -> U = 0 exactly (no sample needed)
 SampledU SampleLinks(const SweepGraph& links, std::span<const long double> linkP,
-                     const SampleOptions& options = {});
+                     const SampleOptions& options = {}, const std::vector<char>& terminals = {});

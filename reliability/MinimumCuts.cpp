@@ -128,7 +128,8 @@ void VisitShortestCycles(int vertices, const std::vector<DualEdge>& edges, int l
 
 // The bridges of the graph without the `out` edges, by a depth-first search that keeps to the
 // edge it came by (parallel edges are no bridges).
-std::vector<int> BridgesWithout(const SweepGraph& graph, const std::vector<char>& out) {
+std::vector<int> BridgesWithout(const SweepGraph& graph, const std::vector<char>& out,
+                                const std::vector<char>& terminals) {
     const auto n = static_cast<std::size_t>(graph.vertices);
     std::vector<std::vector<std::pair<int, int>>> around(n);  // (neighbour, edge)
     for (std::size_t e = 0; e < graph.edges.size(); ++e)
@@ -137,6 +138,9 @@ std::vector<int> BridgesWithout(const SweepGraph& graph, const std::vector<char>
             around[graph.edges[e].b].push_back({graph.edges[e].a, static_cast<int>(e)});
         }
     std::vector<int> order(n, -1), low(n, 0), bridges;
+    // Terminals below each node in the search, and in its whole piece.
+    std::vector<int> below(n, 0);
+    for (std::size_t v = 0; v < n && !terminals.empty(); ++v) below[v] = terminals[v] != 0;
     int time = 0;
     struct Frame {
         int v, via;
@@ -145,6 +149,7 @@ std::vector<int> BridgesWithout(const SweepGraph& graph, const std::vector<char>
     for (std::size_t root = 0; root < n; ++root) {
         if (order[root] >= 0) continue;
         std::vector<Frame> stack{{static_cast<int>(root), -1, 0}};
+        std::vector<std::pair<int, int>> found;  // (bridge, the node below it), for the terminals
         order[root] = low[root] = time++;
         while (!stack.empty()) {
             Frame& top = stack.back();
@@ -164,14 +169,20 @@ std::vector<int> BridgesWithout(const SweepGraph& graph, const std::vector<char>
             if (stack.empty()) break;
             const int parent = stack.back().v;
             low[parent] = std::min(low[parent], low[done.v]);
-            if (low[done.v] > order[parent]) bridges.push_back(done.via);
+            below[parent] += below[done.v];
+            if (low[done.v] > order[parent]) found.push_back({done.via, done.v});
         }
+        // With terminals, a bridge counts where terminals lie on both its sides.
+        for (const auto& [bridge, under] : found)
+            if (terminals.empty() || (below[under] > 0 && below[under] < below[root]))
+                bridges.push_back(bridge);
     }
     return bridges;
 }
 
 bool VisitMinimumCutsOfLinks(const SweepGraph& links, int d,
-                             const std::function<bool(const std::vector<int>& links)>& visit) {
+                             const std::function<bool(const std::vector<int>& links)>& visit,
+                             const std::vector<char>& terminals) {
     const auto m = static_cast<int>(links.edges.size());
     if (d < 1 || d > m) return true;
     double work = static_cast<double>(links.vertices + m);
@@ -185,7 +196,7 @@ bool VisitMinimumCutsOfLinks(const SweepGraph& links, int d,
         if (!going) return;
         if (static_cast<int>(chosen.size()) == d - 1) {
             const int last = chosen.empty() ? -1 : chosen.back();
-            std::vector<int> bridges = BridgesWithout(links, out);
+            std::vector<int> bridges = BridgesWithout(links, out, terminals);
             std::sort(bridges.begin(), bridges.end());
             for (const int bridge : bridges) {
                 if (bridge <= last) continue;

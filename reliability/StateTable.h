@@ -16,6 +16,11 @@ class StateTable {
 
     // The values of the key's state, zeroed when it is new.
     T* Values(Key key) {
+        const std::size_t index = Index(key);  // first: it may move the values
+        return values_.data() + index * width_;
+    }
+    // The key's state's place in the table (KeyAt, ValuesAt), a new one last.
+    std::size_t Index(Key key) {
         if (2 * (keys_.size() + 1) > slots_.size()) Grow();
         const std::size_t mask = slots_.size() - 1;
         for (std::size_t slot = Hash(key) & mask;; slot = (slot + 1) & mask) {
@@ -23,9 +28,9 @@ class StateTable {
                 keys_.push_back(key);
                 values_.resize(values_.size() + width_, T{});
                 slots_[slot] = static_cast<std::uint32_t>(keys_.size());
-                return values_.data() + values_.size() - width_;
+                return keys_.size() - 1;
             }
-            if (keys_[slots_[slot] - 1] == key) return values_.data() + (slots_[slot] - 1) * width_;
+            if (keys_[slots_[slot] - 1] == key) return slots_[slot] - 1;
         }
     }
     std::size_t Size() const { return keys_.size(); }

@@ -7,16 +7,21 @@
 // A state of the frontier sweep: the group of each frontier position, 4 bits a position, groups
 // numbered in order of first appearance so that equal partitions have equal keys. Sixteen
 // positions are enough: a frontier wider than that has up to Catalan(17) = 1.3 * 10^8 states,
-// past any budget.
+// past any budget. Where only some nodes must stay connected (terminals), a group may be marked
+// as holding one: a bit a group above the positions (MarkBits), which leaves room for twelve.
 //
 //   groups 0 1 0 2 -> key 0x2010;   Merge(1, 0) then Canonical() -> groups 0 0 0 1, key 0x1000
+//   groups 0 1, group 1 marked -> key 0x10 | 1 << (MarkBits + 1)
 using Key = std::uint64_t;
 inline constexpr int KeyBits = 4;
 inline constexpr int MaxWidth = 64 / KeyBits;
+inline constexpr int MarkBits = 48;  // where the marks start: twelve positions below them
+inline constexpr int MaxMarkedWidth = MarkBits / KeyBits;
 
 struct Groups {
     std::uint8_t of[MaxWidth];
     int size = 0;
+    std::uint16_t marked = 0;  // by group: it holds a terminal
 
     static Groups Of(Key key, int size) {
         Groups groups;
@@ -25,6 +30,12 @@ struct Groups {
             groups.of[position] = static_cast<std::uint8_t>(key >> (KeyBits * position) & 15);
         return groups;
     }
+    static Groups OfMarked(Key key, int size) {
+        Groups groups = Of(key & ((Key{1} << MarkBits) - 1), size);
+        groups.marked = static_cast<std::uint16_t>(key >> MarkBits);
+        return groups;
+    }
+    bool Marked(int group) const { return marked >> group & 1; }
     // The key, with the groups renumbered in order of first appearance.
     Key Canonical() const {
         std::int8_t rename[MaxWidth];
@@ -33,7 +44,10 @@ struct Groups {
         Key key = 0;
         for (int position = 0; position < size; ++position) {
             std::int8_t& to = rename[of[position]];
-            if (to < 0) to = next++;
+            if (to < 0) {
+                to = next++;
+                if (Marked(of[position])) key |= Key{1} << (MarkBits + to);
+            }
             key |= Key(static_cast<std::uint8_t>(to)) << (KeyBits * position);
         }
         return key;
@@ -41,6 +55,8 @@ struct Groups {
     void Merge(int from, int into) {
         for (int position = 0; position < size; ++position)
             if (of[position] == from) of[position] = static_cast<std::uint8_t>(into);
+        if (Marked(from))
+            marked = static_cast<std::uint16_t>((marked | 1u << into) & ~(1u << from));
     }
     // Positions taken out, highest first: the ones above each move down.
     void Without(const std::vector<int>& positions) {
@@ -53,6 +69,10 @@ struct Groups {
         int fresh = 0;
         for (int position = 0; position < size; ++position)
             fresh = std::max(fresh, of[position] + 1);
-        for (int k = 0; k < count; ++k) of[size++] = static_cast<std::uint8_t>(fresh + k);
+        for (int k = 0; k < count; ++k) {
+            of[size++] = static_cast<std::uint8_t>(fresh + k);
+            marked = static_cast<std::uint16_t>(marked & ~(1u << (fresh + k)));  // a gone group's
+        }
     }
+    void Mark(int position) { marked = static_cast<std::uint16_t>(marked | 1u << of[position]); }
 };

@@ -40,8 +40,22 @@ own_links() {
   echo '```'
 }
 
+# The office's links weighed, where to invest, and two sites' own question.
+investments() {
+  echo '```console'
+  for args in "--importance --harden 2 --network docs/examples/office.edges" \
+              "--candidates docs/examples/office-new-links.txt --network docs/examples/office.edges" \
+              "--exact --terminals router1,switch6 --network docs/examples/office.edges"; do
+    echo "\$ build/default/cli/planar-reliability-cli $args"
+    # shellcheck disable=SC2086
+    "$cli" $args 2>/dev/null
+  done
+  echo '```'
+}
+
 block() {
   case $1 in
+    investments) investments ;;
     own-links) own_links ;;
     console) console ;;
     office-links) office_links ;;

@@ -14,6 +14,7 @@
 #include "NetworkDual.h"
 #include "network/ExactUnreliability.h"
 #include "network/NetworkTexts.h"
+#include "reliability/LinkEnumeration.h"
 
 namespace {
 
@@ -159,6 +160,65 @@ TEST(Analysis, EachLinksOwnPAndCrossings) {
     EXPECT_EQ(exact.C, 6);
     EXPECT_LE(sampled.estimates[0].sampled->low, *exact.estimates[0].U);
     EXPECT_GE(sampled.estimates[0].sampled->high, *exact.estimates[0].U);
+}
+
+// Importance, the hardening plan and new links against the enumeration of every set of links, with
+// each link's own p, for every node and for two terminals.
+TEST(Analysis, InvestmentsEqualTheEnumeration) {
+    const std::string text =
+        "a b 0.1\nb c 0.2\nc d 0.05\nd a 0.3\na c 0.15\nc e 0.25\ne d 0.1\nb e 0.4\n";
+    const Network network = ReadNetwork(text);
+    std::vector<long double> p(network.linkP.begin(), network.linkP.end());
+    for (const bool terminals : {false, true}) {
+        Subject subject = NetworkSubject(text);
+        std::vector<char> marked;
+        if (terminals) {
+            marked.assign(network.names.size(), 0);
+            marked[0] = marked[4] = 1;  // a and e
+            subject.SetTerminals(marked);
+        }
+        Request request = At(0.1L);
+        request.exact = request.importance = true;
+        request.harden = 2;
+        request.candidates = {{1, 3, 0.2L}, {0, 4, 0.05L}};
+        const Findings found = Analysis(subject, Policy::Tool()).Find(request);
+        auto enumerated = [&](const Network& of, const std::vector<long double>& ps) {
+            return Enumerate(of, ps, marked).U;
+        };
+        EXPECT_NEAR(static_cast<double>(*found.estimates[0].U), enumerated(network, p), 1e-12);
+        ASSERT_EQ(found.importance.size(), p.size());
+        for (const LinkWeight& weight : found.importance) {
+            const auto l = static_cast<std::size_t>(weight.link.line - 1);
+            std::vector<long double> never = p, sure = p;
+            never[l] = 0, sure[l] = 1;
+            EXPECT_NEAR(static_cast<double>(weight.perfectU), enumerated(network, never), 1e-9);
+            EXPECT_NEAR(static_cast<double>(weight.birnbaum),
+                        enumerated(network, sure) - enumerated(network, never), 1e-9);
+        }
+        // Each step the best there was, and U after it.
+        std::vector<long double> hardened = p;
+        for (const HardenStep& step : found.harden) {
+            long double best = 2;
+            for (std::size_t l = 0; l < p.size(); ++l) {
+                std::vector<long double> trial = hardened;
+                trial[l] = 0;
+                best = std::min(best, enumerated(network, trial));
+            }
+            hardened[static_cast<std::size_t>(step.link.line - 1)] = 0;
+            EXPECT_NEAR(static_cast<double>(step.U), enumerated(network, hardened), 1e-9);
+            EXPECT_NEAR(static_cast<double>(step.U), best, 1e-9);
+        }
+        ASSERT_EQ(found.candidates.size(), 2u);
+        for (const CandidateLink& candidate : found.candidates) {
+            const Network with =
+                ReadNetwork(text + candidate.u + " " + candidate.v + " " +
+                            std::to_string(static_cast<double>(candidate.p)) + "\n");
+            std::vector<long double> ps = p;
+            ps.push_back(candidate.p);
+            EXPECT_NEAR(static_cast<double>(candidate.U), enumerated(with, ps), 1e-9);
+        }
+        EXPECT_LE(found.candidates[0].U, found.candidates[1].U);
+    }
 }
 
 // A ring of 12 nodes, every link tripled: no dual cycle of 2 to 5, so the polynomial gives D and

@@ -176,6 +176,62 @@ TEST(Cli, EachLinksOwnP) {
               std::string::npos);
 }
 
+// The office's links weighed, its hardening plan and new links scored, and two of its sites'
+// own question; the JSON keys of each; names that are no node refused with the name.
+TEST(Cli, ImportanceHardeningCandidatesAndTerminals) {
+    const std::string office = std::string(EXAMPLES_DIR) + "/office.edges";
+    Outcome run = Cli({"--importance", "--harden", "2", "--network", office});
+    EXPECT_NE(run.out.find("\timportance switch2-switch3 (line 4): dU/dp=0.1173, U if it never "
+                           "fails=0.01939\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("\tharden 1: switch2-switch3 (line 4), then U=0.01939\n" + office +
+                           "\tharden 2: switch5-switch6 (line 8), then U=0.007623"),
+              std::string::npos)
+        << run.out;
+    run = Cli({"--json", "--importance", "--harden", "1", "--terminals", "router1,switch6",
+               "--network", office});
+    const auto json = nlohmann::json::parse(run.out);
+    EXPECT_EQ(json["terminals"], nlohmann::json::parse(R"(["router1","switch6"])"));
+    EXPECT_EQ(json["D"], 2);
+    EXPECT_EQ(json["C"], 1);
+    EXPECT_EQ(json["importance"].size(), 11u);
+    EXPECT_EQ(json["importance"][0]["link"], nlohmann::json::parse(R"(["switch6","router2"])"));
+    EXPECT_TRUE(json["importance"][0].contains("birnbaum"));
+    EXPECT_TRUE(json["importance"][0].contains("U_if_perfect"));
+    EXPECT_EQ(json["harden"][0]["link"], json["importance"][0]["link"]);
+
+    run =
+        Cli({"--candidates", "-", "--network", office}, "switch3 switch6\nrouter1 switch5 0.05\n");
+    EXPECT_NE(run.out.find("\tcandidate switch3-switch6 (p=0.1): U=0.009337\n" + office +
+                           "\tcandidate router1-switch5 (p=0.05): U="),
+              std::string::npos)
+        << run.out;
+
+    const struct {
+        std::vector<std::string> arguments;
+        std::string input, err;
+    } faults[] = {
+        {{"--terminals", "router1,nowhere", "--network", office},
+         "",
+         "planar-reliability-cli: " + office + ": --terminals: no node named 'nowhere'\n"},
+        {{"--terminals", "router1", "--network", office},
+         "",
+         "planar-reliability-cli: " + office +
+             ": --terminals: name at least two terminals (one: router1)\n"},
+        {{"--candidates", "-", "--network", office},
+         "switch1 attic\n",
+         "planar-reliability-cli: -:1: no node named 'attic'\n"},
+    };
+    for (const auto& fault : faults) {
+        run = Cli(fault.arguments, fault.input);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, fault.err);
+    }
+    run = Cli({"--importance", "--dual", "-"}, "0 2\n2 0\n");
+    EXPECT_EQ(run.status, 2);
+}
+
 TEST(Cli, ABadInputDoesNotStopTheOthers) {
     const Outcome run = Cli({"--network", "-", "--network", House}, "a b c d\n");
     EXPECT_EQ(run.status, 1);

@@ -3,55 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numeric>
 #include <random>
 
 #include "../network/ExactUnreliability.h"
 #include "../network/NetworkTexts.h"
 #include "FrontierSweep.h"
+#include "LinkEnumeration.h"
 #include "LinkSweep.h"
 #include "Network.h"
 
 namespace {
-
-// What the enumeration finds with each link's own p: U, and the low-order sums of LinkSweep.h.
-struct Enumerated {
-    long double U = 0;
-    std::vector<std::int64_t> N;
-    std::vector<long double> W, V;  // by set size
-};
-
-Enumerated Enumerate(const Network& network, const std::vector<long double>& p) {
-    const auto m = network.links.size();
-    Enumerated found;
-    found.N.assign(m + 1, 0), found.W.assign(m + 1, 0), found.V.assign(m + 1, 0);
-    for (std::uint32_t failed = 0; failed < (1u << m); ++failed) {
-        std::vector<int> piece(network.names.size());
-        std::iota(piece.begin(), piece.end(), 0);
-        auto root = [&](int v) {
-            while (piece[v] != v) v = piece[v] = piece[piece[v]];
-            return v;
-        };
-        long double chance = 1, product = 1, sum = 0;
-        int pieces = static_cast<int>(network.names.size());
-        for (std::size_t l = 0; l < m; ++l) {
-            const Link& link = network.links[l];
-            if (failed >> l & 1) {
-                chance *= p[l], product *= p[l], sum += p[l];
-            } else {
-                chance *= 1 - p[l];
-                const int a = root(link.u), b = root(link.v);
-                if (a != b) piece[a] = b, --pieces;
-            }
-        }
-        if (pieces == 1) continue;
-        const int k = __builtin_popcount(failed);
-        found.U += chance;
-        ++found.N[k];
-        found.W[k] += product, found.V[k] += product * sum;
-    }
-    return found;
-}
 
 std::vector<std::string> Strings(const std::vector<std::int64_t>& counts) {
     std::vector<std::string> texts;

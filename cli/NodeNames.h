@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Analysis.h"
+#include "Network.h"
+
+// Nodes named on the command line (--terminals) or in a file of new links (--candidates), found
+// in a network by their names as its file gives them. Names may hold commas ("SURANET, Georgia
+// Tech, Atlanta"): a list is split at the commas where the pieces so far name a node.
+//
+//   Nsfnet, "NCAR, Boulder,SURANET, Georgia Tech, Atlanta" -> those two nodes marked
+//   "a,zz" in a network without zz -> NameError "no node named 'zz'"
+//   "a" alone                      -> NameError "name at least two terminals (one: a)"
+//   a candidates file "a c 0.05\nb d\n", p = 0.1 -> a-c at 0.05, b-d at 0.1
+//   "a q\n"                        -> NameError line 1 "no node named 'q'"
+struct NameError {
+    int line;  // 0: of the command line
+    std::string what;
+};
+
+std::vector<char> TerminalsOf(const Network& network, const std::string& list);
+std::vector<Request::Candidate> CandidatesOf(const Network& network, std::string_view text,
+                                             long double p);

@@ -1,0 +1,276 @@
+#include "LinkDiagram.h"
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+
+#include "LinkSweep.h"
+#include "PartitionEngine.h"
+#include "StateTable.h"
+#include "SweepState.h"
+
+std::size_t LinkDiagram::Nodes() const {
+    std::size_t nodes = 0;
+    for (const auto& level : levels) nodes += level.size();
+    return nodes;
+}
+
+LinkDiagram BuildLinkDiagram(const SweepGraph& links, const SweepPlan& plan,
+                             const std::vector<char>& terminals, std::size_t budget,
+                             const SweepControls& controls) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline =
+        controls.seconds > 0 ? Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                  std::chrono::duration<double>(controls.seconds))
+                             : Clock::time_point::max();
+    const bool all = terminals.empty();
+    auto terminal = [&](int v) { return all || terminals[static_cast<std::size_t>(v)] != 0; };
+    const int limit = all ? MaxWidth : MaxMarkedWidth;
+    const std::size_t steps = plan.order.size();
+    std::vector<int> last(static_cast<std::size_t>(links.vertices), -1);
+    for (std::size_t step = 0; step < steps; ++step) {
+        const auto& edge = links.edges[static_cast<std::size_t>(plan.order[step])];
+        last[edge.a] = last[edge.b] = static_cast<int>(step);
+    }
+    // Terminals still to enter the frontier after each step's entering.
+    std::vector<int> unseen(steps, 0);
+    {
+        std::vector<char> seen(static_cast<std::size_t>(links.vertices), 0);
+        int left = 0;
+        for (int v = 0; v < links.vertices; ++v) left += terminal(v);
+        for (std::size_t step = 0; step < steps; ++step) {
+            const auto& edge = links.edges[static_cast<std::size_t>(plan.order[step])];
+            for (const int v : {edge.a, edge.b})
+                if (!seen[v]) seen[v] = 1, left -= terminal(v);
+            unseen[step] = left;
+        }
+    }
+
+    LinkDiagram diagram;
+    diagram.order = plan.order;
+    diagram.links = links.edges.size();
+    diagram.levels.resize(steps);
+    // Each level's states by key: their index is their node's.
+    auto table = std::make_unique<StateTable<char>>(0),
+         next = std::make_unique<StateTable<char>>(0);
+    table->Values(Key{0});
+    std::vector<int> frontier, position(static_cast<std::size_t>(links.vertices), -1);
+    double bytes = 0;
+    for (std::size_t step = 0; step < steps; ++step) {
+        if (controls.stop && controls.stop->load(std::memory_order_relaxed)) throw SweepStopped();
+        if (controls.seconds > 0 && Clock::now() > deadline) throw SweepOutOfTime();
+        const auto& edge = links.edges[static_cast<std::size_t>(plan.order[step])];
+        std::vector<int> entering;
+        for (const int v : {edge.a, edge.b})
+            if (position[v] < 0 && std::find(entering.begin(), entering.end(), v) == entering.end())
+                entering.push_back(v);
+        const int before = static_cast<int>(frontier.size());
+        for (const int v : entering)
+            position[v] = static_cast<int>(frontier.size()), frontier.push_back(v);
+        const int size = static_cast<int>(frontier.size());
+        diagram.width = std::max(diagram.width, size);
+        if (size > limit) throw SweepTooLarge(size, 0, budget);
+        std::vector<int> leaving;
+        bool isLeaving[MaxWidth] = {};
+        for (const int v : {edge.a, edge.b})
+            if (last[v] == static_cast<int>(step) && !isLeaving[position[v]])
+                leaving.push_back(position[v]), isLeaving[position[v]] = true;
+        std::sort(leaving.rbegin(), leaving.rend());
+        const bool everyTerminalIn = unseen[step] == 0;
+        const int pa = position[edge.a], pb = position[edge.b];
+        next->Clear();
+        auto& level = diagram.levels[step];
+        level.resize(table->Size());
+        for (std::size_t index = 0; index < table->Size(); ++index) {
+            Groups groups = all ? Groups::Of(table->KeyAt(index), before)
+                                : Groups::OfMarked(table->KeyAt(index), before);
+            groups.Append(static_cast<int>(entering.size()));
+            if (!all)
+                for (int k = 0; k < static_cast<int>(entering.size()); ++k)
+                    if (terminal(entering[static_cast<std::size_t>(k)])) groups.Mark(before + k);
+            std::int32_t children[2];
+            for (const Branch branch : {Branch::Fails, Branch::Works}) {
+                Groups now = groups;
+                if (branch == Branch::Works && now.of[pa] != now.of[pb])
+                    now.Merge(now.of[pb], now.of[pa]);
+                // A leaving node's piece ends when no staying node holds it; a piece with a
+                // terminal ends the question: Joined if it holds them all, else Apart.
+                int ended = 0, endedMarked = 0;
+                bool counted[MaxWidth] = {};
+                for (const int at : leaving) {
+                    const int piece = now.of[at];
+                    if (counted[piece]) continue;
+                    bool held = false;
+                    for (int q = 0; q < size && !held; ++q)
+                        held = !isLeaving[q] && now.of[q] == piece;
+                    if (held) continue;
+                    counted[piece] = true, ++ended;
+                    if (all || now.Marked(piece)) ++endedMarked;
+                }
+                std::int32_t& child = children[branch == Branch::Works];
+                if (endedMarked > 0) {
+                    bool otherMarked = false;
+                    for (int q = 0; q < size && !otherMarked; ++q)
+                        otherMarked = !isLeaving[q] && (all || now.Marked(now.of[q]));
+                    child = endedMarked == 1 && !otherMarked && everyTerminalIn
+                                ? LinkDiagram::Joined
+                                : LinkDiagram::Apart;
+                    continue;
+                }
+                now.Without(leaving);
+                child = static_cast<std::int32_t>(next->Index(now.Canonical()));
+            }
+            level[index] = {children[0], children[1]};
+        }
+        for (const int at : leaving) frontier.erase(frontier.begin() + at);
+        for (int p = 0; p < static_cast<int>(frontier.size()); ++p) position[frontier[p]] = p;
+        for (const int v : {edge.a, edge.b})
+            if (last[v] == static_cast<int>(step)) position[v] = -2;  // gone for good
+        // The diagram, and the two passes' figures it will hold (a long double each way).
+        bytes += static_cast<double>(level.size()) *
+                 (sizeof(LinkDiagram::Node) + 2 * sizeof(long double));
+        if (bytes + table->Bytes() + next->Bytes() > static_cast<double>(budget))
+            throw SweepTooLarge(diagram.width, bytes + table->Bytes() + next->Bytes(), budget);
+        std::swap(table, next);
+    }
+    // Every state has met Apart or Joined by the last link.
+    if (steps > 0 && table->Size() > 0) throw std::logic_error("a state outlived the last link");
+    return diagram;
+}
+
+namespace {
+
+// Bottom up, level by level: each node's probability that the terminals end apart from there.
+// Calls visit(level, below) with the figures of the level under it (`below` for level + 1).
+template <class Visit>
+long double BottomUp(const LinkDiagram& diagram, std::span<const long double> linkP,
+                     Visit&& visit) {
+    std::vector<long double> below, here;
+    for (std::size_t s = diagram.levels.size(); s-- > 0;) {
+        const long double p = linkP[static_cast<std::size_t>(diagram.order[s])];
+        auto value = [&](std::int32_t child) {
+            return child >= 0 ? below[static_cast<std::size_t>(child)]
+                              : (child == LinkDiagram::Apart ? 1.0L : 0.0L);
+        };
+        visit(s, below);
+        const auto& level = diagram.levels[s];
+        here.assign(level.size(), 0);
+        for (std::size_t k = 0; k < level.size(); ++k)
+            here[k] = p * value(level[k].fail) + (1 - p) * value(level[k].work);
+        std::swap(below, here);
+    }
+    return below.empty() ? 0 : below.front();
+}
+
+}  // namespace
+
+long double DiagramU(const LinkDiagram& diagram, std::span<const long double> linkP) {
+    return BottomUp(diagram, linkP, [](std::size_t, const std::vector<long double>&) {});
+}
+
+std::vector<LinkImportance> DiagramImportance(const LinkDiagram& diagram,
+                                              std::span<const long double> linkP) {
+    const std::size_t steps = diagram.levels.size();
+    // Top down: the probability of reaching each node, and the mass that has ended apart before
+    // each level.
+    std::vector<std::vector<long double>> reach(steps);
+    std::vector<long double> apartBefore(steps + 1, 0);
+    if (steps > 0) reach[0].assign(diagram.levels[0].size(), 0), reach[0][0] = 1;
+    for (std::size_t s = 0; s < steps; ++s) {
+        const long double p = linkP[static_cast<std::size_t>(diagram.order[s])];
+        if (s + 1 < steps) reach[s + 1].assign(diagram.levels[s + 1].size(), 0);
+        long double apart = 0;
+        const auto& level = diagram.levels[s];
+        for (std::size_t k = 0; k < level.size(); ++k) {
+            for (const auto& [child, mass] : {std::pair{level[k].fail, reach[s][k] * p},
+                                              std::pair{level[k].work, reach[s][k] * (1 - p)}}) {
+                if (child >= 0)
+                    reach[s + 1][static_cast<std::size_t>(child)] += mass;
+                else if (child == LinkDiagram::Apart)
+                    apart += mass;
+            }
+        }
+        apartBefore[s + 1] = apartBefore[s] + apart;
+    }
+    std::vector<LinkImportance> importance(diagram.links);
+    BottomUp(diagram, linkP, [&](std::size_t s, const std::vector<long double>& below) {
+        auto value = [&](std::int32_t child) {
+            return child >= 0 ? below[static_cast<std::size_t>(child)]
+                              : (child == LinkDiagram::Apart ? 1.0L : 0.0L);
+        };
+        LinkImportance& link = importance[static_cast<std::size_t>(diagram.order[s])];
+        link.perfectU = apartBefore[s];
+        const auto& level = diagram.levels[s];
+        for (std::size_t k = 0; k < level.size(); ++k) {
+            const long double fail = value(level[k].fail), work = value(level[k].work);
+            link.birnbaum += reach[s][k] * (fail - work);
+            link.perfectU += reach[s][k] * work;
+        }
+    });
+    return importance;
+}
+
+LowOrder DiagramLowOrder(const LinkDiagram& diagram, const SweepGraph& links,
+                         const std::vector<char>& terminals, std::span<const long double> linkP) {
+    // D is at most the fewest links of a terminal; the sets up to one link more are all it needs.
+    std::vector<int> degree(static_cast<std::size_t>(links.vertices), 0);
+    for (const auto& edge : links.edges) ++degree[edge.a], ++degree[edge.b];
+    int fewest = static_cast<int>(links.edges.size());
+    for (int v = 0; v < links.vertices; ++v)
+        if (terminals.empty() || terminals[static_cast<std::size_t>(v)])
+            fewest = std::min(fewest, degree[static_cast<std::size_t>(v)]);
+    const std::size_t span = static_cast<std::size_t>(fewest) + 2;
+    // Bottom up, by the number of links failed from this level on: the sets that end apart, the
+    // sum of their products, and of their products times their sums (as LinkLowOrder's terms).
+    struct Term {
+        __extension__ unsigned __int128 count = 0;
+        long double w = 0, v = 0;
+    };
+    using Terms = std::vector<Term>;
+    std::vector<Terms> below, here;
+    // Every set of the links after a level: by size.
+    Terms rest(span);
+    rest[0].count = 1, rest[0].w = 1;
+    for (std::size_t s = diagram.levels.size(); s-- > 0;) {
+        const auto e = static_cast<std::size_t>(diagram.order[s]);
+        const long double p = linkP.empty() ? 0 : linkP[e];
+        const auto& level = diagram.levels[s];
+        here.assign(level.size(), Terms(span));
+        for (std::size_t k = 0; k < level.size(); ++k) {
+            for (const bool fails : {true, false}) {
+                const std::int32_t child = fails ? level[k].fail : level[k].work;
+                if (child == LinkDiagram::Joined) continue;
+                const Terms& from = child >= 0 ? below[static_cast<std::size_t>(child)] : rest;
+                Terms& to = here[k];
+                const std::size_t shift = fails ? 1 : 0;
+                const long double q = fails ? p : 1;
+                for (std::size_t j = 0; j + shift < span; ++j) {
+                    to[j + shift].count += from[j].count;
+                    to[j + shift].w += from[j].w * q;
+                    to[j + shift].v += (from[j].v + (fails ? from[j].w * p : 0)) * q;
+                }
+            }
+        }
+        std::swap(below, here);
+        // The rest grows by this level's link, for the level above.
+        for (std::size_t j = span - 1; j >= 1; --j) {
+            rest[j].count += rest[j - 1].count;
+            rest[j].v += (rest[j - 1].v + rest[j - 1].w * p) * p;
+            rest[j].w += rest[j - 1].w * p;
+        }
+    }
+    LowOrder low;
+    if (below.empty()) return low;
+    const Terms& top = below.front();
+    for (std::size_t k = 0; k < span; ++k)  // 0: the terminals are apart already
+        if (top[k].count > 0) {
+            low.D = static_cast<int>(k);
+            low.C = static_cast<double>(top[k].count);
+            low.W = top[k].w, low.V = top[k].v;
+            if (k + 1 < span)
+                low.nextN = static_cast<double>(top[k + 1].count), low.nextW = top[k + 1].w;
+            break;
+        }
+    return low;
+}
