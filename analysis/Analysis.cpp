@@ -377,10 +377,11 @@ Findings Analysis::Find(const Request& request, const SampleListener& progress) 
 }
 
 void Analysis::Investments(const Request& request, Findings& found) {
-    if (!subject_.network)
+    if (!subject_.network) {
+        if (request.investmentsOptional) return;
         throw AnalysisError(
-            "importance, hardening and new links are found for a network, not a "
-            "typed table");
+            "importance, hardening and new links are found for a network, not a typed table");
+    }
     if (request.ps.empty()) throw std::invalid_argument("the links are weighed at a p");
     const Network& network = subject_.network->network;
     std::vector<long double> p =
@@ -392,6 +393,8 @@ void Analysis::Investments(const Request& request, Findings& found) {
     } catch (const SweepStopped&) {
         throw AnalysisStopped();
     } catch (const std::runtime_error& error) {  // too large, or too long
+        found.noInvestments = error.what();
+        if (request.investmentsOptional) return;
         throw AnalysisError(std::string(error.what()) +
                             "; the importance of links, hardening and new links need it");
     }

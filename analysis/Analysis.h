@@ -67,6 +67,9 @@ struct Request {
         long double p;
     };
     std::vector<Candidate> candidates;
+    // Where the sweep's diagram does not fit, importance and hardening are left out with a note
+    // (Findings::noInvestments) rather than refused.
+    bool investmentsOptional = false;
     bool drawing = false;
     // Other p the caller will ask for later (the curve's), swept in the same pass as `ps`.
     std::vector<long double> alsoSweep;

@@ -67,6 +67,7 @@ struct Findings {
     std::vector<LinkWeight> importance;     // every link, most important first
     std::vector<HardenStep> harden;         // the links to make perfect, in turn
     std::vector<CandidateLink> candidates;  // the new links, best first
+    std::string noInvestments;              // why they are left out, where they could be
     std::optional<Drawing> drawing;
     std::string noDrawing;  // why there is none, when one was asked for
 };

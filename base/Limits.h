@@ -58,6 +58,8 @@ inline constexpr long double EstimateTolerance = 0.10L;
 inline constexpr std::size_t MaxNamed = 10;
 // How many minimum cuts and ranked links the window's details list.
 inline constexpr int DetailsCuts = 20, DetailsLinks = 10;
+// How many steps of the hardening plan the window's details give.
+inline constexpr int DetailsHardenSteps = 3;
 
 // Above the tables' order the window's cycle count gives up past this many steps, about a second
 // of work (docs/performance.md): the grid can hold tables whose count would take minutes.

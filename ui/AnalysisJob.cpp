@@ -12,6 +12,8 @@ struct AnalysisJob::Run {
     int compute = 0;
     long double p = 0;
     std::unique_ptr<Analysis> analysis;
+    // The details' own, where they are of some nodes (terminals) rather than every node.
+    std::unique_ptr<Analysis> between;
     std::atomic<bool> stop{false};
     std::atomic<bool> detailsWanted{false};
     std::atomic<bool> detailsTaken{false};  // by a worker run, which delivers them
@@ -58,11 +60,18 @@ void AnalysisJob::Stop() {
     if (run_) run_->stop.store(true);
 }
 
-void AnalysisJob::Start(int compute, Subject subject, long double p, bool details) {
+void AnalysisJob::Start(int compute, Subject subject, long double p, bool details,
+                        std::vector<char> terminals) {
     Stop();
     run_ = std::make_shared<Run>();
     run_->compute = compute, run_->p = p;
     run_->detailsWanted.store(details);
+    if (!terminals.empty()) {
+        Subject between = subject;
+        between.SetTerminals(std::move(terminals));
+        run_->between =
+            std::make_unique<Analysis>(std::move(between), Policy::Window(), &run_->stop);
+    }
     run_->analysis = std::make_unique<Analysis>(std::move(subject), Policy::Window(), &run_->stop);
     Launch(true);
 }
@@ -116,8 +125,14 @@ void AnalysisJob::Launch(bool findU) {
         request.cuts = DetailsCuts, request.links = DetailsLinks;
         request.sweptShares = false;
         request.curve = request.drawing = true;
-        deliver(
-            Attempt(run->compute, Stage::Details, [&] { return run->analysis->Find(request); }));
+        // For a network: each ranked link's U were it never to fail, and the next hardening steps,
+        // where the window's budget holds the sweep's diagram.
+        request.importance = true, request.harden = DetailsHardenSteps;
+        request.investmentsOptional = true;
+        // Between terminals, U is the details' own to find.
+        if (run->between) request.exact = request.sample = true;
+        Analysis& analysis = run->between ? *run->between : *run->analysis;
+        deliver(Attempt(run->compute, Stage::Details, [&] { return analysis.Find(request); }));
     }));
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Analysis.h"
 
@@ -32,8 +33,10 @@ class AnalysisJob : public QObject {
     explicit AnalysisJob(QObject* parent = nullptr);
     ~AnalysisJob() override;
 
-    // A compute's analysis: the one before is stopped. `details`: the details are wanted too.
-    void Start(int compute, Subject subject, long double p, bool details);
+    // A compute's analysis: the one before is stopped. `details`: the details are wanted too;
+    // with `terminals` (by node of the subject's network), the details are of those nodes.
+    void Start(int compute, Subject subject, long double p, bool details,
+               std::vector<char> terminals = {});
     // The details of the current compute are wanted now (after U, when that is still running).
     void WantDetails();
     void Stop();

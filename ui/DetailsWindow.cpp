@@ -2,14 +2,17 @@
 
 #include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "Application.h"
 #include "DetailsPictures.h"
+#include "NetworkDual.h"
 #include "NumberText.h"
 #include "ResultCues.h"
 
@@ -23,6 +26,21 @@ DetailsWindow::DetailsWindow(QWidget& form, ResultCues& cues, QLineEdit& constan
     auto* tabs = new QTabWidget(this);
     tabs->addTab(text_, QStringLiteral("Сводка"));
     pictures_ = new DetailsPictures(*tabs);
+    nodes_ = new QListWidget(tabs);
+    nodes_->setAccessibleName(QStringLiteral("Узлы, которые должны остаться связанными"));
+    nodes_->setToolTip(
+        QStringLiteral("Отметьте узлы, которые должны остаться связанными (два и больше): сводка "
+                       "будет о них — вероятность их разъединения, их разрезы и связи"));
+    tabs->addTab(nodes_, QStringLiteral("Узлы"));
+    connect(nodes_, &QListWidget::itemChanged, this, [this] {
+        RunHandler([this] {
+            std::vector<char> marked(static_cast<std::size_t>(nodes_->count()), 0);
+            for (int row = 0; row < nodes_->count(); ++row)
+                marked[static_cast<std::size_t>(row)] =
+                    nodes_->item(row)->checkState() == Qt::Checked;
+            cues_.SetTerminals(std::move(marked));
+        });
+    });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
     resize(820, 620);
@@ -46,7 +64,23 @@ QString DetailsWindow::Text() const {
     return text_->toPlainText();
 }
 
+void DetailsWindow::ListNodes() {
+    const NetworkDual* network = cues_.OfNetwork() ? cues_.Network().get() : nullptr;
+    if (network == listed_) return;
+    listed_ = network;
+    const QSignalBlocker quiet(nodes_);
+    nodes_->clear();
+    if (!network) return;
+    for (std::size_t v = 0; v < network->network.names.size(); ++v) {
+        auto* item = new QListWidgetItem(
+            QString::fromStdString(ShownName(network->network.names[v])), nodes_);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+}
+
 void DetailsWindow::Refresh() {
+    ListNodes();
     text_->setPlainText(cues_.Details());
     pictures_->Present(cues_.DetailsFound(), cues_.DetailsComing(), DecimalSeparator());
 }

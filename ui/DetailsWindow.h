@@ -3,6 +3,8 @@
 #include <QWidget>
 
 class DetailsPictures;
+struct NetworkDual;
+class QListWidget;
 class QPlainTextEdit;
 class QLineEdit;
 class ResultCues;
@@ -10,7 +12,9 @@ class ResultCues;
 // "Подробно": a second, non-modal window, owned by the main one (a tool window, so that it stays
 // above the always-on-top form), with what the result fields cannot hold: P, P2 and U and what
 // each means, the minimum cuts and the links that matter most (ResultCues::Details), and on two
-// more tabs the curve of U(p) and the network drawn (DetailsPictures.h). It follows
+// more tabs the curve of U(p) and the network drawn (DetailsPictures.h); on a fourth, the opened
+// network's nodes, of which those ticked (two or more) are the ones the details are of: "между
+// A и B" (a data centre and its backup). It follows
 // every compute and says when the results are stale. While it is shown, the window's job finds
 // what it shows (AnalysisJob.h); it only words and paints it. Opened by F2, by a double-click on
 // "Р=" and from the context menu of the result fields.
@@ -23,6 +27,7 @@ class DetailsWindow : public QWidget {
     void Open();
     QString Text() const;
     DetailsPictures& Pictures() { return *pictures_; }
+    QListWidget& Nodes() { return *nodes_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -31,9 +36,13 @@ class DetailsWindow : public QWidget {
 
   private:
     void Refresh();
+    // The opened network's nodes in the list, anew when another network was opened.
+    void ListNodes();
 
     ResultCues& cues_;
     QLineEdit& estimate_;
     QPlainTextEdit* text_;
     DetailsPictures* pictures_;
+    QListWidget* nodes_;
+    const NetworkDual* listed_ = nullptr;  // whose nodes the list holds
 };

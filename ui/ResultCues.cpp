@@ -51,6 +51,7 @@ ResultCues::ResultCues(QLineEdit& order, QLineEdit& probability, TStringGrid& gr
 void ResultCues::SetNetwork(std::shared_ptr<const NetworkDual> network) {
     if (!network) return;
     network_ = std::move(network);
+    terminals_.clear();
     OwnProbabilityCue();
     // What the grid leaves out of the network, until a cell changes.
     if (network_->kind == NetworkDual::Kind::NotPlanar)
@@ -193,7 +194,8 @@ void ResultCues::StartAnalysis(const ComputeOutcome& out) {
     if (!ShowsOwnProbability(probability_)) subject.linkP.clear();  // one p typed for every link
     if (out.constantsFound && subject.inPiecesLinks < 0 && subject.linkP.empty())
         subject.known = Subject::Cuts{out.D, out.C};
-    job_->Start(computes_, std::move(subject), out.p, detailsShown_);
+    job_->Start(computes_, std::move(subject), out.p, detailsShown_,
+                named_ && !Between().isEmpty() ? terminals_ : std::vector<char>{});
 }
 
 void ResultCues::Found(const AnalysisJob::Result& result) {
@@ -209,6 +211,24 @@ void ResultCues::Found(const AnalysisJob::Result& result) {
             SetCue(estimate_, Cue::Exact, words.text, words.warns);
     }
     emit Changed();
+}
+
+void ResultCues::SetTerminals(std::vector<char> terminals) {
+    terminals_ = std::move(terminals);
+    if (last_) {
+        StartAnalysis(*last_);  // the details again, of these nodes
+        emit Changed();
+    }
+}
+
+QString ResultCues::Between() const {
+    if (!network_ || terminals_.size() != network_->network.names.size()) return {};
+    QStringList names;
+    for (std::size_t v = 0; v < terminals_.size(); ++v)
+        if (terminals_[v]) names << QString::fromStdString(ShownName(network_->network.names[v]));
+    if (names.size() < 2) return {};
+    const QString last = names.takeLast();
+    return QStringLiteral("между %1 и %2").arg(names.join(QStringLiteral(", ")), last);
 }
 
 void ResultCues::Opened(bool computeEnabled) {
@@ -261,7 +281,7 @@ QString ResultCues::Details() const {
     lines << QStringLiteral(
         "P2 — приближение со следующим членом разложения; U(p) — точная "
         "вероятность несвязности.");
-    if (!out.dual || !out.constantsFound) {
+    if ((!out.dual && !out.ofNetwork) || !out.constantsFound) {
         lines << QString() << QStringLiteral("Разрезы: для этой таблицы их не найти.");
         return lines.join(u'\n');
     }
@@ -272,15 +292,35 @@ QString ResultCues::Details() const {
         return lines.join(u'\n');
     }
     const LinkFindings& found = *details_->found->links;
+    // Of some nodes: their own U, and their own cuts below.
+    const QString between = named_ ? Between() : QString();
+    const Findings& of = *details_->found;
+    if (!between.isEmpty() && !of.estimates.empty()) {
+        const Estimate& estimate = of.estimates.front();
+        QString u = QStringLiteral("не найдено");
+        if (estimate.U)
+            u = Figure(*estimate.U, separator_) + QStringLiteral(" (точное значение)");
+        else if (estimate.sampled && estimate.sampled->samples > 0)
+            u = QStringLiteral("≈ %1 (выборочная оценка, 95 %-й интервал %2…%3)")
+                    .arg(Figure(estimate.sampled->U, separator_),
+                         Figure(estimate.sampled->low, separator_),
+                         Figure(estimate.sampled->high, separator_));
+        lines << QString()
+              << QStringLiteral(
+                     "Связность %1: вероятность того, что они окажутся разъединены, "
+                     "U = %2.")
+                     .arg(between, u);
+    }
     if (!found.note.empty()) {
         lines << QString()
               << QStringLiteral("Разрезы не перечислены: в таблице слишком много связей.");
         return lines.join(u'\n');
     }
     lines << QString()
-          << QStringLiteral("Минимальные разрезы, по %1 связи (всего %2)%3:")
-                 .arg(out.D)
-                 .arg(Figure(out.C, separator_))
+          << QStringLiteral("Минимальные разрезы%1, по %2 связи (всего %3)%4:")
+                 .arg(between.isEmpty() ? QString() : u' ' + between)
+                 .arg(between.isEmpty() ? out.D : of.D)
+                 .arg(Figure(between.isEmpty() ? out.C : of.C, separator_))
                  .arg(named_ ? QString() : QStringLiteral(", связи как пары граней"));
     for (const auto& cut : found.cuts) {
         QStringList links;
@@ -291,10 +331,30 @@ QString ResultCues::Details() const {
           << QStringLiteral(
                  "Связи, важнее всего (сколько минимальных разрезов их "
                  "содержат, доля разрезов — первое приближение):");
+    // Each ranked link's U were it never to fail, where the sweep's diagram fitted.
+    const Findings& all = *details_->found;
+    auto perfect = [&](const NamedLink& link) -> QString {
+        for (const LinkWeight& weight : all.importance)
+            if (weight.link.line == link.line && weight.link.u == link.u && weight.link.v == link.v)
+                return QStringLiteral("; U, если связь не откажет: %1")
+                    .arg(Figure(weight.perfectU, separator_));
+        return {};
+    };
     for (const RankedLink& ranked : found.ranked)
         lines << QStringLiteral("  %1: %2, %3 %")
-                     .arg(LinkText(ranked.link))
-                     .arg(ranked.cuts)
-                     .arg(Figure(ranked.share * 100, separator_));
+                         .arg(LinkText(ranked.link))
+                         .arg(ranked.cuts)
+                         .arg(Figure(ranked.share * 100, separator_)) +
+                     perfect(ranked.link);
+    if (!all.harden.empty()) {
+        lines << QString()
+              << QStringLiteral(
+                     "Куда вложиться: связи, которые, став безотказными одна за другой, "
+                     "сильнее всего снижают U:");
+        for (std::size_t k = 0; k < all.harden.size(); ++k)
+            lines << QStringLiteral("  %1. %2: U станет %3")
+                         .arg(k + 1)
+                         .arg(LinkText(all.harden[k].link), Figure(all.harden[k].U, separator_));
+    }
     return lines.join(u'\n');
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "AnalysisJob.h"
 #include "ComputeCommand.h"
@@ -57,6 +58,12 @@ class ResultCues : public QObject {
         return last_ && (last_->dual || last_->ofNetwork) && last_->p > 0 && last_->p <= 1 &&
                !details_;
     }
+    // The nodes the details are of (by node of the opened network): two or more marked, the
+    // details say "между A и B"; fewer, every node. A new network clears them.
+    void SetTerminals(std::vector<char> terminals);
+    const std::shared_ptr<const NetworkDual>& Network() const { return network_; }
+    // The last compute was of the opened network: its details may be of some of its nodes.
+    bool OfNetwork() const { return named_; }
     // An open or drop done: "p=" is asked for when the compute stays disabled without it.
     void Opened(bool computeEnabled);
 
@@ -83,5 +90,8 @@ class ResultCues : public QObject {
     QString uText_;                               // the cue's words on U, once found
     char separator_ = '.';                        // the last compute's
     std::optional<AnalysisJob::Result> details_;
+    std::vector<char> terminals_;  // of the opened network; empty: every node
+    // "между A и B": the terminals by name, while the details are of them.
+    QString Between() const;
     AnalysisJob* job_;
 };

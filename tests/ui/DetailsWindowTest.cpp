@@ -1,4 +1,5 @@
 // "Подробно": the house network opened from its file, computed, and its details by name.
+#include <QListWidget>
 #include <QtTest>
 
 #include <QAbstractSeries>
@@ -77,6 +78,51 @@ class DetailsWindowTest : public QObject {
             if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item)) texts << text->text();
         QVERIFY2(texts.contains("4"), qPrintable(texts.join(", ")));  // the bundle's count
         QVERIFY2(texts.join(' ').contains("грани сети"), qPrintable(texts.join(", ")));
+    }
+
+    // A network's details: each ranked link's U were it never to fail, and where to invest first;
+    // a network with crossings lists its cuts too.
+    void aNetworksLinksWeighedAndItsHardening() {
+        TypeInto(form_->Edit4, "0,1");
+        form_->OpenMatrixFile(EXAMPLES_DIR "/house.edges");
+        Key(Qt::Key_F2);
+        Click(form_->BitBtn2);
+        Job().Wait();
+        const QString text = form_->Details()->Text();
+        QVERIFY2(text.contains(" %; U, если связь не откажет: 0,02314\n"), qPrintable(text));
+        QVERIFY2(text.contains("Куда вложиться: связи, которые, став безотказными одна за другой, "
+                               "сильнее всего снижают U:\n  1. "),
+                 qPrintable(text));
+        form_->OpenMatrixFile(EXAMPLES_DIR "/zoo/Geant2012.graphml");
+        Click(form_->BitBtn2);
+        Job().Wait();
+        QVERIFY2(form_->Details()->Text().contains("Минимальные разрезы, по 1 связи (всего 8):"),
+                 qPrintable(form_->Details()->Text()));
+    }
+
+    // Two nodes ticked: the details are theirs, "между A и B", with their own U and cuts; the
+    // office's router1 and switch6 are parted by switch6's two links.
+    void theDetailsOfTwoNodes() {
+        TypeInto(form_->Edit4, "0,1");
+        form_->OpenMatrixFile(EXAMPLES_DIR "/office.edges");
+        Key(Qt::Key_F2);
+        Click(form_->BitBtn2);
+        Job().Wait();
+        QListWidget& nodes = form_->Details()->Nodes();
+        QCOMPARE(nodes.count(), 8);
+        for (int row = 0; row < nodes.count(); ++row)
+            if (nodes.item(row)->text() == "router1" || nodes.item(row)->text() == "switch6")
+                nodes.item(row)->setCheckState(Qt::Checked);
+        Job().Wait();
+        const QString text = form_->Details()->Text();
+        QVERIFY2(text.contains("Связность между router1 и switch6: вероятность того, что они "
+                               "окажутся разъединены, U = 0,0154 (точное значение)."),
+                 qPrintable(text));
+        QVERIFY2(
+            text.contains("Минимальные разрезы между router1 и switch6, по 2 связи (всего 1):\n"
+                          "  switch5–switch6 (строка 8), switch6–router2 (строка 9)"),
+            qPrintable(text));
+        QCOMPARE(form_->Edit2->text(), QString("2"));  // the window's own fields stay every node's
     }
 
     // Taking the open back and doing it again, or typing a cell and taking it back, leaves the
