@@ -364,6 +364,7 @@ Findings Analysis::Find(const Request& request, const SampleListener& progress) 
     }
     if (request.importance || request.harden > 0 || !request.candidates.empty())
         Investments(request, found);
+    if (request.countConnected) found.connected = ConnectedCount();
     // U against one p means nothing where each link has its own.
     if (request.curve && (subject_.dual || subject_.OwnLinks()) && subject_.inPiecesLinks < 0 &&
         subject_.linkP.empty())
@@ -423,6 +424,7 @@ void Analysis::Investments(const Request& request, Findings& found) {
                 best = l;
         done[best] = 1, p[best] = 0;
         found.harden.push_back({named(best), weights[best].perfectU});
+        if (weights[best].perfectU == 0) break;  // nothing left to lower
     }
     // Each new link added alone: the sweep of the network with it.
     if (!request.candidates.empty()) {
@@ -455,5 +457,28 @@ void Analysis::Investments(const Request& request, Findings& found) {
         }
         std::stable_sort(found.candidates.begin(), found.candidates.end(),
                          [](const CandidateLink& a, const CandidateLink& b) { return a.U < b.U; });
+    }
+}
+
+std::string Analysis::ConnectedCount() {
+    if (!subject_.terminals.empty())
+        throw AnalysisError(
+            "the connected spanning subgraphs are counted for every node, not "
+            "between terminals");
+    if (subject_.inPiecesLinks >= 0) return "0";
+    try {
+        if (subject_.network && !subject_.dual) {
+            const SweepGraph& links = Own().Graph();
+            return LinkConnectedCount(links, PlanSweep(links), policy_.sweepBudget,
+                                      {stop_, policy_.sweepSeconds});
+        }
+        return DualConnectedCount(Graph(), Plan(), policy_.sweepBudget,
+                                  {stop_, policy_.sweepSeconds});
+    } catch (const SweepStopped&) {
+        throw AnalysisStopped();
+    } catch (const SweepTooLarge& error) {
+        throw AnalysisError(std::string(error.what()) + "; the count needs the sweep");
+    } catch (const SweepOutOfTime& error) {
+        throw AnalysisError(std::string(error.what()) + "; the count needs the sweep");
     }
 }

@@ -60,6 +60,7 @@ struct Request {
     bool sweptShares = true;      // the links' shares of U by the sweep where it is small
     bool curve = false;           // the curve's figures, marked at the first p
     bool importance = false;      // every link's importance and U were it never to fail
+    bool countConnected = false;  // the connected spanning subgraphs, counted exactly
     int harden = 0;               // the links that, made perfect in turn, lower U most
     // New links to score, each added alone: its ends (nodes) and p.
     struct Candidate {
@@ -125,6 +126,8 @@ class Analysis {
                                          double seconds, const SampleListener& progress);
     UCurve Curve(const Findings& found, long double userP, const SampleListener& progress);
     void Judge(Findings& found);
+    // The number of connected spanning subgraphs, by the sweep over the dual or the own links.
+    std::string ConnectedCount();
     // Importance, hardening and new links, exactly from the diagram of the sweep, at the first p.
     void Investments(const Request& request, Findings& found);
 

@@ -62,6 +62,7 @@ struct Findings {
     int width = -1;                   // exact: the sweep's frontier (0 in pieces)
     std::optional<NoExactU> noExact;  // exact asked for, and the sweep gave way
     std::vector<std::string> N;       // the polynomial: N_0 .. N_m
+    std::string connected;            // the connected spanning subgraphs, a decimal integer
     std::optional<LinkFindings> links;
     std::optional<UCurve> curve;
     std::vector<LinkWeight> importance;     // every link, most important first

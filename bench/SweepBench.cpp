@@ -51,4 +51,41 @@ void BM_SweepPolynomialGrid10(benchmark::State& state) {
 }
 BENCHMARK(BM_SweepPolynomialGrid10)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The exact count of connected spanning subgraphs of the n x n grid (OEIS A359992, known to
+// n = 15): one sweep of the dual, counted modulo primes. From 15 on the frontier passes the
+// sweep's sixteen positions: the run says so.
+void CountConnected(benchmark::State& state, long n) {
+    const SweepGraph graph = GraphOf(n, n);
+    const SweepPlan plan = PlanSweep(graph);
+    for (auto _ : state) {
+        try {
+            benchmark::DoNotOptimize(DualConnectedCount(graph, plan));
+        } catch (const SweepTooLarge& error) {
+            state.SkipWithError(error.what());
+            break;
+        }
+    }
+    state.counters["width"] = plan.width;
+}
+
+void BM_CountConnectedGrid12(benchmark::State& state) {
+    CountConnected(state, 12);
+}
+BENCHMARK(BM_CountConnectedGrid12)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_CountConnectedGrid13(benchmark::State& state) {
+    CountConnected(state, 13);
+}
+BENCHMARK(BM_CountConnectedGrid13)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+
+void BM_CountConnectedGrid15(benchmark::State& state) {
+    CountConnected(state, 15);
+}
+BENCHMARK(BM_CountConnectedGrid15)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+
+void BM_CountConnectedGrid16(benchmark::State& state) {
+    CountConnected(state, 16);
+}
+BENCHMARK(BM_CountConnectedGrid16)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+
 }  // namespace

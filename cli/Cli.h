@@ -7,7 +7,7 @@
 // planar-reliability-cli [--json] [--exact [--polynomial] [--max-memory SIZE]] [-p P]...
 //                        [--sample [--rel-error E] [--time-limit S] [--seed N] [--threads T]]
 //                        [--cuts [K]] [--links [K]] [--link-p NAME] [--terminals A,B[,C...]]
-//                        [--importance] [--harden K] [--candidates FILE]
+//                        [--importance] [--harden K] [--candidates FILE] [--count-connected]
 //                        (--network FILE | --dual FILE)... [--dual-out FILE]
 //                        [--plot FILE] [--draw FILE]
 //

@@ -172,6 +172,7 @@ Request ToolRequest(const CliOptions& options, const InputResult& result) {
     const bool ownP = !result.ownP.empty();
     Request request;
     request.importance = options.importance;
+    request.countConnected = options.countConnected;
     request.harden = options.harden;
     request.candidates = result.candidateLinks;
     request.ps = options.probabilities;

@@ -73,6 +73,9 @@ void Declare(CLI::App& app, CliOptions& options, Declared& declared) {
                    "only these nodes must stay connected, by name, comma-separated: U, D, C, "
                    "the cuts and the links are theirs")
         ->type_name("A,B[,C...]");
+    app.add_flag("--count-connected", options.countConnected,
+                 "the exact number of connected spanning subgraphs (sets of working links that "
+                 "keep the network connected), by the sweep");
     app.add_flag("--importance", options.importance,
                  "for every link, dU/dp (Birnbaum's importance) and U were it never to fail");
     app.add_option("--harden", options.harden,

@@ -39,12 +39,13 @@ struct CliOptions {
     std::string linkP;        // --link-p NAME: the graph file's edge attribute of each link's own p
     std::string terminals;    // --terminals A,B[,C...]: the nodes that must stay connected
     bool importance = false;  // every link's dU/dp and U were it never to fail
-    int harden = 0;           // --harden K: the K links to make perfect, in turn
-    std::string candidates;   // --candidates FILE: new links "u v [p]", each scored alone
-    std::vector<Input> inputs;  // in the order given, --network and --dual mixed
-    std::string dualOut;        // where to write the one network's dual, if given
-    std::string plot;           // the first input's curve of U(p), FILE.svg or FILE.png
-    std::string draw;           // the first input drawn, FILE.svg or FILE.png
+    bool countConnected = false;  // the connected spanning subgraphs, counted exactly
+    int harden = 0;               // --harden K: the K links to make perfect, in turn
+    std::string candidates;       // --candidates FILE: new links "u v [p]", each scored alone
+    std::vector<Input> inputs;    // in the order given, --network and --dual mixed
+    std::string dualOut;          // where to write the one network's dual, if given
+    std::string plot;             // the first input's curve of U(p), FILE.svg or FILE.png
+    std::string draw;             // the first input drawn, FILE.svg or FILE.png
 };
 
 // The options, or the exit status at once (0 after --help, 2 on bad usage) with what was to

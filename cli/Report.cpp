@@ -159,6 +159,7 @@ std::string TextReport(const InputResult& result) {
             line += "\tsamples" + p + std::to_string(sampled.samples);
         }
     }
+    if (!result.connected.empty()) line += "\tconnected=" + result.connected;
     if (result.width >= 0) line += "\twidth=" + std::to_string(result.width);
     if (AnySampled(result)) line += "\tmethod=sampled";
     if (result.links) {
@@ -235,6 +236,7 @@ std::string JsonReport(const InputResult& result) {
     object["estimates"] = estimates;
     if (!result.ownP.empty()) object["link_p"] = result.ownP;
     if (!result.terminals.empty()) object["terminals"] = result.terminals;
+    if (!result.connected.empty()) object["connected"] = result.connected;
     if (!result.importance.empty()) {
         Json list = Json::array();
         for (const LinkWeight& weight : result.importance)

@@ -52,5 +52,15 @@ std::vector<std::string> SweepPolynomial(const SweepGraph& graph, const SweepPla
 std::vector<long double> PolynomialU(const std::vector<std::string>& N,
                                      std::span<const long double> ps);
 
+// The number of connected spanning subgraphs of the network (the sets of working links that keep
+// it connected: 2^m (1 - U(1/2))), as a decimal integer, counted modulo primes in one sweep of
+// its dual: the failed links whose dual edges are a forest.
+//
+//   the triangle network (dual: one edge of width 3) -> "4" (all three working, or any two)
+//   the 3 x 3 grid                                   -> "431" (OEIS A359992)
+std::string DualConnectedCount(const SweepGraph& dual, const SweepPlan& plan,
+                               std::size_t budget = DefaultSweepBudget,
+                               const SweepControls& controls = {});
+
 // A network already in pieces: every set of k links disconnects it, N_k = C(links, k).
 std::vector<std::string> EverySet(std::int64_t links);

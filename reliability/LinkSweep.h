@@ -48,3 +48,8 @@ LowOrder LinkLowOrder(const SweepGraph& links, const SweepPlan& plan,
 // put together exactly.
 std::vector<std::string> LinkPolynomial(const SweepGraph& links, const SweepPlan& plan,
                                         std::size_t budget, const SweepControls& controls = {});
+
+// The number of connected spanning subgraphs, as DualConnectedCount (FrontierSweep.h) gives it,
+// over the network's own links (LinksGraph), where it has no dual.
+std::string LinkConnectedCount(const SweepGraph& links, const SweepPlan& plan, std::size_t budget,
+                               const SweepControls& controls = {});

@@ -45,29 +45,46 @@ std::vector<std::uint64_t> Primes(std::int64_t bits) {
     return primes;
 }
 
+namespace {
+
+// Chinese remainders: the one number below the primes' product with these residues
+// (residues[i * stride] for prime i).
+mpz_class Reconstruct(const std::vector<std::uint64_t>& primes, const std::uint64_t* residues,
+                      std::size_t stride, const mpz_class& modulus) {
+    mpz_class number = 0;
+    for (std::size_t i = 0; i < primes.size(); ++i) {
+        const mpz_class prime(std::to_string(primes[i]));
+        const mpz_class rest = modulus / prime;
+        mpz_class inverse;
+        mpz_invert(inverse.get_mpz_t(), mpz_class(rest % prime).get_mpz_t(), prime.get_mpz_t());
+        number += mpz_class(std::to_string(residues[i * stride])) * rest * inverse;
+    }
+    return number % modulus;
+}
+
+mpz_class Product(const std::vector<std::uint64_t>& primes) {
+    mpz_class modulus = 1;
+    for (const std::uint64_t prime : primes) modulus *= mpz_class(std::to_string(prime));
+    return modulus;
+}
+
+}  // namespace
+
+std::string FromResidues(const std::vector<std::uint64_t>& primes, const std::uint64_t* residues) {
+    if (!residues) return "0";
+    return Reconstruct(primes, residues, 1, Product(primes)).get_str();
+}
+
 std::vector<std::string> CountsBesides(const std::vector<std::uint64_t>& primes,
                                        const std::uint64_t* residues, std::size_t span,
                                        std::int64_t links) {
-    mpz_class modulus = 1;
-    for (const std::uint64_t prime : primes) modulus *= mpz_class(std::to_string(prime));
+    const mpz_class modulus = Product(primes);
     std::vector<std::string> counts;
     mpz_class binomial = 1;  // C(m, k)
     for (std::int64_t k = 0; k <= links; ++k) {
         mpz_class besides = 0;
-        if (residues && static_cast<std::size_t>(k) < span) {
-            // Chinese remainders: the one number below the product with these residues.
-            for (std::size_t i = 0; i < primes.size(); ++i) {
-                const mpz_class prime(std::to_string(primes[i]));
-                const mpz_class rest = modulus / prime;
-                mpz_class inverse;
-                mpz_invert(inverse.get_mpz_t(), mpz_class(rest % prime).get_mpz_t(),
-                           prime.get_mpz_t());
-                besides +=
-                    mpz_class(std::to_string(residues[i * span + static_cast<std::size_t>(k)])) *
-                    rest * inverse;
-            }
-            besides %= modulus;
-        }
+        if (residues && static_cast<std::size_t>(k) < span)
+            besides = Reconstruct(primes, residues + k, span, modulus);
         counts.push_back(mpz_class(binomial - besides).get_str());
         binomial = binomial * (links - k) / (k + 1);
     }

@@ -25,3 +25,7 @@ std::vector<std::uint64_t> Primes(std::int64_t bits);
 std::vector<std::string> CountsBesides(const std::vector<std::uint64_t>& primes,
                                        const std::uint64_t* residues, std::size_t span,
                                        std::int64_t links);
+
+// The one number below the primes' product with these residues (one a prime, null for 0), as a
+// decimal integer.
+std::string FromResidues(const std::vector<std::uint64_t>& primes, const std::uint64_t* residues);

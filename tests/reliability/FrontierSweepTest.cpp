@@ -8,6 +8,8 @@
 #include "../network/ExactUnreliability.h"
 #include "../network/NetworkTexts.h"
 #include "FrontierSweep.h"
+#include "LinkReduction.h"
+#include "LinkSweep.h"
 #include "NetworkDual.h"
 
 namespace {
@@ -73,6 +75,34 @@ TEST(FrontierSweep, PublishedCountsOfGrids) {
         const long double m = static_cast<long double>(counts.size() - 1);
         EXPECT_NEAR(std::pow(2.0L, m) - total, std::stold(connected), 0.5L) << n;
     }
+}
+
+// The count of connected spanning subgraphs of the n x n grid, exactly, against OEIS A359992, and
+// the same from the network's own links where both can be swept.
+TEST(FrontierSweep, ConnectedSpanningSubgraphsOfGrids) {
+    const std::pair<int, const char*> grids[] = {
+        {2, "5"},
+        {3, "431"},
+        {4, "555195"},
+        {5, "10286937043"},
+        {9, "352690403996687922642590703716802346343"},
+        {10, "3426297680513758764075706102615040790667832304415"},
+        {11, "458508006189588425325361635000918336126387961057365005349963"}};
+    for (const auto& [n, connected] : grids) {
+        const NetworkDual outcome = NetworkToDual(Grid(n, n));
+        const SweepGraph dual = SweepOf(outcome);
+        EXPECT_EQ(DualConnectedCount(dual, PlanSweep(dual)), connected) << n;
+        if (n <= 5) {
+            const SweepGraph links = LinksGraph(outcome.network);
+            EXPECT_EQ(LinkConnectedCount(links, PlanSweep(links), DefaultSweepBudget), connected)
+                << n;
+        }
+    }
+    const SweepGraph triangle = SweepOf(NetworkToDual("a b\nb c\nc a\n"));
+    EXPECT_EQ(DualConnectedCount(triangle, PlanSweep(triangle)), "4");
+    // Bridges must all work: a path of two links has one connected spanning subgraph.
+    const SweepGraph path = SweepOf(NetworkToDual("a b\nb c\n"));
+    EXPECT_EQ(DualConnectedCount(path, PlanSweep(path)), "1");
 }
 
 TEST(FrontierSweep, TheDodecahedronAndATripledRing) {
