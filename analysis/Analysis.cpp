@@ -395,19 +395,46 @@ void Analysis::Investments(const Request& request, Findings& found) {
         throw AnalysisStopped();
     } catch (const std::runtime_error& error) {  // too large, or too long
         found.noInvestments = error.what();
-        if (request.investmentsOptional) return;
-        throw AnalysisError(std::string(error.what()) +
-                            "; the importance of links, hardening and new links need it");
     }
     auto named = [&](std::size_t l) {
         const Link& link = network.links[l];
         return NamedLink{std::string(network.names[link.u]), std::string(network.names[link.v]),
                          link.line, network.edgeNumbers};
     };
+    if (!diagram) {
+        // Beyond the sweep: the importance sampled, where sampling is asked for; the hardening
+        // plan and new links need exact steps.
+        const bool sampled = request.importance && request.sample;
+        if (sampled) {
+            SampleOptions options;
+            options.relError = policy_.relError;
+            options.timeLimit = policy_.sampleSeconds;
+            options.seed = policy_.seed;
+            options.threads = policy_.threads;
+            options.stop = stop_;
+            const SampledImportance weights =
+                SampleLinkImportance(Own().Graph(), p, options, subject_.terminals);
+            if (stop_ && stop_->load()) throw AnalysisStopped();
+            for (std::size_t l = 0; l < p.size(); ++l)
+                found.importance.push_back({named(l), weights.birnbaum[l].U, weights.perfectU[l].U,
+                                            weights.birnbaum[l], weights.perfectU[l]});
+            std::stable_sort(
+                found.importance.begin(), found.importance.end(),
+                [](const LinkWeight& a, const LinkWeight& b) { return a.perfectU < b.perfectU; });
+        }
+        if (request.investmentsOptional ||
+            (sampled && request.harden == 0 && request.candidates.empty()))
+            return;
+        throw AnalysisError(found.noInvestments +
+                            (request.importance && !sampled
+                                 ? "; the importance of links needs it (or --sample)"
+                                 : "; the hardening plan and new links need it"));
+    }
     if (request.importance) {
         const auto weights = DiagramImportance(*diagram, p);
         for (std::size_t l = 0; l < weights.size(); ++l)
-            found.importance.push_back({named(l), weights[l].birnbaum, weights[l].perfectU});
+            found.importance.push_back(
+                {named(l), weights[l].birnbaum, weights[l].perfectU, std::nullopt, std::nullopt});
         std::stable_sort(
             found.importance.begin(), found.importance.end(),
             [](const LinkWeight& a, const LinkWeight& b) { return a.perfectU < b.perfectU; });

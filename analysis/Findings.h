@@ -34,6 +34,8 @@ struct NoExactU {
 struct LinkWeight {
     NamedLink link;
     long double birnbaum = 0, perfectU = 0;
+    // Sampled, beyond the sweep: the two with their 95 % intervals (the figures above are theirs).
+    std::optional<SampledU> birnbaumSampled, perfectSampled;
 };
 
 // A step of the hardening plan: the link made perfect, and U after it (with those before).

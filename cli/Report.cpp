@@ -178,10 +178,16 @@ std::string TextReport(const InputResult& result) {
                     (result.links->exactShares ? " of U" : " of the cuts (first order)");
     }
     const std::string head = "\n" + result.file + "\t";
+    // A sampled figure comes with its interval: "≈0.1162 [0.1098, 0.1229]".
+    auto weighed = [](long double figure, const std::optional<SampledU>& sampled) {
+        std::string text = (sampled ? "≈" : "=") + Sampled(figure);
+        if (sampled) text += " [" + Sampled(sampled->low) + ", " + Sampled(sampled->high) + "]";
+        return text;
+    };
     for (const LinkWeight& weight : result.importance)
-        line += head + "importance " + LinkName(weight.link) +
-                ": dU/dp=" + Sampled(weight.birnbaum) +
-                ", U if it never fails=" + Sampled(weight.perfectU);
+        line += head + "importance " + LinkName(weight.link) + ": dU/dp" +
+                weighed(weight.birnbaum, weight.birnbaumSampled) + ", U if it never fails" +
+                weighed(weight.perfectU, weight.perfectSampled);
     for (std::size_t k = 0; k < result.harden.size(); ++k)
         line += head + "harden " + std::to_string(k + 1) + ": " + LinkName(result.harden[k].link) +
                 ", then U=" + Sampled(result.harden[k].U);
@@ -239,10 +245,18 @@ std::string JsonReport(const InputResult& result) {
     if (!result.connected.empty()) object["connected"] = result.connected;
     if (!result.importance.empty()) {
         Json list = Json::array();
-        for (const LinkWeight& weight : result.importance)
-            list.push_back({{"link", LinkJson(weight.link)},
-                            {"birnbaum", static_cast<double>(weight.birnbaum)},
-                            {"U_if_perfect", static_cast<double>(weight.perfectU)}});
+        for (const LinkWeight& weight : result.importance) {
+            Json entry = {{"link", LinkJson(weight.link)},
+                          {"birnbaum", static_cast<double>(weight.birnbaum)},
+                          {"U_if_perfect", static_cast<double>(weight.perfectU)}};
+            if (weight.birnbaumSampled && weight.perfectSampled) {
+                entry["birnbaum_low"] = static_cast<double>(weight.birnbaumSampled->low);
+                entry["birnbaum_high"] = static_cast<double>(weight.birnbaumSampled->high);
+                entry["U_if_perfect_low"] = static_cast<double>(weight.perfectSampled->low);
+                entry["U_if_perfect_high"] = static_cast<double>(weight.perfectSampled->high);
+            }
+            list.push_back(entry);
+        }
         object["importance"] = list;
     }
     if (!result.harden.empty()) {

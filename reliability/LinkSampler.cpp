@@ -16,41 +16,61 @@ using Clock = std::chrono::steady_clock;
 // Samples a batch, batches a round: the interval is looked at between rounds.
 constexpr std::int64_t BatchSamples = 2048, RoundBatches = 16;
 
-// Failures among a batch's samples; the batch's generator is seeded by its number alone.
-std::int64_t Batch(const SweepGraph& links, std::span<const long double> linkP,
-                   const std::vector<char>& terminals, std::uint64_t seed, std::int64_t batch) {
+// What a batch of samples found: how many fell apart, and for each link how many of those it
+// would have rescued, had it not failed (rescues empty where they are not counted).
+struct Counts {
+    std::int64_t failures = 0;
+    std::vector<std::int64_t> rescues;
+};
+
+// A batch's samples; its generator is seeded by its number alone.
+Counts Batch(const SweepGraph& links, std::span<const long double> linkP,
+             const std::vector<char>& terminals, bool rescues, std::uint64_t seed,
+             std::int64_t batch) {
     std::mt19937_64 random(seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(batch));
     std::uniform_real_distribution<double> uniform(0, 1);
+    const std::size_t m = links.edges.size();
     std::vector<int> piece(static_cast<std::size_t>(links.vertices));
-    std::int64_t failures = 0;
+    std::vector<char> failed(m, 0);
+    Counts counts;
+    if (rescues) counts.rescues.assign(m, 0);
     for (std::int64_t s = 0; s < BatchSamples; ++s) {
         std::iota(piece.begin(), piece.end(), 0);
         auto root = [&](int v) {
             while (piece[v] != v) v = piece[v] = piece[piece[v]];
             return v;
         };
-        int pieces = links.vertices;
-        for (std::size_t e = 0; e < links.edges.size(); ++e) {
-            if (uniform(random) < static_cast<double>(linkP[e])) continue;  // failed
+        for (std::size_t e = 0; e < m; ++e) {
+            failed[e] = uniform(random) < static_cast<double>(linkP[e]);
+            if (failed[e]) continue;
             const int a = root(links.edges[e].a), b = root(links.edges[e].b);
-            if (a != b) piece[a] = b, --pieces;
+            if (a != b) piece[a] = b;
         }
-        if (terminals.empty()) {
-            failures += pieces > 1;
-            continue;
+        // The pieces that hold a terminal (every node where none are marked), two at most.
+        int first = -1, second = -1;
+        bool more = false;
+        for (int v = 0; v < links.vertices && !more; ++v) {
+            if (!terminals.empty() && !terminals[static_cast<std::size_t>(v)]) continue;
+            const int r = root(v);
+            if (first < 0 || r == first) {
+                first = r;
+            } else if (second < 0 || r == second) {
+                second = r;
+            } else {
+                more = true;
+            }
         }
-        int joined = -1;
-        for (std::size_t v = 0; v < terminals.size(); ++v)
-            if (terminals[v]) {
-                const int r = root(static_cast<int>(v));
-                if (joined >= 0 && r != joined) {
-                    ++failures;
-                    break;
-                }
-                joined = r;
+        if (second < 0) continue;  // joined
+        ++counts.failures;
+        // Parted into exactly two: a failed link between them would have joined them.
+        if (!rescues || more) continue;
+        for (std::size_t e = 0; e < m; ++e)
+            if (failed[e]) {
+                const int a = root(links.edges[e].a), b = root(links.edges[e].b);
+                if ((a == first && b == second) || (a == second && b == first)) ++counts.rescues[e];
             }
     }
-    return failures;
+    return counts;
 }
 
 // Wilson's score interval at 95 % for `failures` of `samples`.
@@ -66,8 +86,12 @@ void Wilson(SampledU& result, std::int64_t failures, std::int64_t samples) {
 
 }  // namespace
 
-SampledU SampleLinks(const SweepGraph& links, std::span<const long double> linkP,
-                     const SampleOptions& options, const std::vector<char>& terminals) {
+namespace {
+
+// The run of SampleLinks, with each link's rescues counted where asked.
+SampledU Run(const SweepGraph& links, std::span<const long double> linkP,
+             const SampleOptions& options, const std::vector<char>& terminals,
+             std::vector<std::int64_t>* rescues, std::int64_t* apart = nullptr) {
     const auto start = Clock::now();
     SampledU result;
     result.estimator = SampledU::Estimator::Plain;
@@ -82,13 +106,13 @@ SampledU SampleLinks(const SweepGraph& links, std::span<const long double> linkP
     std::int64_t failures = 0, batches = 0;
     auto lastProgress = start;
     for (const std::int64_t round = RoundBatches;;) {
-        std::vector<std::int64_t> found(static_cast<std::size_t>(round), 0);
+        std::vector<Counts> found(static_cast<std::size_t>(round));
         std::atomic<std::int64_t> next{0};
         auto work = [&] {
             for (std::int64_t b; (b = next.fetch_add(1)) < round;) {
                 if (options.stop && options.stop->load()) return;
                 found[static_cast<std::size_t>(b)] =
-                    Batch(links, linkP, terminals, options.seed, batches + b);
+                    Batch(links, linkP, terminals, rescues != nullptr, options.seed, batches + b);
             }
         };
         std::vector<std::thread> pool;
@@ -99,7 +123,11 @@ SampledU SampleLinks(const SweepGraph& links, std::span<const long double> linkP
             result.stop = SampledU::Stop::Stopped;
             break;
         }
-        failures = std::accumulate(found.begin(), found.end(), failures);
+        for (const Counts& counts : found) {
+            failures += counts.failures;
+            for (std::size_t e = 0; rescues && e < counts.rescues.size(); ++e)
+                (*rescues)[e] += counts.rescues[e];
+        }
         batches += round;
         Wilson(result, failures, batches * BatchSamples);
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
@@ -119,5 +147,38 @@ SampledU SampleLinks(const SweepGraph& links, std::span<const long double> linkP
         }
     }
     result.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    if (apart) *apart = failures;
     return result;
+}
+
+}  // namespace
+
+SampledU SampleLinks(const SweepGraph& links, std::span<const long double> linkP,
+                     const SampleOptions& options, const std::vector<char>& terminals) {
+    return Run(links, linkP, options, terminals, nullptr);
+}
+
+SampledImportance SampleLinkImportance(const SweepGraph& links, std::span<const long double> linkP,
+                                       const SampleOptions& options,
+                                       const std::vector<char>& terminals) {
+    SampledImportance found;
+    std::vector<std::int64_t> rescues(links.edges.size(), 0);
+    std::int64_t apart = 0;
+    found.U = Run(links, linkP, options, terminals, &rescues, &apart);
+    const std::int64_t n = found.U.samples;
+    for (std::size_t e = 0; e < rescues.size(); ++e) {
+        SampledU perfect, birnbaum;
+        if (n > 0) {
+            // U less the samples this link rescues; dU/dp is what it rescues over its p.
+            Wilson(perfect, apart - rescues[e], n);
+            Wilson(birnbaum, rescues[e], n);
+            const long double p = linkP[e];
+            for (long double* figure : {&birnbaum.U, &birnbaum.low, &birnbaum.high})
+                *figure = p > 0 ? *figure / p : 0;
+        }
+        perfect.stop = birnbaum.stop = found.U.stop;
+        found.perfectU.push_back(perfect);
+        found.birnbaum.push_back(birnbaum);
+    }
+    return found;
 }

@@ -17,3 +17,15 @@
 //   a link at p = 0 everywhere           -> U = 0 exactly (no sample needed)
 SampledU SampleLinks(const SweepGraph& links, std::span<const long double> linkP,
                      const SampleOptions& options = {}, const std::vector<char>& terminals = {});
+
+// Each link's importance sampled with U, from the same samples: a sample fallen apart in exactly
+// two pieces is rescued by each failed link between them, so U were that link never to fail is U
+// less its rescues, and dU/dp its rescues over its p; each with Wilson's interval (of the
+// rescues: wide until some are seen). The run stops as SampleLinks does, by U's interval.
+struct SampledImportance {
+    SampledU U;
+    std::vector<SampledU> birnbaum, perfectU;  // by link
+};
+SampledImportance SampleLinkImportance(const SweepGraph& links, std::span<const long double> linkP,
+                                       const SampleOptions& options = {},
+                                       const std::vector<char>& terminals = {});

@@ -221,6 +221,43 @@ TEST(Analysis, InvestmentsEqualTheEnumeration) {
     }
 }
 
+// Beyond the sweep (a budget too small for it), each link's importance sampled with its interval,
+// about the exact figures; without --sample it is refused with the reason.
+TEST(Analysis, ImportanceSampledBeyondTheSweep) {
+    const std::string text = "a b\nb c\nc d\nd a\na c\nc e\ne d\nb e\n";
+    Request request = At(0.1L);
+    request.importance = true;
+    const Findings exact = Analysis(NetworkSubject(text), Policy::Tool()).Find(request);
+    Policy tight = Policy::Tool();
+    tight.sweepBudget = 1024;
+    tight.relError = 0.01;
+    try {
+        Analysis(NetworkSubject(text), tight).Find(request);
+        ADD_FAILURE() << "no refusal";
+    } catch (const AnalysisError& error) {
+        EXPECT_TRUE(std::string(error.what())
+                        .ends_with("; the importance of links needs it (or "
+                                   "--sample)"))
+            << error.what();
+    }
+    request.sample = true;
+    const Findings sampled = Analysis(NetworkSubject(text), tight).Find(request);
+    ASSERT_EQ(sampled.importance.size(), exact.importance.size());
+    for (const LinkWeight& weight : sampled.importance) {
+        ASSERT_TRUE(weight.birnbaumSampled && weight.perfectSampled);
+        const auto same =
+            std::find_if(exact.importance.begin(), exact.importance.end(),
+                         [&](const LinkWeight& w) { return w.link.line == weight.link.line; });
+        ASSERT_NE(same, exact.importance.end());
+        for (const auto& [figure, interval] : {std::pair{same->birnbaum, *weight.birnbaumSampled},
+                                               std::pair{same->perfectU, *weight.perfectSampled}}) {
+            const long double half = (interval.high - interval.low) / 2;
+            EXPECT_LT(half, 0.1L * interval.U) << weight.link.line;
+            EXPECT_LE(std::fabs(interval.U - figure), 3 * half) << weight.link.line;
+        }
+    }
+}
+
 // A ring of 12 nodes, every link tripled: no dual cycle of 2 to 5, so the polynomial gives D and
 // C, and U comes from that same polynomial.
 TEST(Analysis, TheTripledRingsCutsFromItsPolynomial) {
