@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <optional>
 
 #include "AnalysisJob.h"
@@ -18,15 +19,18 @@ class DetailsPictures : public QObject {
   public:
     explicit DetailsPictures(QTabWidget& tabs);
 
-    // The pictures of these findings; none yet: "being made", or none for this table.
-    void Present(const std::optional<AnalysisJob::Result>& details, bool coming, char separator);
+    // The pictures of these findings; none yet: "being made", or none for this table. `between`
+    // ("между A и B"): the findings are of those nodes, and each picture says so.
+    void Present(const std::optional<AnalysisJob::Result>& details, bool coming, char separator,
+                 const QString& between = {});
 
     QChartView& CurveView() { return *curve_; }
     QGraphicsView& DrawingView() { return *drawing_; }
 
   private:
-    void ShowCurve(const UCurve* curve, const QString& note, char separator);
-    void ShowDrawing(const Drawing* drawing, const QString& note);
+    void ShowCurve(const UCurve* curve, const QString& note, char separator,
+                   const QString& between);
+    void ShowDrawing(const Drawing* drawing, const QString& note, const QString& between);
 
     QChartView* curve_;
     QGraphicsView* drawing_;

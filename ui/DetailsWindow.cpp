@@ -82,7 +82,8 @@ void DetailsWindow::ListNodes() {
 void DetailsWindow::Refresh() {
     ListNodes();
     text_->setPlainText(cues_.Details());
-    pictures_->Present(cues_.DetailsFound(), cues_.DetailsComing(), DecimalSeparator());
+    pictures_->Present(cues_.DetailsFound(), cues_.DetailsComing(), DecimalSeparator(),
+                       cues_.DetailsBetween());
 }
 
 void DetailsWindow::showEvent(QShowEvent* event) {

@@ -216,6 +216,7 @@ void ResultCues::Found(const AnalysisJob::Result& result) {
 void ResultCues::SetTerminals(std::vector<char> terminals) {
     terminals_ = std::move(terminals);
     if (last_) {
+        ++computes_;  // another analysis of the same compute: its results and pictures anew
         StartAnalysis(*last_);  // the details again, of these nodes
         emit Changed();
     }

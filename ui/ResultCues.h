@@ -64,6 +64,8 @@ class ResultCues : public QObject {
     const std::shared_ptr<const NetworkDual>& Network() const { return network_; }
     // The last compute was of the opened network: its details may be of some of its nodes.
     bool OfNetwork() const { return named_; }
+    // "между A и B" while the details are of some nodes, else empty.
+    QString DetailsBetween() const { return named_ ? Between() : QString(); }
     // An open or drop done: "p=" is asked for when the compute stays disabled without it.
     void Opened(bool computeEnabled);
 

@@ -123,6 +123,15 @@ class DetailsWindowTest : public QObject {
                           "  switch5–switch6 (строка 8), switch6–router2 (строка 9)"),
             qPrintable(text));
         QCOMPARE(form_->Edit2->text(), QString("2"));  // the window's own fields stay every node's
+        // The pictures say whose they are.
+        DetailsPictures& pictures = form_->Details()->Pictures();
+        QVERIFY2(pictures.CurveView().chart()->title().endsWith(", между router1 и switch6"),
+                 qPrintable(pictures.CurveView().chart()->title()));
+        QStringList texts;
+        for (QGraphicsItem* item : pictures.DrawingView().scene()->items())
+            if (auto* label = dynamic_cast<QGraphicsSimpleTextItem*>(item)) texts << label->text();
+        QVERIFY2(texts.contains("Слабые места связности между router1 и switch6"),
+                 qPrintable(texts.join(", ")));
     }
 
     // Taking the open back and doing it again, or typing a cell and taking it back, leaves the
