@@ -10,9 +10,7 @@ std::string DualConnectedCount(const SweepGraph& dual, const SweepPlan& plan, st
     // loop (a bridge) failing is a cycle alone: the forests of the dual, loops left working.
     const std::vector<std::uint64_t> primes = Primes(dual.Links() + 1);
     const std::size_t width = primes.size();
-    if (plan.width > MaxWidth ||
-        plan.Bytes(width * sizeof(std::uint64_t)) > static_cast<double>(budget))
-        throw SweepTooLarge(plan.width, plan.Bytes(width * sizeof(std::uint64_t)), budget);
+    CheckFits(plan, width * sizeof(std::uint64_t), budget);
     struct Evaluator {
         const std::vector<std::uint64_t>& primes;
         void Start(std::uint64_t* values) { std::fill(values, values + primes.size(), 1); }
@@ -35,9 +33,7 @@ std::string LinkConnectedCount(const SweepGraph& links, const SweepPlan& plan, s
     const std::vector<std::uint64_t> primes =
         Primes(static_cast<std::int64_t>(links.edges.size()) + 1);
     const std::size_t width = primes.size();
-    if (plan.width > MaxWidth ||
-        plan.Bytes(width * sizeof(std::uint64_t)) > static_cast<double>(budget))
-        throw SweepTooLarge(plan.width, plan.Bytes(width * sizeof(std::uint64_t)), budget);
+    CheckFits(plan, width * sizeof(std::uint64_t), budget);
     struct Evaluator {
         const std::vector<std::uint64_t>& primes;
         void Start(std::uint64_t* values) { std::fill(values, values + primes.size(), 1); }

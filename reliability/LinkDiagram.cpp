@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "Frontier.h"
 #include "LinkSweep.h"
 #include "PartitionEngine.h"
 #include "StateTable.h"
@@ -19,20 +20,11 @@ std::size_t LinkDiagram::Nodes() const {
 LinkDiagram BuildLinkDiagram(const SweepGraph& links, const SweepPlan& plan,
                              const std::vector<char>& terminals, std::size_t budget,
                              const SweepControls& controls) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline =
-        controls.seconds > 0 ? Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                                  std::chrono::duration<double>(controls.seconds))
-                             : Clock::time_point::max();
+    const SweepClock clock(controls);
     const bool all = terminals.empty();
     auto terminal = [&](int v) { return all || terminals[static_cast<std::size_t>(v)] != 0; };
     const int limit = all ? MaxWidth : MaxMarkedWidth;
     const std::size_t steps = plan.order.size();
-    std::vector<int> last(static_cast<std::size_t>(links.vertices), -1);
-    for (std::size_t step = 0; step < steps; ++step) {
-        const auto& edge = links.edges[static_cast<std::size_t>(plan.order[step])];
-        last[edge.a] = last[edge.b] = static_cast<int>(step);
-    }
     // Terminals still to enter the frontier after each step's entering.
     std::vector<int> unseen(steps, 0);
     {
@@ -55,30 +47,15 @@ LinkDiagram BuildLinkDiagram(const SweepGraph& links, const SweepPlan& plan,
     auto table = std::make_unique<StateTable<char>>(0),
          next = std::make_unique<StateTable<char>>(0);
     table->Values(Key{0});
-    std::vector<int> frontier, position(static_cast<std::size_t>(links.vertices), -1);
+    Frontier frontier(links, plan);
     double bytes = 0;
     for (std::size_t step = 0; step < steps; ++step) {
-        if (controls.stop && controls.stop->load(std::memory_order_relaxed)) throw SweepStopped();
-        if (controls.seconds > 0 && Clock::now() > deadline) throw SweepOutOfTime();
-        const auto& edge = links.edges[static_cast<std::size_t>(plan.order[step])];
-        std::vector<int> entering;
-        for (const int v : {edge.a, edge.b})
-            if (position[v] < 0 && std::find(entering.begin(), entering.end(), v) == entering.end())
-                entering.push_back(v);
-        const int before = static_cast<int>(frontier.size());
-        for (const int v : entering)
-            position[v] = static_cast<int>(frontier.size()), frontier.push_back(v);
-        const int size = static_cast<int>(frontier.size());
-        diagram.width = std::max(diagram.width, size);
-        if (size > limit) throw SweepTooLarge(size, 0, budget);
-        std::vector<int> leaving;
-        bool isLeaving[MaxWidth] = {};
-        for (const int v : {edge.a, edge.b})
-            if (last[v] == static_cast<int>(step) && !isLeaving[position[v]])
-                leaving.push_back(position[v]), isLeaving[position[v]] = true;
-        std::sort(leaving.rbegin(), leaving.rend());
+        clock.Check();
+        const Frontier::Step& at = frontier.Enter(step, limit, budget);
+        diagram.width = std::max(diagram.width, at.size);
+        const int before = at.before;
+        const std::vector<int>& entering = at.entering;
         const bool everyTerminalIn = unseen[step] == 0;
-        const int pa = position[edge.a], pb = position[edge.b];
         next->Clear();
         auto& level = diagram.levels[step];
         level.resize(table->Size());
@@ -91,42 +68,16 @@ LinkDiagram BuildLinkDiagram(const SweepGraph& links, const SweepPlan& plan,
                     if (terminal(entering[static_cast<std::size_t>(k)])) groups.Mark(before + k);
             std::int32_t children[2];
             for (const Branch branch : {Branch::Fails, Branch::Works}) {
-                Groups now = groups;
-                if (branch == Branch::Works && now.of[pa] != now.of[pb])
-                    now.Merge(now.of[pb], now.of[pa]);
-                // A leaving node's piece ends when no staying node holds it; a piece with a
-                // terminal ends the question: Joined if it holds them all, else Apart.
-                int ended = 0, endedMarked = 0;
-                bool counted[MaxWidth] = {};
-                for (const int at : leaving) {
-                    const int piece = now.of[at];
-                    if (counted[piece]) continue;
-                    bool held = false;
-                    for (int q = 0; q < size && !held; ++q)
-                        held = !isLeaving[q] && now.of[q] == piece;
-                    if (held) continue;
-                    counted[piece] = true, ++ended;
-                    if (all || now.Marked(piece)) ++endedMarked;
-                }
-                std::int32_t& child = children[branch == Branch::Works];
-                if (endedMarked > 0) {
-                    bool otherMarked = false;
-                    for (int q = 0; q < size && !otherMarked; ++q)
-                        otherMarked = !isLeaving[q] && (all || now.Marked(now.of[q]));
-                    child = endedMarked == 1 && !otherMarked && everyTerminalIn
-                                ? LinkDiagram::Joined
-                                : LinkDiagram::Apart;
-                    continue;
-                }
-                now.Without(leaving);
-                child = static_cast<std::int32_t>(next->Index(now.Canonical()));
+                Key key = 0;
+                const Transit transit = Move(groups, at, branch, all, everyTerminalIn, key);
+                children[branch == Branch::Works] =
+                    transit == Transit::Apart    ? LinkDiagram::Apart
+                    : transit == Transit::Joined ? LinkDiagram::Joined
+                                                 : static_cast<std::int32_t>(next->Index(key));
             }
             level[index] = {children[0], children[1]};
         }
-        for (const int at : leaving) frontier.erase(frontier.begin() + at);
-        for (int p = 0; p < static_cast<int>(frontier.size()); ++p) position[frontier[p]] = p;
-        for (const int v : {edge.a, edge.b})
-            if (last[v] == static_cast<int>(step)) position[v] = -2;  // gone for good
+        frontier.Leave();
         // The diagram, and the two passes' figures it will hold (a long double each way).
         bytes += static_cast<double>(level.size()) *
                  (sizeof(LinkDiagram::Node) + 2 * sizeof(long double));

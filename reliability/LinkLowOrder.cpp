@@ -68,8 +68,7 @@ LowOrder LinkLowOrder(const SweepGraph& links, const SweepPlan& plan,
         throw SweepTooLarge(plan.width,
                             "its cuts of " + std::to_string(top) + " links are too many to count");
     const std::size_t span = static_cast<std::size_t>(top) + 1;
-    if (plan.width > MaxWidth || plan.Bytes(span * sizeof(Term)) > static_cast<double>(budget))
-        throw SweepTooLarge(plan.width, plan.Bytes(span * sizeof(Term)), budget);
+    CheckFits(plan, span * sizeof(Term), budget);
 
     // A state cut off at an edge holds every set of the edges after it too: their sums by size
     // (as Terms: the sets' number, their products, and their products times their sums), per edge.

@@ -13,9 +13,7 @@ std::vector<std::string> LinkPolynomial(const SweepGraph& links, const SweepPlan
     const std::size_t span = static_cast<std::size_t>(
         std::max<std::int64_t>(m - static_cast<std::int64_t>(links.vertices) + 2, 1));
     const std::size_t width = primes.size() * span;
-    if (plan.width > MaxWidth ||
-        plan.Bytes(width * sizeof(std::uint64_t)) > static_cast<double>(budget))
-        throw SweepTooLarge(plan.width, plan.Bytes(width * sizeof(std::uint64_t)), budget);
+    CheckFits(plan, width * sizeof(std::uint64_t), budget);
     struct Evaluator {
         const std::vector<std::uint64_t>& primes;
         std::size_t span;

@@ -7,9 +7,7 @@ std::vector<long double> LinkUnreliability(const LinkReduction& reduction, const
                                            std::span<const std::vector<long double>> failures,
                                            std::size_t budget, const SweepControls& controls) {
     const std::size_t count = failures.size();
-    if (plan.width > MaxWidth ||
-        plan.Bytes(count * sizeof(long double)) > static_cast<double>(budget))
-        throw SweepTooLarge(plan.width, plan.Bytes(count * sizeof(long double)), budget);
+    CheckFits(plan, count * sizeof(long double), budget);
     std::vector<ReducedOdds> odds;
     for (const auto& failure : failures) odds.push_back(ApplyReduction(reduction, failure));
     std::vector<long double> u(count, 0);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "Frontier.h"
 #include "StateTable.h"
 #include "SweepErrors.h"
 #include "SweepGraph.h"
@@ -22,6 +23,40 @@
 
 enum class Branch { Fails, Works };
 
+// Where a state goes at a step, one branch of its edge: on to the next step's state (its key), or
+// to an end, the terminals (every node, with `all`) parted for good (Apart) or all joined (Joined).
+// `groups` has the step's entering nodes appended (and marked, where they are terminals);
+// `everyTerminalIn`: none is still to enter after this step.
+enum class Transit { On, Apart, Joined };
+inline Transit Move(Groups now, const Frontier::Step& at, Branch branch, bool all,
+                    bool everyTerminalIn, Key& key) {
+    if (branch == Branch::Works && now.of[at.a] != now.of[at.b])
+        now.Merge(now.of[at.b], now.of[at.a]);
+    // A leaving node's piece ends when no staying node holds it; a piece with a terminal ends the
+    // question: Joined if it holds them all, else Apart.
+    int endedMarked = 0;
+    bool counted[MaxWidth] = {};
+    for (const int leaving : at.leaving) {
+        const int piece = now.of[leaving];
+        if (counted[piece]) continue;
+        bool held = false;
+        for (int q = 0; q < at.size && !held; ++q) held = !at.isLeaving[q] && now.of[q] == piece;
+        if (held) continue;
+        counted[piece] = true;
+        if (all || now.Marked(piece)) ++endedMarked;
+    }
+    if (endedMarked > 0) {
+        bool otherMarked = false;
+        for (int q = 0; q < at.size && !otherMarked; ++q)
+            otherMarked = !at.isLeaving[q] && (all || now.Marked(now.of[q]));
+        return endedMarked == 1 && !otherMarked && everyTerminalIn ? Transit::Joined
+                                                                   : Transit::Apart;
+    }
+    now.Without(at.leaving);
+    key = now.Canonical();
+    return Transit::On;
+}
+
 // Runs the sweep over a connected graph; evaluator.Start(values) sets the first state's values,
 // and evaluator(edge, from, to, branch) moves a state's values into its successor's, `to` null
 // where the network falls apart. `width` numbers of T a state. Gives the last table: one state
@@ -31,78 +66,31 @@ std::unique_ptr<StateTable<T>> PartitionSweep(const SweepGraph& graph, const Swe
                                               std::size_t width, std::size_t budget,
                                               Evaluator& evaluator,
                                               const SweepControls& controls = {}) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline =
-        controls.seconds > 0 ? Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                                  std::chrono::duration<double>(controls.seconds))
-                             : Clock::time_point::max();
+    const SweepClock clock(controls);
     const std::size_t steps = plan.order.size();
-    std::vector<int> last(static_cast<std::size_t>(graph.vertices), -1);
-    for (std::size_t step = 0; step < steps; ++step) {
-        const auto& edge = graph.edges[static_cast<std::size_t>(plan.order[step])];
-        last[edge.a] = last[edge.b] = static_cast<int>(step);
-    }
-    std::vector<int> frontier, position(static_cast<std::size_t>(graph.vertices), -1);
+    Frontier frontier(graph, plan);
     auto table = std::make_unique<StateTable<T>>(width),
          next = std::make_unique<StateTable<T>>(width);
     evaluator.Start(table->Values(Key{0}));
 
     for (std::size_t step = 0; step < steps; ++step) {
-        if (controls.stop && controls.stop->load(std::memory_order_relaxed)) throw SweepStopped();
-        if (controls.seconds > 0 && Clock::now() > deadline) throw SweepOutOfTime();
+        clock.Check();
         const int e = plan.order[step];
-        const auto& edge = graph.edges[static_cast<std::size_t>(e)];
-        std::vector<int> entering;
-        for (const int v : {edge.a, edge.b})
-            if (position[v] < 0 && std::find(entering.begin(), entering.end(), v) == entering.end())
-                entering.push_back(v);
-        const int before = static_cast<int>(frontier.size());
-        for (const int v : entering)
-            position[v] = static_cast<int>(frontier.size()), frontier.push_back(v);
-        const int size = static_cast<int>(frontier.size());
-        if (size > MaxWidth) throw SweepTooLarge(size, 0, budget);
-        std::vector<int> leaving;
-        bool isLeaving[MaxWidth] = {};
-        for (const int v : {edge.a, edge.b})
-            if (last[v] == static_cast<int>(step) && !isLeaving[position[v]])
-                leaving.push_back(position[v]), isLeaving[position[v]] = true;
-        std::sort(leaving.rbegin(), leaving.rend());
-        const bool lastStep = step + 1 == steps;
-        const int staying = size - static_cast<int>(leaving.size());
+        const Frontier::Step& at = frontier.Enter(step, MaxWidth, budget);
+        const bool everyIn = frontier.Unseen() == 0;
         next->Clear();
-        const int pa = position[edge.a], pb = position[edge.b];
         for (std::size_t index = 0; index < table->Size(); ++index) {
-            Groups groups = Groups::Of(table->KeyAt(index), before);
-            groups.Append(static_cast<int>(entering.size()));
+            Groups groups = Groups::Of(table->KeyAt(index), at.before);
+            groups.Append(static_cast<int>(at.entering.size()));
             const T* values = table->ValuesAt(index);
             for (const Branch branch : {Branch::Fails, Branch::Works}) {
-                Groups now = groups;
-                if (branch == Branch::Works && now.of[pa] != now.of[pb])
-                    now.Merge(now.of[pb], now.of[pa]);
-                // A leaving node's piece is cut off when no staying node holds it.
-                int cutOff = 0;
-                bool counted[MaxWidth] = {};
-                for (const int at : leaving) {
-                    const int piece = now.of[at];
-                    if (counted[piece]) continue;
-                    bool held = false;
-                    for (int q = 0; q < size && !held; ++q)
-                        held = !isLeaving[q] && now.of[q] == piece;
-                    if (!held) counted[piece] = true, ++cutOff;
-                }
-                // The whole network closes as one piece only at the end.
-                if (cutOff > 1 || (cutOff == 1 && (staying > 0 || !lastStep))) {
-                    evaluator(e, values, nullptr, branch);
-                    continue;
-                }
-                now.Without(leaving);
-                evaluator(e, values, next->Values(now.Canonical()), branch);
+                Key key = 0;  // the empty frontier, where the whole network ends joined
+                const Transit transit = Move(groups, at, branch, true, everyIn, key);
+                evaluator(e, values, transit == Transit::Apart ? nullptr : next->Values(key),
+                          branch);
             }
         }
-        for (const int at : leaving) frontier.erase(frontier.begin() + at);
-        for (int p = 0; p < static_cast<int>(frontier.size()); ++p) position[frontier[p]] = p;
-        for (const int v : {edge.a, edge.b})
-            if (last[v] == static_cast<int>(step)) position[v] = -2;  // gone for good
+        frontier.Leave();
         if (table->Bytes() + next->Bytes() > static_cast<double>(budget))
             throw SweepTooLarge(plan.width, table->Bytes() + next->Bytes(), budget);
         std::swap(table, next);

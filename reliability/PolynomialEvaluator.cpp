@@ -22,9 +22,7 @@ std::vector<std::string> SweepPolynomial(const SweepGraph& graph, const SweepPla
     // F_j, the sets of j failed dual edges that are a forest, j < vertices: per prime.
     const std::size_t span = static_cast<std::size_t>(std::max(graph.vertices, 1));
     const std::size_t width = primes.size() * span;
-    if (plan.width > MaxWidth ||
-        plan.Bytes(width * sizeof(std::uint64_t)) > static_cast<double>(budget))
-        throw SweepTooLarge(plan.width, plan.Bytes(width * sizeof(std::uint64_t)), budget);
+    CheckFits(plan, width * sizeof(std::uint64_t), budget);
     struct Evaluator {
         const std::vector<std::uint64_t>& primes;
         std::size_t span;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "Frontier.h"
 #include "StateTable.h"
 #include "SweepErrors.h"
 #include "SweepGraph.h"
@@ -29,44 +30,21 @@ template <class T, class Evaluator>
 std::unique_ptr<StateTable<T>> Sweep(const SweepGraph& graph, const SweepPlan& plan,
                                      std::size_t width, std::size_t budget, Evaluator& evaluator,
                                      const SweepControls& controls = {}) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline =
-        controls.seconds > 0 ? Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                                  std::chrono::duration<double>(controls.seconds))
-                             : Clock::time_point::max();
-    std::vector<int> last(static_cast<std::size_t>(graph.vertices), -1);
-    for (std::size_t step = 0; step < plan.order.size(); ++step) {
-        const auto& edge = graph.edges[static_cast<std::size_t>(plan.order[step])];
-        last[edge.a] = last[edge.b] = static_cast<int>(step);
-    }
-    std::vector<int> frontier, position(static_cast<std::size_t>(graph.vertices), -1);
+    const SweepClock clock(controls);
+    Frontier frontier(graph, plan);
     auto table = std::make_unique<StateTable<T>>(width),
          next = std::make_unique<StateTable<T>>(width);
     evaluator.Start(table->Values(Key{0}));
 
     for (std::size_t step = 0; step < plan.order.size(); ++step) {
-        if (controls.stop && controls.stop->load(std::memory_order_relaxed)) throw SweepStopped();
-        if (controls.seconds > 0 && Clock::now() > deadline) throw SweepOutOfTime();
+        clock.Check();
         const auto& edge = graph.edges[static_cast<std::size_t>(plan.order[step])];
-        // New vertices join the frontier at its end, each a group of its own.
-        std::vector<int> entering;
-        for (const int v : {edge.a, edge.b})
-            if (position[v] < 0 && std::find(entering.begin(), entering.end(), v) == entering.end())
-                entering.push_back(v);
-        const int before = static_cast<int>(frontier.size());
-        for (const int v : entering)
-            position[v] = static_cast<int>(frontier.size()), frontier.push_back(v);
-        const int size = static_cast<int>(frontier.size());
-        if (size > MaxWidth) throw SweepTooLarge(size, 0, budget);
-        // Vertices whose last edge this is leave it, highest position first.
-        std::vector<int> leaving;
-        for (const int v : {edge.a, edge.b})
-            if (last[v] == static_cast<int>(step) &&
-                std::find(leaving.begin(), leaving.end(), position[v]) == leaving.end())
-                leaving.push_back(position[v]);
-        std::sort(leaving.rbegin(), leaving.rend());
+        const Frontier::Step& at = frontier.Enter(step, MaxWidth, budget);
+        const int before = at.before;
+        const std::vector<int>& entering = at.entering;
+        const std::vector<int>& leaving = at.leaving;
         next->Clear();
-        const int pa = position[edge.a], pb = position[edge.b];
+        const int pa = at.a, pb = at.b;
         for (std::size_t index = 0; index < table->Size(); ++index) {
             Groups groups = Groups::Of(table->KeyAt(index), before);
             groups.Append(static_cast<int>(entering.size()));
@@ -92,12 +70,7 @@ std::unique_ptr<StateTable<T>> Sweep(const SweepGraph& graph, const SweepPlan& p
                 if (edge.width > 1) evaluator(edge, values, nullptr, Fate::ClosesTwice);
             }
         }
-        for (auto at = leaving.begin(); at != leaving.end(); ++at) {
-            frontier.erase(frontier.begin() + *at);
-        }
-        for (int p = 0; p < static_cast<int>(frontier.size()); ++p) position[frontier[p]] = p;
-        for (const int v : {edge.a, edge.b})
-            if (last[v] == static_cast<int>(step)) position[v] = -2;  // gone for good
+        frontier.Leave();
         if (table->Bytes() + next->Bytes() > static_cast<double>(budget))
             throw SweepTooLarge(plan.width, table->Bytes() + next->Bytes(), budget);
         std::swap(table, next);

@@ -5,6 +5,7 @@
 #include <numeric>
 #include <queue>
 
+#include "SweepErrors.h"
 #include "SweepState.h"
 
 double SweepPlan::States() const {
@@ -120,4 +121,9 @@ SweepPlan PlanSweep(const SweepGraph& graph) {
     SweepPlan best = PlanFrom(graph, Layers(graph, around, hub, false));
     SweepPlan far = PlanFrom(graph, Layers(graph, around, hub, true));
     return far.width < best.width ? far : best;
+}
+
+void CheckFits(const SweepPlan& plan, std::size_t values, std::size_t budget) {
+    if (plan.width > MaxWidth || plan.Bytes(values) > static_cast<double>(budget))
+        throw SweepTooLarge(plan.width, plan.Bytes(values), budget);
 }

@@ -20,3 +20,7 @@ struct SweepPlan {
 };
 
 SweepPlan PlanSweep(const SweepGraph& graph);
+
+// Refuses, before it starts, a sweep in this plan whose states of `values` bytes each would pass
+// the budget, or whose frontier passes what a state's key holds (SweepTooLarge).
+void CheckFits(const SweepPlan& plan, std::size_t values, std::size_t budget);

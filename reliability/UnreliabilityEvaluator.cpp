@@ -7,9 +7,7 @@ std::vector<long double> SweepUnreliability(const SweepGraph& graph, const Sweep
                                             std::span<const long double> ps, std::size_t budget,
                                             const SweepControls& controls) {
     const std::size_t count = ps.size();
-    if (plan.width > MaxWidth ||
-        plan.Bytes(count * sizeof(long double)) > static_cast<double>(budget))
-        throw SweepTooLarge(plan.width, plan.Bytes(count * sizeof(long double)), budget);
+    CheckFits(plan, count * sizeof(long double), budget);
     std::vector<long double> u(count, 0);
     // Per edge and p: none of its width fails, exactly one does, two or more do; each computed
     // without cancellation.
