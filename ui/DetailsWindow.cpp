@@ -65,7 +65,9 @@ QString DetailsWindow::Text() const {
 }
 
 void DetailsWindow::ListNodes() {
-    const NetworkDual* network = cues_.OfNetwork() ? cues_.Network().get() : nullptr;
+    // Kept, not only compared: a new network never takes the place of the one listed unnoticed.
+    const std::shared_ptr<const NetworkDual> network =
+        cues_.OfNetwork() ? cues_.Network() : nullptr;
     if (network == listed_) return;
     listed_ = network;
     const QSignalBlocker quiet(nodes_);

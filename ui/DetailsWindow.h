@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 class DetailsPictures;
 struct NetworkDual;
@@ -44,5 +45,5 @@ class DetailsWindow : public QWidget {
     QPlainTextEdit* text_;
     DetailsPictures* pictures_;
     QListWidget* nodes_;
-    const NetworkDual* listed_ = nullptr;  // whose nodes the list holds
+    std::shared_ptr<const NetworkDual> listed_;  // whose nodes the list holds
 };
