@@ -172,6 +172,14 @@ LowOrder DiagramLowOrder(const LinkDiagram& diagram, const SweepGraph& links,
         if (terminals.empty() || terminals[static_cast<std::size_t>(v)])
             fewest = std::min(fewest, degree[static_cast<std::size_t>(v)]);
     const std::size_t span = static_cast<std::size_t>(fewest) + 2;
+    // The counts stay exact in 128 bits while C(m, fewest + 1) does.
+    long double sets = 1;
+    const auto m = static_cast<long double>(links.edges.size());
+    for (std::size_t k = 0; k + 1 < span; ++k)
+        sets = sets * (m - static_cast<long double>(k)) / static_cast<long double>(k + 1);
+    if (sets > 1e38L)
+        throw SweepTooLarge(diagram.width, "its cuts of " + std::to_string(span - 1) +
+                                               " links are too many to count");
     // Bottom up, by the number of links failed from this level on: the sets that end apart, the
     // sum of their products, and of their products times their sums (as LinkLowOrder's terms).
     struct Term {

@@ -57,6 +57,7 @@ std::vector<LinkImportance> DiagramImportance(const LinkDiagram& diagram,
                                               std::span<const long double> linkP);
 
 // The fewest links whose failure parts the terminals, their number, and the next size, as
-// LinkLowOrder gives them for every node (LinkSweep.h), with the links' own p where given.
+// LinkLowOrder gives them for every node (LinkSweep.h), with the links' own p where given. Counts
+// past 128 bits (terminals on very many links) are refused (SweepTooLarge).
 LowOrder DiagramLowOrder(const LinkDiagram& diagram, const SweepGraph& links,
                          const std::vector<char>& terminals, std::span<const long double> linkP);
