@@ -349,9 +349,17 @@ Findings Analysis::Find(const Request& request, const SampleListener& progress) 
                 ownP ? subject_.linkP
                      : std::vector<long double>(static_cast<std::size_t>(Own().Links()),
                                                 request.ps.front());
+            // The shares of U come from the diagram the other findings share, where it fits.
+            const LinkDiagram* diagram = nullptr;
+            if (request.sweptShares && request.links > 0) try {
+                    diagram = &Own().Diagram(policy_.sweepBudget, {stop_, policy_.sweepSeconds});
+                } catch (const SweepStopped&) {
+                    throw AnalysisStopped();
+                } catch (const std::runtime_error&) {  // too large, or too long: first order
+                }
             found.links =
                 OwnLinkFindings(subject_.network->network, found.D, request.cuts, request.links,
-                                linkP, ownP, request.sweptShares, stop_, subject_.terminals);
+                                linkP, ownP, diagram, stop_, subject_.terminals);
         } else {
             found.links =
                 subject_.network
@@ -385,9 +393,11 @@ void Analysis::Investments(const Request& request, Findings& found) {
     }
     if (request.ps.empty()) throw std::invalid_argument("the links are weighed at a p");
     const Network& network = subject_.network->network;
-    std::vector<long double> p =
+    // Each link's p as given; the hardening plan changes a copy of it.
+    const std::vector<long double> given =
         subject_.linkP.empty() ? std::vector<long double>(network.links.size(), request.ps.front())
                                : subject_.linkP;
+    std::vector<long double> p = given;
     const LinkDiagram* diagram = nullptr;
     try {
         diagram = &Own().Diagram(policy_.sweepBudget, {stop_, policy_.sweepSeconds});
@@ -413,7 +423,7 @@ void Analysis::Investments(const Request& request, Findings& found) {
             options.threads = policy_.threads;
             options.stop = stop_;
             const SampledImportance weights =
-                SampleLinkImportance(Own().Graph(), p, options, subject_.terminals);
+                SampleLinkImportance(Own().Graph(), given, options, subject_.terminals);
             if (stop_ && stop_->load()) throw AnalysisStopped();
             for (std::size_t l = 0; l < p.size(); ++l)
                 found.importance.push_back({named(l), weights.birnbaum[l].U, weights.perfectU[l].U,
@@ -455,14 +465,10 @@ void Analysis::Investments(const Request& request, Findings& found) {
     }
     // Each new link added alone: the sweep of the network with it.
     if (!request.candidates.empty()) {
-        const std::vector<long double> base =
-            subject_.linkP.empty()
-                ? std::vector<long double>(network.links.size(), request.ps.front())
-                : subject_.linkP;
         for (const Request::Candidate& candidate : request.candidates) {
             if (stop_ && stop_->load()) throw AnalysisStopped();
             SweepGraph links = Own().Graph();
-            std::vector<long double> withP = base;
+            std::vector<long double> withP = given;
             if (candidate.u != candidate.v) {
                 links.edges.push_back({candidate.u, candidate.v, 1});
                 withP.push_back(candidate.p);

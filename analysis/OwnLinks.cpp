@@ -25,10 +25,8 @@ int OwnLinks::Width() {
 
 const LowOrder& OwnLinks::Low(std::span<const long double> linkP, std::size_t budget,
                               const SweepControls& controls) {
-    if (!low_)
-        low_ = terminals_.empty()
-                   ? LinkLowOrder(graph_, Plan(), linkP, budget, controls)
-                   : DiagramLowOrder(Diagram(budget, controls), graph_, terminals_, linkP);
+    if (!low_ && terminals_.empty()) low_ = LowOrderFromBridges(graph_, linkP);
+    if (!low_) low_ = DiagramLowOrder(Diagram(budget, controls), graph_, terminals_, linkP);
     return *low_;
 }
 

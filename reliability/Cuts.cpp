@@ -188,8 +188,9 @@ LinkFindings DualLinks(const DualTable& table, int d, int cutCount, int linkCoun
 }
 
 LinkFindings OwnLinkFindings(const Network& network, int d, int cutCount, int linkCount,
-                             std::span<const long double> linkP, bool ownP, bool sweep,
-                             const std::atomic<bool>* stop, const std::vector<char>& terminals) {
+                             std::span<const long double> linkP, bool ownP,
+                             const LinkDiagram* diagram, const std::atomic<bool>* stop,
+                             const std::vector<char>& terminals) {
     const SweepGraph links = LinksGraph(network);
     CutSource source;
     source.links = NamesOf(network);
@@ -203,22 +204,16 @@ LinkFindings OwnLinkFindings(const Network& network, int d, int cutCount, int li
                            std::to_string(links.edges.size()) + " links for cuts of " +
                            std::to_string(d);
     };
-    // Shares of U: each link's U were it never to fail, all from one diagram of the sweep.
+    // Shares of U: each link's U were it never to fail, all from the diagram of the sweep.
     source.shares = [&]() -> std::optional<std::vector<double>> {
-        try {
-            const LinkDiagram diagram =
-                BuildLinkDiagram(links, PlanSweep(links), terminals, ShareBudget, {stop, 0});
-            const long double u = DiagramU(diagram, linkP);
-            const auto importance = DiagramImportance(diagram, linkP);
-            std::vector<double> share(links.edges.size(), 0);
-            for (std::size_t k = 0; k < share.size() && u > 0; ++k)
-                share[k] = static_cast<double>((u - importance[k].perfectU) / u);
-            return share;
-        } catch (const std::runtime_error&) {  // too large, or stopped
-            return std::nullopt;
-        }
+        const long double u = DiagramU(*diagram, linkP);
+        const auto importance = DiagramImportance(*diagram, linkP);
+        std::vector<double> share(links.edges.size(), 0);
+        for (std::size_t k = 0; k < share.size() && u > 0; ++k)
+            share[k] = static_cast<double>((u - importance[k].perfectU) / u);
+        return share;
     };
-    LinkFindings found = Find(source, d, cutCount, linkCount, sweep, stop);
+    LinkFindings found = Find(source, d, cutCount, linkCount, diagram != nullptr, stop);
     if (!refused.note.empty()) return refused;
     return found;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DualTable.h"
+#include "LinkDiagram.h"
 #include "NetworkDual.h"
 
 // Which links: the minimum cuts by name (--cuts) and the links ranked by how much they matter
@@ -51,11 +52,13 @@ LinkFindings DualLinks(const DualTable& table, int d, int cutCount, int linkCoun
 // The same from a network's own links, where it has no dual or its links their own p: each
 // link's p in `linkP` (the same for every link where `ownP` is false); the first-order shares
 // weigh each cut by the product of its links' p, and with their own p the links are ranked by
-// their share of U first (a link in no minimum cut may carry most of it). With `terminals` (by
-// node), the cuts are those that part them and U is theirs.
+// their share of U first (a link in no minimum cut may carry most of it). The shares of U come
+// from `diagram` (the sweep of these links, LinkDiagram.h), where one is given; else they are
+// first order. With `terminals` (by node), the cuts are those that part them and U is theirs.
 //
 //   K3,3 at p = 0.1, --cuts -> its six nodes' three links each
 LinkFindings OwnLinkFindings(const Network& network, int d, int cutCount, int linkCount,
-                             std::span<const long double> linkP, bool ownP, bool sweep = true,
+                             std::span<const long double> linkP, bool ownP,
+                             const LinkDiagram* diagram = nullptr,
                              const std::atomic<bool>* stop = nullptr,
                              const std::vector<char>& terminals = {});

@@ -181,7 +181,7 @@ LowOrder DiagramLowOrder(const LinkDiagram& diagram, const SweepGraph& links,
         throw SweepTooLarge(diagram.width, "its cuts of " + std::to_string(span - 1) +
                                                " links are too many to count");
     // Bottom up, by the number of links failed from this level on: the sets that end apart, the
-    // sum of their products, and of their products times their sums (as LinkLowOrder's terms).
+    // sum of their products, and of their products times their sums.
     struct Term {
         __extension__ unsigned __int128 count = 0;
         long double w = 0, v = 0;

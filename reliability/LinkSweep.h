@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -24,9 +25,10 @@ std::vector<long double> LinkUnreliability(const LinkReduction& reduction, const
                                            std::span<const std::vector<long double>> failures,
                                            std::size_t budget, const SweepControls& controls = {});
 
-// The network's minimum cuts and the next size, from one sweep of its own links (the graph of
-// LinksGraph, swept in `plan`): D, the fewest links whose failure disconnects it; C, the number
-// of such sets; and N_(D+1), the sets of D + 1 links that do. With each link's probability
+// The network's minimum cuts and the next size, from its bridges where it has some
+// (LowOrderFromBridges), else from the diagram of a sweep of its own links (LinkDiagram.h; the
+// graph of LinksGraph, swept in `plan`): D, the fewest links whose failure disconnects it; C, the
+// number of such sets; and N_(D+1), the sets of D + 1 links that do. With each link's probability
 // (linkP, by link; empty for one p), the sums over those sets of their links' product, W_D and
 // W_(D+1), and over the D-sets of their product times their links' sum, V_D: the first two
 // terms of U in the links' p are W_D and W_(D+1) - W_D * (sum of every p) + V_D.
@@ -39,6 +41,12 @@ struct LowOrder {
     double C = 0, nextN = 0;
     long double W = 0, nextW = 0, V = 0;
 };
+// Where the network has bridges, D = 1 and the rest follows from them and the pairs of other
+// links that disconnect it (each link taken out in turn, the bridges it leaves), with no sweep:
+// real backbones have spurs, and this takes m times the links' steps, not the sweep's states.
+// Nothing where there is no bridge, or the pairs would take too long.
+std::optional<LowOrder> LowOrderFromBridges(const SweepGraph& links,
+                                            std::span<const long double> linkP);
 LowOrder LinkLowOrder(const SweepGraph& links, const SweepPlan& plan,
                       std::span<const long double> linkP, std::size_t budget,
                       const SweepControls& controls = {});

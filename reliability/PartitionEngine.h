@@ -16,7 +16,7 @@
 // taken in the plan's order; each state records which frontier nodes the working edges so far
 // have joined into one piece. A piece whose last node leaves the frontier is cut off from the
 // rest for good, unless it is the whole network at the very end: the network has fallen apart.
-// An evaluator (LinkUnreliability.cpp, LinkLowOrder.cpp, LinkPolynomial.cpp) says what a state's
+// An evaluator (LinkUnreliability.cpp, LinkPolynomial.cpp, ConnectedCount.cpp) says what a state's
 // values become when an edge fails or works.
 //
 // Pieces are any partition of the frontier, not only the non-crossing ones of a planar dual.

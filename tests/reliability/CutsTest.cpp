@@ -106,7 +106,9 @@ TEST(Cuts, TheMinimumCutsOfANetworksOwnLinks) {
     const NetworkDual house = NetworkToDual("1 2\n2 3\n3 4\n4 1\n3 5\n4 5\n");
     const std::vector<long double> p(6, 0.1L);
     const LinkFindings dual = NetworkLinks(house, 2, 0, 6, 0.1L);
-    const LinkFindings own = OwnLinkFindings(house.network, 2, 0, 6, p, false);
+    const SweepGraph links = LinksGraph(house.network);
+    const LinkDiagram diagram = BuildLinkDiagram(links, PlanSweep(links), {}, 1 << 20);
+    const LinkFindings own = OwnLinkFindings(house.network, 2, 0, 6, p, false, &diagram);
     ASSERT_TRUE(own.exactShares);
     ASSERT_EQ(own.ranked.size(), dual.ranked.size());
     for (std::size_t k = 0; k < own.ranked.size(); ++k) {
