@@ -36,7 +36,7 @@ void Analysis::OwnCuts(Findings& found) {
     std::string why;
     try {
         const LowOrder& low =
-            Own().Low(subject_.linkP, policy_.sweepBudget, {stop_, policy_.sweepSeconds});
+            Own().Low(subject_.linkP, policy_.sweepBudget, Controls(policy_.sweepSeconds));
         found.cutsFound = true;
         found.D = low.D, found.C = low.C;
         // The next term's coefficient needs one p; with their own, P2 comes from the sums.
@@ -126,6 +126,10 @@ const SampleModel& Analysis::Model() {
     return *model_;
 }
 
+SweepControls Analysis::Controls(double seconds) const {
+    return {stop_, seconds, policy_.threads};
+}
+
 void Analysis::SweepAt(const std::vector<long double>& ps, std::size_t budget, double seconds) {
     std::vector<long double> missing;
     for (const long double p : ps)
@@ -142,14 +146,14 @@ void Analysis::SweepAt(const std::vector<long double>& ps, std::size_t budget, d
         for (std::size_t k = 0; subject_.linkP.empty() && k < missing.size(); ++k)
             failures.emplace_back(static_cast<std::size_t>(Own().Links()), missing[k]);
         try {
-            u = Own().U(failures, budget, {stop_, seconds});
+            u = Own().U(failures, budget, Controls(seconds));
         } catch (const SweepStopped&) {
             throw AnalysisStopped();
         }
         u.resize(missing.size(), u.front());
     } else {
         try {
-            u = SweepUnreliability(Graph(), Plan(), missing, budget, {stop_, seconds});
+            u = SweepUnreliability(Graph(), Plan(), missing, budget, Controls(seconds));
         } catch (const SweepStopped&) {
             throw AnalysisStopped();
         }
@@ -161,9 +165,9 @@ void Analysis::Polynomial(Findings& found) {
     if (N_.empty()) {
         try {
             N_ = subject_.OwnLinks()
-                     ? Own().Polynomial(policy_.sweepBudget, {stop_, policy_.sweepSeconds})
+                     ? Own().Polynomial(policy_.sweepBudget, Controls(policy_.sweepSeconds))
                      : SweepPolynomial(Graph(), Plan(), policy_.sweepBudget,
-                                       {stop_, policy_.sweepSeconds});
+                                       Controls(policy_.sweepSeconds));
         } catch (const SweepStopped&) {
             throw AnalysisStopped();
         }
@@ -352,7 +356,7 @@ Findings Analysis::Find(const Request& request, const SampleListener& progress) 
             // The shares of U come from the diagram the other findings share, where it fits.
             const LinkDiagram* diagram = nullptr;
             if (request.sweptShares && request.links > 0) try {
-                    diagram = &Own().Diagram(policy_.sweepBudget, {stop_, policy_.sweepSeconds});
+                    diagram = &Own().Diagram(policy_.sweepBudget, Controls(policy_.sweepSeconds));
                 } catch (const SweepStopped&) {
                     throw AnalysisStopped();
                 } catch (const std::runtime_error&) {  // too large, or too long: first order
@@ -400,7 +404,7 @@ void Analysis::Investments(const Request& request, Findings& found) {
     std::vector<long double> p = given;
     const LinkDiagram* diagram = nullptr;
     try {
-        diagram = &Own().Diagram(policy_.sweepBudget, {stop_, policy_.sweepSeconds});
+        diagram = &Own().Diagram(policy_.sweepBudget, Controls(policy_.sweepSeconds));
     } catch (const SweepStopped&) {
         throw AnalysisStopped();
     } catch (const std::runtime_error& error) {  // too large, or too long
@@ -476,7 +480,7 @@ void Analysis::Investments(const Request& request, Findings& found) {
             try {
                 const LinkDiagram with =
                     BuildLinkDiagram(links, PlanSweep(links), subject_.terminals,
-                                     policy_.sweepBudget, {stop_, policy_.sweepSeconds});
+                                     policy_.sweepBudget, Controls(policy_.sweepSeconds));
                 found.candidates.push_back({std::string(network.names[candidate.u]),
                                             std::string(network.names[candidate.v]), candidate.p,
                                             DiagramU(with, withP)});
@@ -503,10 +507,10 @@ std::string Analysis::ConnectedCount() {
         if (subject_.network && !subject_.dual) {
             const SweepGraph& links = Own().Graph();
             return LinkConnectedCount(links, PlanSweep(links), policy_.sweepBudget,
-                                      {stop_, policy_.sweepSeconds});
+                                      Controls(policy_.sweepSeconds));
         }
         return DualConnectedCount(Graph(), Plan(), policy_.sweepBudget,
-                                  {stop_, policy_.sweepSeconds});
+                                  Controls(policy_.sweepSeconds));
     } catch (const SweepStopped&) {
         throw AnalysisStopped();
     } catch (const SweepTooLarge& error) {

@@ -120,6 +120,8 @@ class Analysis {
     // U at every p not known yet, by the sweep (or the polynomial, once it is counted), kept for
     // later requests; throws what the sweep throws but its stop, which is AnalysisStopped.
     void SweepAt(const std::vector<long double>& ps, std::size_t budget, double seconds);
+    // The sweep's stop, its time and the policy's threads.
+    SweepControls Controls(double seconds) const;
     void Polynomial(Findings& found);
     void ExactFigures(const Request& request, Findings& found);
     std::vector<SampledU> SampledFigures(const std::vector<long double>& ps, double relError,

@@ -56,8 +56,9 @@ void Declare(CLI::App& app, CliOptions& options, Declared& declared) {
                        "the threads (default 1)")
             ->type_name("N");
     declared.threads = app.add_option("--threads", options.threads,
-                                      "with --sample: threads to sample on (default: every "
-                                      "core)")
+                                      "with --exact, --count-connected or --sample: threads to "
+                                      "sweep or sample on, the same results whatever their "
+                                      "number (default: every core)")
                            ->type_name("T")
                            ->check(CLI::Range(1, 1024));
     app.add_option("--max-memory", options.maxMemory,
@@ -134,10 +135,12 @@ std::optional<std::string> Conflict(const CliOptions& options, const Declared& d
     if (weighs && std::any_of(options.inputs.begin(), options.inputs.end(),
                               [](const Input& input) { return input.kind == Input::Kind::Dual; }))
         return "--terminals, --importance, --harden and --candidates take --network inputs";
-    for (const CLI::Option* option :
-         {declared.relError, declared.timeLimit, declared.seed, declared.threads})
+    for (const CLI::Option* option : {declared.relError, declared.timeLimit, declared.seed})
         if (option->count() > 0 && !options.sample)
             return option->get_name() + " goes with --sample";
+    if (declared.threads->count() > 0 && !options.sample && !options.exact &&
+        !options.countConnected)
+        return "--threads goes with --exact, --count-connected or --sample";
     if (!options.dualOut.empty() &&
         (options.inputs.size() != 1 || options.inputs[0].kind != Input::Kind::Network))
         return "--dual-out takes exactly one --network input";

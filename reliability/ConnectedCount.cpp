@@ -25,7 +25,7 @@ std::string DualConnectedCount(const SweepGraph& dual, const SweepPlan& plan, st
         }
     } evaluator{primes};
     const auto last = Sweep<std::uint64_t>(dual, plan, width, budget, evaluator, controls);
-    return FromResidues(primes, last->Size() > 0 ? last->ValuesAt(0) : nullptr);
+    return FromResidues(primes, last.empty() ? nullptr : last.data());
 }
 
 std::string LinkConnectedCount(const SweepGraph& links, const SweepPlan& plan, std::size_t budget,
@@ -44,5 +44,5 @@ std::string LinkConnectedCount(const SweepGraph& links, const SweepPlan& plan, s
     } evaluator{primes};
     const auto last =
         PartitionSweep<std::uint64_t>(links, plan, width, budget, evaluator, controls);
-    return FromResidues(primes, last->Size() > 0 ? last->ValuesAt(0) : nullptr);
+    return FromResidues(primes, last.empty() ? nullptr : last.data());
 }

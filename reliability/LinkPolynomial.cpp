@@ -34,5 +34,5 @@ std::vector<std::string> LinkPolynomial(const SweepGraph& links, const SweepPlan
     } evaluator{primes, span};
     const auto last =
         PartitionSweep<std::uint64_t>(links, plan, width, budget, evaluator, controls);
-    return CountsBesides(primes, last->Size() > 0 ? last->ValuesAt(0) : nullptr, span, m);
+    return CountsBesides(primes, last.empty() ? nullptr : last.data(), span, m);
 }

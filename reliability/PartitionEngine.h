@@ -1,16 +1,15 @@
 #pragma once
 
 #include <algorithm>
-#include <chrono>
-#include <memory>
 #include <vector>
 
 #include "Frontier.h"
-#include "StateTable.h"
+#include "StateShards.h"
 #include "SweepErrors.h"
 #include "SweepGraph.h"
 #include "SweepPlan.h"
 #include "SweepState.h"
+#include "SweepSteps.h"
 
 // The frontier sweep over a network's own links, apart from what it evaluates: the edges are
 // taken in the plan's order; each state records which frontier nodes the working edges so far
@@ -59,41 +58,45 @@ inline Transit Move(Groups now, const Frontier::Step& at, Branch branch, bool al
 
 // Runs the sweep over a connected graph; evaluator.Start(values) sets the first state's values,
 // and evaluator(edge, from, to, branch) moves a state's values into its successor's, `to` null
-// where the network falls apart. `width` numbers of T a state. Gives the last table: one state
-// (the empty frontier) holding the network connected.
+// where the network falls apart: on several threads at once for different successors (RunStep,
+// SweepSteps.h). `width` numbers of T a state. Gives the last state's values (the empty frontier,
+// the network connected), or nothing where no state reached it.
 template <class T, class Evaluator>
-std::unique_ptr<StateTable<T>> PartitionSweep(const SweepGraph& graph, const SweepPlan& plan,
-                                              std::size_t width, std::size_t budget,
-                                              Evaluator& evaluator,
-                                              const SweepControls& controls = {}) {
+std::vector<T> PartitionSweep(const SweepGraph& graph, const SweepPlan& plan, std::size_t width,
+                              std::size_t budget, Evaluator& evaluator,
+                              const SweepControls& controls = {}) {
     const SweepClock clock(controls);
-    const std::size_t steps = plan.order.size();
     Frontier frontier(graph, plan);
-    auto table = std::make_unique<StateTable<T>>(width),
-         next = std::make_unique<StateTable<T>>(width);
-    evaluator.Start(table->Values(Key{0}));
+    StateShards<T> table(width), next(width);
+    SweepTeam team(controls.threads);
+    MoveLists lists;
+    StartTable(table, evaluator);
 
-    for (std::size_t step = 0; step < steps; ++step) {
+    for (std::size_t step = 0; step < plan.order.size(); ++step) {
         clock.Check();
         const int e = plan.order[step];
         const Frontier::Step& at = frontier.Enter(step, MaxWidth, budget);
         const bool everyIn = frontier.Unseen() == 0;
-        next->Clear();
-        for (std::size_t index = 0; index < table->Size(); ++index) {
-            Groups groups = Groups::Of(table->KeyAt(index), at.before);
+        auto movesOf = [&](Key key, Moves& moves) {
+            Groups groups = Groups::Of(key, at.before);
             groups.Append(static_cast<int>(at.entering.size()));
-            const T* values = table->ValuesAt(index);
             for (const Branch branch : {Branch::Fails, Branch::Works}) {
-                Key key = 0;  // the empty frontier, where the whole network ends joined
-                const Transit transit = Move(groups, at, branch, true, everyIn, key);
-                evaluator(e, values, transit == Transit::Apart ? nullptr : next->Values(key),
-                          branch);
+                Key successor = 0;  // the empty frontier, where the whole network ends joined
+                if (Move(groups, at, branch, true, everyIn, successor) == Transit::Apart)
+                    moves.End(static_cast<int>(branch));
+                else
+                    moves.To(successor, static_cast<int>(branch));
             }
-        }
+        };
+        auto apply = [&](int branch, const T* from, T* to) {
+            evaluator(e, from, to, static_cast<Branch>(branch));
+        };
+        RunStep(table, next, team, lists, controls, movesOf, apply, [&] {
+            clock.Check();
+            CheckBytes(plan, table, next, lists, budget);
+        });
         frontier.Leave();
-        if (table->Bytes() + next->Bytes() > static_cast<double>(budget))
-            throw SweepTooLarge(plan.width, table->Bytes() + next->Bytes(), budget);
         std::swap(table, next);
     }
-    return table;
+    return LastValues(table);
 }

@@ -47,7 +47,7 @@ std::vector<std::string> SweepPolynomial(const SweepGraph& graph, const SweepPla
         }
     } evaluator{primes, span};
     const auto last = Sweep<std::uint64_t>(graph, plan, width, budget, evaluator, controls);
-    const std::uint64_t* forests = last->Size() > 0 ? last->ValuesAt(0) : nullptr;
+    const std::uint64_t* forests = last.empty() ? nullptr : last.data();
     return CountsBesides(primes, forests, span, links);
 }
 

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <memory>
 #include <vector>
 
 #include "Frontier.h"
-#include "StateTable.h"
+#include "StateShards.h"
 #include "SweepErrors.h"
 #include "SweepGraph.h"
 #include "SweepPlan.h"
 #include "SweepState.h"
+#include "SweepSteps.h"
 
 // The frontier sweep itself, apart from what it evaluates: the dual's edges are taken in the
 // plan's order; each state records which frontier vertices the failed edges so far have joined;
@@ -23,57 +23,60 @@
 // already (Closes), two or more of its width when they are apart (ClosesTwice).
 enum class Fate { Stays, Joins, Closes, ClosesTwice };
 
-// Runs the sweep; evaluator.Start(values) sets the first state's values, and evaluator(edge,
-// from, to, fate) moves a state's values into its successor's (`to` is null when a cycle closes),
-// `width` numbers of T a state. Gives the last table: one state, the empty frontier.
+// Runs the sweep; evaluator.Start(values) sets the first state's values, evaluator.Enter(edge),
+// where it has one, readies it for an edge's step, and evaluator(edge, from, to, fate) moves a
+// state's values into its successor's (`to` is null when a cycle closes), `width` numbers of T a
+// state: on several threads at once for different successors (RunStep, SweepSteps.h). Gives the
+// last state's values (the empty frontier), or nothing where no state reached it.
 template <class T, class Evaluator>
-std::unique_ptr<StateTable<T>> Sweep(const SweepGraph& graph, const SweepPlan& plan,
-                                     std::size_t width, std::size_t budget, Evaluator& evaluator,
-                                     const SweepControls& controls = {}) {
+std::vector<T> Sweep(const SweepGraph& graph, const SweepPlan& plan, std::size_t width,
+                     std::size_t budget, Evaluator& evaluator, const SweepControls& controls = {}) {
     const SweepClock clock(controls);
     Frontier frontier(graph, plan);
-    auto table = std::make_unique<StateTable<T>>(width),
-         next = std::make_unique<StateTable<T>>(width);
-    evaluator.Start(table->Values(Key{0}));
+    StateShards<T> table(width), next(width);
+    SweepTeam team(controls.threads);
+    MoveLists lists;
+    StartTable(table, evaluator);
 
     for (std::size_t step = 0; step < plan.order.size(); ++step) {
         clock.Check();
         const auto& edge = graph.edges[static_cast<std::size_t>(plan.order[step])];
         const Frontier::Step& at = frontier.Enter(step, MaxWidth, budget);
+        if constexpr (requires { evaluator.Enter(edge); }) evaluator.Enter(edge);
         const int before = at.before;
-        const std::vector<int>& entering = at.entering;
-        const std::vector<int>& leaving = at.leaving;
-        next->Clear();
-        const int pa = at.a, pb = at.b;
-        for (std::size_t index = 0; index < table->Size(); ++index) {
-            Groups groups = Groups::Of(table->KeyAt(index), before);
-            groups.Append(static_cast<int>(entering.size()));
-            const T* values = table->ValuesAt(index);
-            const int ga = groups.of[pa], gb = groups.of[pb];
-            if (leaving.empty()) {
+        const int entering = static_cast<int>(at.entering.size());
+        auto movesOf = [&](Key key, Moves& moves) {
+            Groups groups = Groups::Of(key, before);
+            groups.Append(entering);
+            const int ga = groups.of[at.a], gb = groups.of[at.b];
+            if (at.leaving.empty()) {
                 // New groups come last and numbered after the others: still canonical.
-                Key key = table->KeyAt(index);
                 for (int position = before; position < groups.size; ++position)
                     key |= Key{groups.of[position]} << (KeyBits * position);
-                evaluator(edge, values, next->Values(key), Fate::Stays);
+                moves.To(key, static_cast<int>(Fate::Stays));
             } else {
                 Groups stays = groups;
-                stays.Without(leaving);
-                evaluator(edge, values, next->Values(stays.Canonical()), Fate::Stays);
+                stays.Without(at.leaving);
+                moves.To(stays.Canonical(), static_cast<int>(Fate::Stays));
             }
             if (ga == gb) {
-                evaluator(edge, values, nullptr, Fate::Closes);
+                moves.End(static_cast<int>(Fate::Closes));
             } else {
                 groups.Merge(gb, ga);
-                groups.Without(leaving);
-                evaluator(edge, values, next->Values(groups.Canonical()), Fate::Joins);
-                if (edge.width > 1) evaluator(edge, values, nullptr, Fate::ClosesTwice);
+                groups.Without(at.leaving);
+                moves.To(groups.Canonical(), static_cast<int>(Fate::Joins));
+                if (edge.width > 1) moves.End(static_cast<int>(Fate::ClosesTwice));
             }
-        }
+        };
+        auto apply = [&](int fate, const T* from, T* to) {
+            evaluator(edge, from, to, static_cast<Fate>(fate));
+        };
+        RunStep(table, next, team, lists, controls, movesOf, apply, [&] {
+            clock.Check();
+            CheckBytes(plan, table, next, lists, budget);
+        });
         frontier.Leave();
-        if (table->Bytes() + next->Bytes() > static_cast<double>(budget))
-            throw SweepTooLarge(plan.width, table->Bytes() + next->Bytes(), budget);
         std::swap(table, next);
     }
-    return table;
+    return LastValues(table);
 }

@@ -7,10 +7,15 @@
 
 // Why a frontier sweep gives no answer, and what ends one early.
 
-// A stop from outside (SweepStopped) and a time (SweepOutOfTime), read between two edges.
+// A stop from outside (SweepStopped) and a time (SweepOutOfTime), read between two edges (and
+// between the parts of a wide one); the threads a wide step may share (SweepSteps.h), which
+// change how long it takes, never what it gives.
 struct SweepControls {
     const std::atomic<bool>* stop = nullptr;
     double seconds = 0;  // 0: no time limit
+    int threads = 1;  // 0: one a core
+    // The fewest states of a step that is split into shards and shared (0: WideStepStates).
+    std::size_t wideStates = 0;
 };
 
 // A sweep that would pass its memory budget, refused before it starts (or as soon as it passes).

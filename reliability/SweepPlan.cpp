@@ -15,8 +15,10 @@ double SweepPlan::States() const {
 }
 
 double SweepPlan::Bytes(std::size_t values) const {
-    // Two tables at a time, each key with its slot (the table at most half full) and values.
-    return 2 * States() * (sizeof(Key) + 2 * sizeof(std::uint32_t) + static_cast<double>(values));
+    // Each state its key, its values and its slot (a shard at most 70 % full, about half on
+    // average); the next step's table grows while the last one's shards are given back, so the
+    // two overlap by about half of one (SweepSteps.h).
+    return 1.5 * States() * (sizeof(Key) + 2 * sizeof(std::uint32_t) + static_cast<double>(values));
 }
 
 namespace {

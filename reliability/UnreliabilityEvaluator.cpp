@@ -42,13 +42,15 @@ std::vector<long double> SweepUnreliability(const SweepGraph& graph, const Sweep
         std::span<const long double> ps;
         std::vector<long double>& u;
         decltype(odds)& make;
-        const SweepGraph::Edge* current = nullptr;
+        std::int32_t width = 0;
         Odds now;
         void Start(long double* values) { std::fill(values, values + ps.size(), 1.0L); }
-        void operator()(const SweepGraph::Edge& edge, const long double* from, long double* to,
+        // The odds depend on the width alone: most edges share them.
+        void Enter(const SweepGraph::Edge& edge) {
+            if (width != edge.width) width = edge.width, now = make(edge.width);
+        }
+        void operator()(const SweepGraph::Edge&, const long double* from, long double* to,
                         Fate fate) {
-            // The odds depend on the width alone: most edges share them.
-            if (!current || current->width != edge.width) current = &edge, now = make(edge.width);
             for (std::size_t k = 0; k < ps.size(); ++k) {
                 switch (fate) {
                     case Fate::Stays: to[k] += from[k] * now.none[k]; break;
@@ -58,7 +60,7 @@ std::vector<long double> SweepUnreliability(const SweepGraph& graph, const Sweep
                 }
             }
         }
-    } evaluator{ps, u, odds, nullptr, {}};
+    } evaluator{ps, u, odds, 0, {}};
     Sweep<long double>(graph, plan, count, budget, evaluator, controls);
     // Loops close a cycle on their own: U = 1 - (1 - p)^L (1 - U') = (1 - (1 - p)^L) + (1 - p)^L
     // U'.

@@ -291,7 +291,7 @@ TEST(Analysis, ExactElseSampled) {
         ADD_FAILURE() << "no error";
     } catch (const AnalysisError& error) {
         EXPECT_STREQ(error.what(),
-                     "the exact sweep's frontier is 7 wide: it would need about 27 KiB, above "
+                     "the exact sweep's frontier is 7 wide: it would need about 21 KiB, above "
                      "the budget of 1 KiB; no exact U for it (try a larger --max-memory)");
     }
     request.sample = true;

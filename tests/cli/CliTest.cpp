@@ -646,12 +646,17 @@ TEST(Cli, SamplingStopsAtItsTimeLimitAndSaysSo) {
               std::string::npos)
         << run.err;
 
-    for (const std::string option : {"--seed", "--threads", "--rel-error", "--time-limit"}) {
+    for (const std::string option : {"--seed", "--rel-error", "--time-limit"}) {
         const Outcome alone = Cli({option, "1", "--network", House});
         EXPECT_EQ(alone.status, 2);
         EXPECT_EQ(alone.err, "planar-reliability-cli: " + option +
                                  " goes with --sample\nRun with --help for usage.\n");
     }
+    const Outcome threadsAlone = Cli({"--threads", "2", "--network", House});
+    EXPECT_EQ(threadsAlone.status, 2);
+    EXPECT_EQ(threadsAlone.err,
+              "planar-reliability-cli: --threads goes with --exact, --count-connected or "
+              "--sample\nRun with --help for usage.\n");
 }
 
 }  // namespace
