@@ -52,7 +52,7 @@ std::vector<T> Sweep(const SweepGraph& graph, const SweepPlan& plan, std::size_t
             if (at.leaving.empty()) {
                 // New groups come last and numbered after the others: still canonical.
                 for (int position = before; position < groups.size; ++position)
-                    key |= Key{groups.of[position]} << (KeyBits * position);
+                    key |= Key{groups.of[position]} << FieldAt[position];
                 moves.To(key, static_cast<int>(Fate::Stays));
             } else {
                 Groups stays = groups;

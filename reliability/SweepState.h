@@ -1,38 +1,54 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
-// A state of the frontier sweep: the group of each frontier position, 4 bits a position, groups
-// numbered in order of first appearance so that equal partitions have equal keys. Sixteen
-// positions are enough: a frontier wider than that has up to Catalan(17) = 1.3 * 10^8 states,
-// past any budget. Where only some nodes must stay connected (terminals), a group may be marked
-// as holding one: a bit a group above the positions (MarkBits), which leaves room for twelve.
+// A state of the frontier sweep: the group of each frontier position, groups numbered in order
+// of first appearance so that equal partitions have equal keys. Numbered so, the group at
+// position p is at most p, and p's field holds just that: none for position 0, one bit for 1,
+// two for 2 and 3, three for 4 to 7, four for 8 to 15, five from 16. Nineteen positions fill the
+// 64 bits (a frontier wider than that has up to Catalan(20) = 6.6 * 10^9 states, past any
+// budget); four bits a position would have held sixteen. Where only some nodes must stay
+// connected (terminals), a group may be marked as holding one: a bit a group above the positions
+// (MarkBits), which leaves room for twelve.
 //
-//   groups 0 1 0 2 -> key 0x2010;   Merge(1, 0) then Canonical() -> groups 0 0 0 1, key 0x1000
-//   groups 0 1, group 1 marked -> key 0x10 | 1 << (MarkBits + 1)
+//   groups 0 1 0 2 -> key 0b10001 (1 at bit 0, 2 at bits 3-4);
+//                      Merge(1, 0) then Canonical() -> groups 0 0 0 1, key 0b1000
+//   groups 0 1, group 1 marked -> key 1 | 1 << (MarkBits + 1)
 using Key = std::uint64_t;
-inline constexpr int KeyBits = 4;
-inline constexpr int MaxWidth = 64 / KeyBits;
+inline constexpr int MaxWidth = 19;
 inline constexpr int MarkBits = 48;  // where the marks start: twelve positions below them
-inline constexpr int MaxMarkedWidth = MarkBits / KeyBits;
+inline constexpr int MaxMarkedWidth = 12;
+
+// Where position p's field starts, and its width: FieldAt[p + 1] - FieldAt[p].
+inline constexpr auto FieldAt = [] {
+    std::array<int, MaxWidth + 1> at{};
+    for (int p = 0; p < MaxWidth; ++p) at[p + 1] = at[p] + std::bit_width(static_cast<unsigned>(p));
+    return at;
+}();
+static_assert(FieldAt[MaxWidth] == 64 && FieldAt[MaxMarkedWidth] <= MarkBits);
 
 struct Groups {
     std::uint8_t of[MaxWidth];
     int size = 0;
-    std::uint16_t marked = 0;  // by group: it holds a terminal
+    std::uint32_t marked = 0;  // by group: it holds a terminal
 
     static Groups Of(Key key, int size) {
         Groups groups;
         groups.size = size;
-        for (int position = 0; position < size; ++position)
-            groups.of[position] = static_cast<std::uint8_t>(key >> (KeyBits * position) & 15);
+        for (int position = 1; position < size; ++position)
+            groups.of[position] = static_cast<std::uint8_t>(
+                key >> FieldAt[position] &
+                ((Key{1} << (FieldAt[position + 1] - FieldAt[position])) - 1));
+        groups.of[0] = 0;
         return groups;
     }
     static Groups OfMarked(Key key, int size) {
         Groups groups = Of(key & ((Key{1} << MarkBits) - 1), size);
-        groups.marked = static_cast<std::uint16_t>(key >> MarkBits);
+        groups.marked = static_cast<std::uint32_t>(key >> MarkBits);
         return groups;
     }
     bool Marked(int group) const { return marked >> group & 1; }
@@ -48,15 +64,14 @@ struct Groups {
                 to = next++;
                 if (Marked(of[position])) key |= Key{1} << (MarkBits + to);
             }
-            key |= Key(static_cast<std::uint8_t>(to)) << (KeyBits * position);
+            key |= Key(static_cast<std::uint8_t>(to)) << FieldAt[position];
         }
         return key;
     }
     void Merge(int from, int into) {
         for (int position = 0; position < size; ++position)
             if (of[position] == from) of[position] = static_cast<std::uint8_t>(into);
-        if (Marked(from))
-            marked = static_cast<std::uint16_t>((marked | 1u << into) & ~(1u << from));
+        if (Marked(from)) marked = (marked | 1u << into) & ~(1u << from);
     }
     // Positions taken out, highest first: the ones above each move down.
     void Without(const std::vector<int>& positions) {
@@ -71,8 +86,8 @@ struct Groups {
             fresh = std::max(fresh, of[position] + 1);
         for (int k = 0; k < count; ++k) {
             of[size++] = static_cast<std::uint8_t>(fresh + k);
-            marked = static_cast<std::uint16_t>(marked & ~(1u << (fresh + k)));  // a gone group's
+            marked &= ~(1u << (fresh + k));  // a gone group's
         }
     }
-    void Mark(int position) { marked = static_cast<std::uint16_t>(marked | 1u << of[position]); }
+    void Mark(int position) { marked |= 1u << of[position]; }
 };

@@ -129,9 +129,9 @@ TEST(SweepThreads, SameFiguresWhateverTheThreads) {
     }
 }
 
-// A stop asked for in the middle of a shared step ends the sweep, and a team keeps working after
-// one of its threads threw.
-TEST(SweepThreads, AStopEndsASharedStepAndATeamOutlivesAnError) {
+// A stop asked for in the middle of a shared step ends the sweep, so does a budget passed as it
+// goes, and a team keeps working after one of its threads threw.
+TEST(SweepThreads, AStopOrTheBudgetEndsASharedStepAndATeamOutlivesAnError) {
     const SweepGraph grid = DualOf(Grid(7, 7));
     const SweepPlan plan = PlanSweep(grid);
     std::atomic<bool> stop{false};
@@ -150,6 +150,26 @@ TEST(SweepThreads, AStopEndsASharedStepAndATeamOutlivesAnError) {
     } evaluator{stop};
     EXPECT_THROW(Sweep<int>(grid, plan, 1, DefaultSweepBudget, evaluator, controls), SweepStopped);
     EXPECT_LT(evaluator.moves, 2000);
+
+    // The budget is checked as the shards go, not only before (where the callers estimate it).
+    SweepControls shared;
+    shared.threads = 2;
+    shared.wideStates = 32;
+    OrderPrint print;
+    const SweepGraph nine = DualOf(Grid(9, 9));
+    const SweepPlan ninePlan = PlanSweep(nine);
+    try {
+        Sweep<std::uint64_t>(nine, ninePlan, 1, 256 << 10, print, shared);
+        ADD_FAILURE() << "no refusal";
+    } catch (const SweepTooLarge& error) {
+        const std::string what = error.what();
+        EXPECT_EQ(what.rfind("the exact sweep's frontier is " + std::to_string(ninePlan.width) +
+                                 " wide: it would need about ",
+                             0),
+                  0u)
+            << what;
+        EXPECT_NE(what.find(", above the budget of 256 KiB"), std::string::npos) << what;
+    }
 
     SweepTeam team(3);
     std::vector<int> ran(3, 0);
