@@ -5,7 +5,7 @@
 #include <vector>
 
 // planar-reliability-cli [--json] [--exact [--polynomial] [--max-memory SIZE]] [-p P]...
-//                        [--sample [--rel-error E] [--time-limit S] [--seed N] [--threads T]]
+//                        [--sample [--rel-error E] [--time-limit S] [--seed N]] [--threads T]
 //                        [--cuts [K]] [--links [K]] [--link-p NAME] [--terminals A,B[,C...]]
 //                        [--importance] [--harden K] [--candidates FILE] [--count-connected]
 //                        (--network FILE | --dual FILE)... [--dual-out FILE]

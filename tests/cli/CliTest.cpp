@@ -652,6 +652,11 @@ TEST(Cli, SamplingStopsAtItsTimeLimitAndSaysSo) {
         EXPECT_EQ(alone.err, "planar-reliability-cli: " + option +
                                  " goes with --sample\nRun with --help for usage.\n");
     }
+    // With the sweep, the threads change nothing that is printed.
+    const Outcome oneThread = Cli({"--exact", "--threads", "1", "--network", House});
+    const Outcome twoThreads = Cli({"--exact", "--threads", "2", "--network", House});
+    EXPECT_EQ(oneThread.status, 0) << oneThread.err;
+    EXPECT_EQ(twoThreads.out, oneThread.out);
     const Outcome threadsAlone = Cli({"--threads", "2", "--network", House});
     EXPECT_EQ(threadsAlone.status, 2);
     EXPECT_EQ(threadsAlone.err,
