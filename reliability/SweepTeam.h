@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-// The threads a sweep's wide steps share. Run(job) calls job(t) for t = 0 .. Threads() - 1, the
+// The threads a sweep's wide steps share. Run(job) calls job(t) for t = 0 .. Ready() - 1, the
 // caller's own thread as t = 0, and returns once every call has returned, rethrowing the first
 // exception one of them threw. The other threads start at the first Run (or Ready) and end with
 // the team; where the system gives fewer threads than asked, the team works with those it got.
