@@ -65,38 +65,26 @@ template <class T, class Evaluator>
 std::vector<T> PartitionSweep(const SweepGraph& graph, const SweepPlan& plan, std::size_t width,
                               std::size_t budget, Evaluator& evaluator,
                               const SweepControls& controls = {}) {
-    const SweepClock clock(controls);
-    Frontier frontier(graph, plan);
-    StateShards<T> table(width), next(width);
-    SweepTeam team(controls.threads);
-    MoveLists lists;
-    StartTable(table, evaluator);
-
-    for (std::size_t step = 0; step < plan.order.size(); ++step) {
-        clock.Check();
-        const int e = plan.order[step];
-        const Frontier::Step& at = frontier.Enter(step, MaxWidth, budget);
-        const bool everyIn = frontier.Unseen() == 0;
-        auto movesOf = [&](Key key, Moves& moves) {
-            Groups groups = Groups::Of(key, at.before);
-            groups.Append(static_cast<int>(at.entering.size()));
-            for (const Branch branch : {Branch::Fails, Branch::Works}) {
-                Key successor = 0;  // the empty frontier, where the whole network ends joined
-                if (Move(groups, at, branch, true, everyIn, successor) == Transit::Apart)
-                    moves.End(static_cast<int>(branch));
-                else
-                    moves.To(successor, static_cast<int>(branch));
-            }
-        };
-        auto apply = [&](int branch, const T* from, T* to) {
-            evaluator(e, from, to, static_cast<Branch>(branch));
-        };
-        RunStep(table, next, team, lists, controls, movesOf, apply, [&] {
-            clock.Check();
-            CheckBytes(plan, table, next, lists, budget);
+    return RunSweep<T>(
+        graph, plan, width, budget, evaluator, controls,
+        [&](std::size_t step, const Frontier::Step& at, const Frontier& frontier, auto&& run) {
+            const int e = plan.order[step];
+            const bool everyIn = frontier.Unseen() == 0;
+            run(
+                [&](Key key, Moves& moves) {
+                    Groups groups = Groups::Of(key, at.before);
+                    groups.Append(static_cast<int>(at.entering.size()));
+                    for (const Branch branch : {Branch::Fails, Branch::Works}) {
+                        Key successor =
+                            0;  // the empty frontier, where the whole network ends joined
+                        if (Move(groups, at, branch, true, everyIn, successor) == Transit::Apart)
+                            moves.End(static_cast<int>(branch));
+                        else
+                            moves.To(successor, static_cast<int>(branch));
+                    }
+                },
+                [&](int branch, const T* from, T* to) {
+                    evaluator(e, from, to, static_cast<Branch>(branch));
+                });
         });
-        frontier.Leave();
-        std::swap(table, next);
-    }
-    return LastValues(table);
 }

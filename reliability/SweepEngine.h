@@ -31,52 +31,38 @@ enum class Fate { Stays, Joins, Closes, ClosesTwice };
 template <class T, class Evaluator>
 std::vector<T> Sweep(const SweepGraph& graph, const SweepPlan& plan, std::size_t width,
                      std::size_t budget, Evaluator& evaluator, const SweepControls& controls = {}) {
-    const SweepClock clock(controls);
-    Frontier frontier(graph, plan);
-    StateShards<T> table(width), next(width);
-    SweepTeam team(controls.threads);
-    MoveLists lists;
-    StartTable(table, evaluator);
-
-    for (std::size_t step = 0; step < plan.order.size(); ++step) {
-        clock.Check();
-        const auto& edge = graph.edges[static_cast<std::size_t>(plan.order[step])];
-        const Frontier::Step& at = frontier.Enter(step, MaxWidth, budget);
-        if constexpr (requires { evaluator.Enter(edge); }) evaluator.Enter(edge);
-        const int before = at.before;
-        const int entering = static_cast<int>(at.entering.size());
-        auto movesOf = [&](Key key, Moves& moves) {
-            Groups groups = Groups::Of(key, before);
-            groups.Append(entering);
-            const int ga = groups.of[at.a], gb = groups.of[at.b];
-            if (at.leaving.empty()) {
-                // New groups come last and numbered after the others: still canonical.
-                for (int position = before; position < groups.size; ++position)
-                    key |= Key{groups.of[position]} << FieldAt[position];
-                moves.To(key, static_cast<int>(Fate::Stays));
-            } else {
-                Groups stays = groups;
-                stays.Without(at.leaving);
-                moves.To(stays.Canonical(), static_cast<int>(Fate::Stays));
-            }
-            if (ga == gb) {
-                moves.End(static_cast<int>(Fate::Closes));
-            } else {
-                groups.Merge(gb, ga);
-                groups.Without(at.leaving);
-                moves.To(groups.Canonical(), static_cast<int>(Fate::Joins));
-                if (edge.width > 1) moves.End(static_cast<int>(Fate::ClosesTwice));
-            }
-        };
-        auto apply = [&](int fate, const T* from, T* to) {
-            evaluator(edge, from, to, static_cast<Fate>(fate));
-        };
-        RunStep(table, next, team, lists, controls, movesOf, apply, [&] {
-            clock.Check();
-            CheckBytes(plan, table, next, lists, budget);
+    return RunSweep<T>(
+        graph, plan, width, budget, evaluator, controls,
+        [&](std::size_t step, const Frontier::Step& at, const Frontier&, auto&& run) {
+            const auto& edge = graph.edges[static_cast<std::size_t>(plan.order[step])];
+            if constexpr (requires { evaluator.Enter(edge); }) evaluator.Enter(edge);
+            const int before = at.before;
+            const int entering = static_cast<int>(at.entering.size());
+            auto movesOf = [&](Key key, Moves& moves) {
+                Groups groups = Groups::Of(key, before);
+                groups.Append(entering);
+                const int ga = groups.of[at.a], gb = groups.of[at.b];
+                if (at.leaving.empty()) {
+                    // New groups come last and numbered after the others: still canonical.
+                    for (int position = before; position < groups.size; ++position)
+                        key |= Key{groups.of[position]} << FieldAt[position];
+                    moves.To(key, static_cast<int>(Fate::Stays));
+                } else {
+                    Groups stays = groups;
+                    stays.Without(at.leaving);
+                    moves.To(stays.Canonical(), static_cast<int>(Fate::Stays));
+                }
+                if (ga == gb) {
+                    moves.End(static_cast<int>(Fate::Closes));
+                } else {
+                    groups.Merge(gb, ga);
+                    groups.Without(at.leaving);
+                    moves.To(groups.Canonical(), static_cast<int>(Fate::Joins));
+                    if (edge.width > 1) moves.End(static_cast<int>(Fate::ClosesTwice));
+                }
+            };
+            run(movesOf, [&](int fate, const T* from, T* to) {
+                evaluator(edge, from, to, static_cast<Fate>(fate));
+            });
         });
-        frontier.Leave();
-        std::swap(table, next);
-    }
-    return LastValues(table);
 }

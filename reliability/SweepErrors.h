@@ -13,7 +13,7 @@
 struct SweepControls {
     const std::atomic<bool>* stop = nullptr;
     double seconds = 0;  // 0: no time limit
-    int threads = 1;  // 0: one a core
+    int threads = 1;     // 0: one a core
     // The fewest states of a step that is split into shards and shared (0: WideStepStates).
     std::size_t wideStates = 0;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ChunkLists.h"
+#include "Frontier.h"
 #include "StateShards.h"
 #include "SweepErrors.h"
 #include "SweepPlan.h"
@@ -184,4 +185,33 @@ std::vector<T> LastValues(const StateShards<T>& table) {
     std::vector<T> values(table.Width());
     table.Load(table.ValuesAt(0, 0), values.data());
     return values;
+}
+
+// The frame every sweep shares: the first state, the plan's steps in order, each one's states
+// moved by RunStep with the stop, the clock and the budget checked between groups of shards, and
+// the last state's values. step(index, at, frontier, run) readies the step's edge and calls
+// run(movesOf, apply) once.
+template <class T, class Evaluator, class Step>
+std::vector<T> RunSweep(const SweepGraph& graph, const SweepPlan& plan, std::size_t width,
+                        std::size_t budget, Evaluator& evaluator, const SweepControls& controls,
+                        Step&& step) {
+    const SweepClock clock(controls);
+    Frontier frontier(graph, plan);
+    StateShards<T> table(width), next(width);
+    SweepTeam team(controls.threads);
+    MoveLists lists;
+    StartTable(table, evaluator);
+    for (std::size_t index = 0; index < plan.order.size(); ++index) {
+        clock.Check();
+        const Frontier::Step& at = frontier.Enter(index, MaxWidth, budget);
+        step(index, at, frontier, [&](auto&& movesOf, auto&& apply) {
+            RunStep(table, next, team, lists, controls, movesOf, apply, [&] {
+                clock.Check();
+                CheckBytes(plan, table, next, lists, budget);
+            });
+        });
+        frontier.Leave();
+        std::swap(table, next);
+    }
+    return LastValues(table);
 }
