@@ -4,9 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <unistd.h>
+
 #include "CycleConstant.h"
 #include "DisconnectionEstimate.h"
 #include "FrontierSweep.h"
+#include "LinkPlan.h"
 #include "LinkSampler.h"
 
 namespace {
@@ -15,6 +18,12 @@ namespace {
 constexpr double JudgingSweepWork = 1e6;
 constexpr std::size_t JudgingSweepBudget = std::size_t{64} << 20;
 constexpr std::size_t JudgedDualEdges = 10'000;
+
+// The machine's memory: a sweep that would need more is pointed to sampling.
+double MachineMemory() {
+    const long pages = sysconf(_SC_PHYS_PAGES), size = sysconf(_SC_PAGE_SIZE);
+    return pages > 0 && size > 0 ? static_cast<double>(pages) * static_cast<double>(size) : 0;
+}
 
 }  // namespace
 
@@ -41,7 +50,7 @@ void Analysis::OwnCuts(Findings& found) {
         found.D = low.D, found.C = low.C;
         // The next term's coefficient needs one p; with their own, P2 comes from the sums.
         c2_.emplace();
-        if (subject_.linkP.empty())
+        if (subject_.linkP.empty() && low.next)
             *c2_ = low.nextN - (static_cast<double>(Own().Links()) - low.D) * low.C;
         return;
     } catch (const SweepStopped&) {
@@ -51,11 +60,13 @@ void Analysis::OwnCuts(Findings& found) {
     } catch (const SweepOutOfTime& error) {
         why = error.what();
     }
-    if (subject_.known && subject_.linkP.empty()) {  // its bridges, counted without a sweep
+    // Its bridges, counted without a sweep: the whole network's, never the terminals'.
+    if (subject_.known && subject_.linkP.empty() && subject_.terminals.empty()) {
         found.cutsFound = true;
         found.D = subject_.known->D, found.C = subject_.known->C;
         return;
     }
+    found.cutsRefused = true;
     found.noCut =
         "its fewest links that disconnect it are counted by a sweep of its own links: " + why;
 }
@@ -66,7 +77,7 @@ Estimate Analysis::OwnEstimate(long double p) const {
     for (const long double each : subject_.linkP) sum += each;
     const long double next = low.W + low.nextW - low.W * sum + low.V;
     Estimate estimate{p, static_cast<double>(low.W), {}, {}, {}, {}};
-    estimate.second = SecondOrderEstimate{next, next != 0 ? (low.W - next) / next : 0};
+    if (low.next) estimate.second = SecondOrderEstimate{next, next != 0 ? (low.W - next) / next : 0};
     return estimate;
 }
 
@@ -89,6 +100,7 @@ void Analysis::FindCuts(Findings& found) {
                 ": the dual has no cycle of length 2 to 5; a forgotten outer face is the usual "
                 "cause";
     } catch (const WorkLimitExceeded&) {
+        found.cutsRefused = true;
         found.noCut = "the count of the dual's cycles stopped after its step limit";
     }
 }
@@ -177,6 +189,7 @@ void Analysis::Polynomial(Findings& found) {
             std::find_if(N_.begin(), N_.end(), [](const std::string& n) { return n != "0"; });
         if (first != N_.end()) {
             found.cutsFound = true;
+            found.cutsRefused = false;
             found.noCut.clear();
             found.D = static_cast<int>(first - N_.begin());
             found.C = std::stod(*first);
@@ -206,7 +219,10 @@ void Analysis::ExactFigures(const Request& request, Findings& found) {
         ps.insert(ps.end(), request.alsoSweep.begin(), request.alsoSweep.end());
         try {
             if (request.exact) found.width = Width();
-            if (request.exact && (request.polynomial || !found.cutsFound)) Polynomial(found);
+            // The polynomial is every node's: it never stands in for the terminals' cuts.
+            if (request.exact && (request.polynomial || !found.cutsFound) &&
+                subject_.terminals.empty())
+                Polynomial(found);
             try {
                 SweepAt(ps, policy_.sweepBudget, policy_.sweepSeconds);
             } catch (const SweepTooLarge& error) {
@@ -216,8 +232,8 @@ void Analysis::ExactFigures(const Request& request, Findings& found) {
             }
             if (request.polynomial) found.N = N_;
         } catch (const SweepTooLarge& error) {
-            noExact_ =
-                NoExactU{NoExactU::Why::TooLarge, error.Width(), error.OverBudget(), error.what()};
+            noExact_ = NoExactU{NoExactU::Why::TooLarge, error.Width(), error.OverBudget(),
+                                error.what(), error.Bytes()};
         } catch (const SweepOutOfTime& error) {
             noExact_ = NoExactU{NoExactU::Why::TooLong, Width(), false, error.what()};
         }
@@ -226,9 +242,13 @@ void Analysis::ExactFigures(const Request& request, Findings& found) {
         found.width = -1;
         found.noExact = noExact_;
         if (!request.sample)
-            throw AnalysisError(
-                noExact_->note +
-                (noExact_->overBudget ? "; no exact U for it (try a larger --max-memory)" : ""));
+            throw AnalysisError(noExact_->note + "; no exact U for it (" +
+                                (noExact_->overBudget && noExact_->bytes > 0 &&
+                                         noExact_->bytes <= MachineMemory()
+                                     ? "try a larger --max-memory, or --sample"
+                                     : "more than this machine holds: --sample gives U with its "
+                                       "interval") +
+                                ")");
     }
 }
 
@@ -325,6 +345,7 @@ Findings Analysis::Find(const Request& request, const SampleListener& progress) 
         // Without a dual cycle of 2 to 5 links, the sampler's listed cuts give D and C.
         if (!found.cutsFound && model_ && model_->Cuts().Shortest() > 0) {
             found.cutsFound = true;
+            found.cutsRefused = false;
             found.noCut.clear();
             found.D = model_->Cuts().Shortest();
             found.C = static_cast<double>(model_->Cuts().CountOfSize(found.D));
@@ -479,7 +500,7 @@ void Analysis::Investments(const Request& request, Findings& found) {
             }
             try {
                 const LinkDiagram with =
-                    BuildLinkDiagram(links, PlanSweep(links), subject_.terminals,
+                    BuildLinkDiagram(links, PlanLinks(links), subject_.terminals,
                                      policy_.sweepBudget, Controls(policy_.sweepSeconds));
                 found.candidates.push_back({std::string(network.names[candidate.u]),
                                             std::string(network.names[candidate.v]), candidate.p,
@@ -506,7 +527,7 @@ std::string Analysis::ConnectedCount() {
     try {
         if (subject_.network && !subject_.dual) {
             const SweepGraph& links = Own().Graph();
-            return LinkConnectedCount(links, PlanSweep(links), policy_.sweepBudget,
+            return LinkConnectedCount(links, PlanLinks(links), policy_.sweepBudget,
                                       Controls(policy_.sweepSeconds));
         }
         return DualConnectedCount(Graph(), Plan(), policy_.sweepBudget,

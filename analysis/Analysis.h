@@ -38,7 +38,8 @@
 //   the tripled ring of 12, exact       -> D = 6, C = 66 from the polynomial, U from it too
 //   the 6 x 6 grid, exact, 1 KiB budget -> AnalysisError "the exact sweep's frontier is 7 wide: it
 //                                          would need about 27 KiB, above the budget of 1 KiB; no
-//                                          exact U for it (try a larger --max-memory)"
+//                                          exact U for it (try a larger --max-memory, or
+//                                          --sample)"
 //   the same, exact and sampled         -> NoExactU TooLarge (width 7), U sampled
 //   the house at p = 0.3, nothing asked -> U = 0.342126 all the same, to judge P (a cheap sweep)
 //   K3,3 at p = 0.1, exact              -> D = 3, C = 6, U by the sweep of its own links

@@ -28,6 +28,7 @@ struct NoExactU {
     int width = -1;
     bool overBudget = false;  // TooLarge: by its memory, not by its polynomial's size
     std::string note;         // the sweep's own words
+    double bytes = 0;         // TooLarge: what it would need, 0 past counting
 };
 
 // A link's importance: dU/dp (Birnbaum's), and U were it never to fail.
@@ -59,6 +60,7 @@ struct Findings {
     int D = 0;
     double C = 0;
     std::string noCut;
+    bool cutsRefused = false;  // noCut: a sweep or a count gave way, which is no answer
     std::optional<double> c2;         // the next term's coefficient, where the dual gives it
     std::vector<Estimate> estimates;  // cutsFound: one for each p, in the order given
     int width = -1;                   // exact: the sweep's frontier (0 in pieces)

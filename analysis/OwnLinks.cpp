@@ -1,5 +1,8 @@
 #include "OwnLinks.h"
 
+#include "LinkPlan.h"
+#include "TerminalCuts.h"
+
 OwnLinks::OwnLinks(const Network& network, std::vector<char> terminals)
     : graph_(LinksGraph(network)), terminals_(std::move(terminals)) {}
 
@@ -9,7 +12,7 @@ const LinkDiagram& OwnLinks::Diagram(std::size_t budget, const SweepControls& co
 }
 
 const SweepPlan& OwnLinks::Plan() {
-    if (!plan_) plan_ = PlanSweep(graph_);
+    if (!plan_) plan_ = PlanLinks(graph_);
     return *plan_;
 }
 
@@ -20,13 +23,21 @@ const SweepPlan& OwnLinks::ReducedPlan() {
 }
 
 int OwnLinks::Width() {
-    return ReducedPlan().width;
+    return terminals_.empty() ? ReducedPlan().width : Plan().width;
 }
 
 const LowOrder& OwnLinks::Low(std::span<const long double> linkP, std::size_t budget,
                               const SweepControls& controls) {
     if (!low_ && terminals_.empty()) low_ = LowOrderFromBridges(graph_, linkP);
-    if (!low_) low_ = DiagramLowOrder(Diagram(budget, controls), graph_, terminals_, linkP);
+    if (low_) return *low_;
+    try {
+        low_ = DiagramLowOrder(Diagram(budget, controls), graph_, terminals_, linkP);
+    } catch (const SweepTooLarge&) {
+        // The terminals' cuts listed one by one, where their sweep does not fit.
+        if (terminals_.empty() || !(low_ = LowOrderFromCuts(graph_, terminals_, linkP))) throw;
+    } catch (const SweepOutOfTime&) {
+        if (terminals_.empty() || !(low_ = LowOrderFromCuts(graph_, terminals_, linkP))) throw;
+    }
     return *low_;
 }
 

@@ -20,10 +20,11 @@ class OwnLinks {
 
     const SweepGraph& Graph() const { return graph_; }
     std::int64_t Links() const { return static_cast<std::int64_t>(graph_.edges.size()); }
-    // The reduced graph's frontier: the width of the sweep of U.
+    // The frontier of the sweep of U: the reduced graph's, or with terminals the diagram's.
     int Width();
     const SweepPlan& ReducedPlan();
-    // D, C and the next size, with the links' own p where given (LinkSweep.h).
+    // D, C and the next size, with the links' own p where given (LinkSweep.h); with terminals
+    // whose diagram does not fit, their cuts listed, without the next size.
     const LowOrder& Low(std::span<const long double> linkP, std::size_t budget,
                         const SweepControls& controls);
     // U for each set of link probabilities.

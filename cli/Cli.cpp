@@ -72,6 +72,10 @@ int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ost
             continue;
         }
         out << (options.json ? JsonReport(result) : TextReport(result)) << '\n';
+        // A count that gave way is no answer: said where errors go, and not a success.
+        if (result.status == InputResult::Status::NoCut && result.cutsRefused)
+            err << "planar-reliability-cli: " << result.file << ": " << result.noCut << '\n',
+                status = 1;
         for (const auto& fault : WritePictures(result, these))
             err << "planar-reliability-cli: " << fault << '\n', status = 1;
         if (options.dualOut.empty()) continue;

@@ -8,6 +8,7 @@
 #include "FrontierSweep.h"
 #include "LinkDiagram.h"
 #include "LinkGraph.h"
+#include "TerminalCuts.h"
 #include "LinkSweep.h"
 #include "MinimumCuts.h"
 
@@ -199,6 +200,12 @@ LinkFindings OwnLinkFindings(const Network& network, int d, int cutCount, int li
     source.byShare = ownP;
     LinkFindings refused;
     source.cuts = [&](const CutVisit& visit) {
+        if (!terminals.empty()) {
+            if (!VisitTerminalCuts(links, terminals, MaxListedTerminalCuts, visit))
+                refused.note = "the terminals' minimum cuts are too many to list: more than " +
+                               std::to_string(MaxListedTerminalCuts);
+            return;
+        }
         if (!VisitMinimumCutsOfLinks(links, d, visit, terminals))
             refused.note = "its minimum cuts are too many to list: a search of " +
                            std::to_string(links.edges.size()) + " links for cuts of " +

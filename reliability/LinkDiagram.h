@@ -21,7 +21,7 @@
 //
 // Terminals: the nodes that must stay connected (two-terminal or k-terminal reliability); none
 // given, every node (all-terminal, as everywhere else). With terminals the frontier holds at
-// most twelve nodes (their marks share the state's key), else sixteen.
+// most fifteen nodes (their marks share the state's key), else nineteen.
 //
 //   the triangle, links at 0.1, 0.2, 0.3      -> U = 0.098; importance of the 0.3 link 0.26,
 //                                                U were it never to fail 0.02

@@ -46,12 +46,12 @@ LinkReduction ReduceLinks(const SweepGraph& graph) {
         if (around[v].empty()) throw std::invalid_argument("the network is not connected");
         const auto [u, e1] = *around[v].begin();
         if (around[v].size() == 1) {
-            reduction.steps.push_back({LinkReduction::Step::Kind::Leaf, e1, -1});
+            reduction.steps.push_back({LinkReduction::Step::Kind::Leaf, e1, -1, v});
             around[u].erase(v);
             work.push_back(u);
         } else {
             const auto [w, e2] = *std::next(around[v].begin());
-            reduction.steps.push_back({LinkReduction::Step::Kind::Series, e1, e2});
+            reduction.steps.push_back({LinkReduction::Step::Kind::Series, e1, e2, v});
             around[u].erase(v), around[w].erase(v);
             join(u, w, nextId++);
             work.push_back(u), work.push_back(w);

@@ -23,7 +23,8 @@ SweepGraph LinksGraph(const Network& network);
 struct LinkReduction {
     struct Step {
         enum class Kind { Parallel, Leaf, Series } kind;
-        int a, b;  // the edges it takes (b unused for a leaf), by id
+        int a, b;       // the edges it takes (b unused for a leaf), by id
+        int node = -1;  // the vertex a leaf or a series step takes away
     };
     SweepGraph graph;         // what is left, each edge of width 1, connected
     std::vector<int> kept;    // the id of each edge left: graph.edges[k] is kept[k]

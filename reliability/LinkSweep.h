@@ -40,6 +40,7 @@ struct LowOrder {
     int D = 0;
     double C = 0, nextN = 0;
     long double W = 0, nextW = 0, V = 0;
+    bool next = true;  // nextN and nextW found (not where the cuts were listed one by one)
 };
 // Where the network has bridges, D = 1 and the rest follows from them and the pairs of other
 // links that disconnect it (each link taken out in turn, the bridges it leaves), with no sweep:

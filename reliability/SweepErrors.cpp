@@ -4,8 +4,10 @@
 
 namespace {
 
-// "512 MiB", or "3 KiB" for what is smaller than one.
+// "512 MiB", or "3 KiB" for what is smaller than one; "over a million GiB" past that.
 std::string Size(double bytes) {
+    constexpr double GiB = 1024.0 * 1024.0 * 1024.0;
+    if (bytes > 1e6 * GiB) return "over a million GiB";
     if (bytes >= 1024.0 * 1024.0)
         return std::to_string(static_cast<long long>(bytes / (1024.0 * 1024.0))) + " MiB";
     return std::to_string(static_cast<long long>(std::ceil(bytes / 1024.0))) + " KiB";
@@ -19,4 +21,5 @@ SweepTooLarge::SweepTooLarge(int width, double bytes, std::size_t budget)
           (bytes > 0 ? "about " + Size(bytes) : std::string("more states than it can number")) +
           ", above the budget of " + Size(static_cast<double>(budget))),
       width_(width),
-      overBudget_(true) {}
+      overBudget_(true),
+      bytes_(bytes) {}

@@ -26,10 +26,13 @@ class SweepTooLarge : public std::runtime_error {
     SweepTooLarge(int width, const std::string& why) : std::runtime_error(why), width_(width) {}
     int Width() const { return width_; }
     bool OverBudget() const { return overBudget_; }
+    // What it would need; 0 where it is past counting or not a matter of memory.
+    double Bytes() const { return bytes_; }
 
   private:
     int width_;
     bool overBudget_ = false;
+    double bytes_ = 0;
 };
 
 // A sweep stopped from outside (a newer command), between two edges.

@@ -76,7 +76,6 @@ std::vector<int> Layers(const SweepGraph& graph, const Around& around, int hub, 
 
 // The edges in order of their later end, then their earlier one, and the widest frontier.
 SweepPlan PlanFrom(const SweepGraph& graph, const std::vector<int>& position) {
-    const auto n = position.size();
     SweepPlan plan;
     plan.order.resize(graph.edges.size());
     std::iota(plan.order.begin(), plan.order.end(), 0);
@@ -86,6 +85,15 @@ SweepPlan PlanFrom(const SweepGraph& graph, const std::vector<int>& position) {
     };
     std::stable_sort(plan.order.begin(), plan.order.end(),
                      [&](int x, int y) { return rank(x) < rank(y); });
+    return PlanInOrder(graph, std::move(plan.order));
+}
+
+}  // namespace
+
+SweepPlan PlanInOrder(const SweepGraph& graph, std::vector<int> order) {
+    const auto n = static_cast<std::size_t>(graph.vertices);
+    SweepPlan plan;
+    plan.order = std::move(order);
     std::vector<int> last(n, -1), seen(n, 0);
     for (std::size_t step = 0; step < plan.order.size(); ++step) {
         const auto& edge = graph.edges[plan.order[step]];
@@ -102,8 +110,6 @@ SweepPlan PlanFrom(const SweepGraph& graph, const std::vector<int>& position) {
     }
     return plan;
 }
-
-}  // namespace
 
 SweepPlan PlanSweep(const SweepGraph& graph) {
     const auto n = static_cast<std::size_t>(graph.vertices);

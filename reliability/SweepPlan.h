@@ -21,6 +21,9 @@ struct SweepPlan {
 
 SweepPlan PlanSweep(const SweepGraph& graph);
 
+// The plan of edges taken in `order` (each edge once), with its widest frontier.
+SweepPlan PlanInOrder(const SweepGraph& graph, std::vector<int> order);
+
 // Refuses, before it starts, a sweep in this plan whose states of `values` bytes each would pass
 // the budget, or whose frontier passes what a state's key holds (SweepTooLarge).
 void CheckFits(const SweepPlan& plan, std::size_t values, std::size_t budget);

@@ -13,15 +13,15 @@
 // 64 bits (a frontier wider than that has up to Catalan(20) = 6.6 * 10^9 states, past any
 // budget); four bits a position would have held sixteen. Where only some nodes must stay
 // connected (terminals), a group may be marked as holding one: a bit a group above the positions
-// (MarkBits), which leaves room for twelve.
+// (MarkBits), which leaves room for fifteen (their fields take 45 bits, their marks 15).
 //
 //   groups 0 1 0 2 -> key 0b10001 (1 at bit 0, 2 at bits 3-4);
 //                      Merge(1, 0) then Canonical() -> groups 0 0 0 1, key 0b1000
 //   groups 0 1, group 1 marked -> key 1 | 1 << (MarkBits + 1)
 using Key = std::uint64_t;
 inline constexpr int MaxWidth = 19;
-inline constexpr int MarkBits = 48;  // where the marks start: twelve positions below them
-inline constexpr int MaxMarkedWidth = 12;
+inline constexpr int MarkBits = 45;  // where the marks start: fifteen positions below them
+inline constexpr int MaxMarkedWidth = 15;
 
 // Where position p's field starts, and its width: FieldAt[p + 1] - FieldAt[p].
 inline constexpr auto FieldAt = [] {
@@ -29,7 +29,8 @@ inline constexpr auto FieldAt = [] {
     for (int p = 0; p < MaxWidth; ++p) at[p + 1] = at[p] + std::bit_width(static_cast<unsigned>(p));
     return at;
 }();
-static_assert(FieldAt[MaxWidth] == 64 && FieldAt[MaxMarkedWidth] <= MarkBits);
+static_assert(FieldAt[MaxWidth] == 64 && FieldAt[MaxMarkedWidth] <= MarkBits &&
+              MarkBits + MaxMarkedWidth <= 64);
 
 struct Groups {
     std::uint8_t of[MaxWidth];

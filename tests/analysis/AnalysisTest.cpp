@@ -292,7 +292,7 @@ TEST(Analysis, ExactElseSampled) {
     } catch (const AnalysisError& error) {
         EXPECT_STREQ(error.what(),
                      "the exact sweep's frontier is 7 wide: it would need about 21 KiB, above "
-                     "the budget of 1 KiB; no exact U for it (try a larger --max-memory)");
+                     "the budget of 1 KiB; no exact U for it (try a larger --max-memory, or --sample)");
     }
     request.sample = true;
     const Findings sampled = Analysis(NetworkSubject(Grid(6, 6)), tiny).Find(request);

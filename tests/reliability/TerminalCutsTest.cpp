@@ -1,0 +1,147 @@
+// Two and three terminals on small networks with spurs, chains and parallel links, their links in
+// random orders: the diagram swept in PlanLinks' order, and the cuts listed by flows, against
+// the enumeration of every set of failed links.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+#include <string>
+
+#include "LinkDiagram.h"
+#include "LinkEnumeration.h"
+#include "LinkPlan.h"
+#include "LinkReduction.h"
+#include "Network.h"
+#include "TerminalCuts.h"
+
+namespace {
+
+// A random tree with a few more links, some subdivided into chains, spurs hung on, one link
+// doubled; at most 14 links, listed in a random order.
+std::string RandomNetwork(std::mt19937& random) {
+    auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    const int nodes = 4 + below(5);
+    std::vector<std::pair<int, int>> links;
+    for (int v = 1; v < nodes; ++v) links.push_back({below(v), v});
+    for (int k = below(5); k > 0; --k) {
+        const int u = below(nodes), v = below(nodes);
+        if (u != v) links.push_back({u, v});
+    }
+    int next = nodes;
+    for (int k = below(3); k > 0; --k) {  // a chain through a new node
+        const auto at = static_cast<std::size_t>(below(static_cast<int>(links.size())));
+        const int v = links[at].second;
+        links[at].second = next, links.push_back({next++, v});
+    }
+    for (int k = below(3); k > 0; --k) links.push_back({below(next), next}), ++next;
+    links.push_back(links[static_cast<std::size_t>(below(static_cast<int>(links.size())))]);
+    if (links.size() > 14) links.resize(14);
+    std::shuffle(links.begin(), links.end(), random);
+    std::string text;
+    for (const auto& [u, v] : links) text += "n" + std::to_string(u) + " n" + std::to_string(v) + "\n";
+    return text;
+}
+
+}  // namespace
+
+TEST(TerminalCuts, DiagramAndFlowsEqualTheEnumerationInRandomOrders) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> odds(0.01, 0.5);
+    for (int round = 0; round < 150; ++round) {
+        const std::string text = RandomNetwork(random);
+        const Network network = ReadNetwork(text);
+        const SweepGraph links = LinksGraph(network);
+        const std::size_t n = network.names.size();
+        std::vector<long double> p(network.links.size());
+        for (long double& each : p) each = odds(random);
+        std::vector<char> terminals(n, 0);
+        for (int k = 2 + round % 2; k > 0; --k) terminals[random() % n] = 1;
+        if (std::count(terminals.begin(), terminals.end(), 1) < 2) continue;
+        const Enumerated expected = Enumerate(network, p, terminals);
+        const auto d = static_cast<std::size_t>(
+            std::find_if(expected.N.begin(), expected.N.end(), [](auto c) { return c > 0; }) -
+            expected.N.begin());
+
+        const LinkDiagram diagram =
+            BuildLinkDiagram(links, PlanLinks(links), terminals, std::size_t{1} << 30);
+        EXPECT_NEAR(DiagramU(diagram, p), expected.U, 1e-15L) << text;
+        const LowOrder swept = DiagramLowOrder(diagram, links, terminals, p);
+        EXPECT_EQ(swept.D, static_cast<int>(d)) << text;
+        EXPECT_EQ(swept.C, static_cast<double>(expected.N[d])) << text;
+
+        const auto listed = LowOrderFromCuts(links, terminals, p);
+        ASSERT_TRUE(listed) << text;
+        EXPECT_EQ(listed->D, static_cast<int>(d)) << text;
+        EXPECT_EQ(listed->C, static_cast<double>(expected.N[d])) << text;
+        EXPECT_NEAR(listed->W / expected.W[d], 1.0L, 1e-15L) << text;
+        EXPECT_NEAR(listed->V / expected.V[d], 1.0L, 1e-15L) << text;
+        EXPECT_FALSE(listed->next);
+        // Each set once.
+        std::set<std::vector<int>> sets;
+        VisitTerminalCuts(links, terminals, 1000, [&](const std::vector<int>& cut) {
+            EXPECT_EQ(cut.size(), d) << text;
+            EXPECT_TRUE(sets.insert(cut).second) << text;
+            return true;
+        });
+    }
+}
+
+TEST(TerminalCuts, ExamplesOfItsHeader) {
+    struct Case {
+        const char* text;
+        std::vector<const char*> terminals;
+        int D;
+        std::size_t C;
+    };
+    const Case cases[] = {
+        {"a b\nb c\n", {"a", "c"}, 1, 2},
+        {"a b\nb c\nc d\nd a\n", {"a", "c"}, 2, 4},
+        {"0 1\n0 2\n0 3\n1 2\n1 3\n2 3\n", {"0", "1"}, 3, 2},
+        {"a b\nc d\n", {"a", "c"}, 0, 1},  // apart already: the empty set
+    };
+    for (const Case& each : cases) {
+        const Network network = ReadNetwork(each.text);
+        std::vector<char> terminals(network.names.size(), 0);
+        for (const char* name : each.terminals)
+            for (std::size_t v = 0; v < network.names.size(); ++v)
+                if (network.names[v] == name) terminals[v] = 1;
+        std::size_t count = 0;
+        const auto D = VisitTerminalCuts(LinksGraph(network), terminals, 100,
+                                         [&](const std::vector<int>&) { return ++count, true; });
+        ASSERT_TRUE(D) << each.text;
+        EXPECT_EQ(*D, each.D) << each.text;
+        EXPECT_EQ(count, each.C) << each.text;
+    }
+}
+
+TEST(TerminalCuts, TooManyToListIsNothing) {
+    // A ladder's two ends: every rung's pair of rails is a cut, more than the two allowed.
+    const Network network = ReadNetwork("a b\nb c\nc d\nA B\nB C\nC D\na A\nb B\nc C\nd D\n");
+    std::vector<char> terminals(network.names.size(), 0);
+    terminals[0] = 1;
+    terminals[network.names.size() - 1] = 1;
+    EXPECT_FALSE(VisitTerminalCuts(LinksGraph(network), terminals, 2,
+                                   [](const std::vector<int>&) { return true; }));
+}
+
+TEST(LinkPlan, ExamplesOfItsHeader) {
+    std::string combed, ring;
+    for (int r = 0; r < 12; ++r) {
+        combed += "r" + std::to_string(r) + " r" + std::to_string((r + 1) % 12) + "\n";
+        std::string from = "r" + std::to_string(r);
+        for (int k = 0; k < 4; ++k) {
+            const std::string to = "c" + std::to_string(r) + "_" + std::to_string(k);
+            combed += from + " " + to + "\n", from = to;
+        }
+    }
+    for (int k = 0; k < 30; ++k)
+        ring += std::to_string(k) + " " + std::to_string((k + 1) % 30) + "\n" +
+                std::to_string(k) + " s" + std::to_string(k) + "\n";
+    const SweepGraph combedLinks = LinksGraph(ReadNetwork(combed));
+    EXPECT_EQ(PlanSweep(combedLinks).width, 10);
+    EXPECT_EQ(PlanLinks(combedLinks).width, 4);
+    EXPECT_EQ(PlanLinks(LinksGraph(ReadNetwork(ring))).width, 3);
+    const SweepGraph k4 = LinksGraph(ReadNetwork("1 2\n1 3\n1 4\n2 3\n2 4\n3 4\n"));
+    EXPECT_EQ(PlanLinks(k4).order, PlanSweep(k4).order);
+}
