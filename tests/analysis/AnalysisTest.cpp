@@ -162,6 +162,38 @@ TEST(Analysis, EachLinksOwnPAndCrossings) {
     EXPECT_GE(sampled.estimates[0].sampled->high, *exact.estimates[0].U);
 }
 
+// Where the terminals' sweep does not fit, their cuts are still theirs (listed by flows) and U is
+// sampled: never the whole network's bridges, nor its polynomial's U.
+TEST(Analysis, TerminalsBeyondTheirSweepAreAnsweredAsTheirs) {
+    // A ring of five with two spurs (bridges): the network's D = 1, C = 2; a and c's D = 2, C = 6.
+    const std::string text = "a b\nb c\nc d\nd e\ne a\ne x\nc y\n";
+    const Network network = ReadNetwork(text);
+    std::vector<char> marked(network.names.size(), 0);
+    marked[0] = marked[2] = 1;  // a and c
+    Policy tiny = Policy::Tool();
+    tiny.sweepBudget = 16;
+    for (const bool sample : {false, true}) {
+        Subject subject = NetworkSubject(text);
+        subject.SetTerminals(marked);
+        Request request = At(0.1L);
+        request.exact = true;
+        request.sample = sample;
+        if (!sample) {
+            EXPECT_THROW(Analysis(subject, tiny).Find(request), AnalysisError);
+            continue;
+        }
+        const Findings found = Analysis(subject, tiny).Find(request);
+        ASSERT_TRUE(found.cutsFound);
+        EXPECT_EQ(found.D, 2);
+        EXPECT_EQ(found.C, 6);
+        ASSERT_TRUE(found.estimates[0].sampled);
+        EXPECT_FALSE(found.estimates[0].U);
+        const long double u = Enumerate(network, std::vector<long double>(7, 0.1L), marked).U;
+        EXPECT_LE(found.estimates[0].sampled->low, u);
+        EXPECT_GE(found.estimates[0].sampled->high, u);
+    }
+}
+
 // Importance, the hardening plan and new links against the enumeration of every set of links, with
 // each link's own p, for every node and for two terminals.
 TEST(Analysis, InvestmentsEqualTheEnumeration) {
