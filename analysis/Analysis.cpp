@@ -403,7 +403,8 @@ Findings Analysis::Find(const Request& request, const SampleListener& progress) 
         subject_.linkP.empty())
         found.curve = Curve(found, request.ps.empty() ? 0 : request.ps.front(), progress);
     if (request.drawing) {
-        found.drawing = subject_.network ? DrawNetwork(*subject_.network, found.D)
+        found.drawing = subject_.network
+                            ? DrawNetwork(*subject_.network, found.D, subject_.terminals)
                                          : DrawDual(*subject_.dual, found.D);
         if (!found.drawing) found.noDrawing = "no drawing: the graph is not planar";
     }

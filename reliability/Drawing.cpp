@@ -157,7 +157,8 @@ std::optional<std::vector<Point>> LayoutWithSpurs(const NetworkDual& outcome) {
 
 }  // namespace
 
-std::optional<Drawing> DrawNetwork(const NetworkDual& outcome, int d) {
+std::optional<Drawing> DrawNetwork(const NetworkDual& outcome, int d,
+                                   const std::vector<char>& terminals) {
     if (outcome.kind == NetworkDual::Kind::NoLinks) return std::nullopt;
     const Network& network = outcome.network;
     // At their places where the file gives them, links as they run, crossings and all; else
@@ -176,8 +177,8 @@ std::optional<Drawing> DrawNetwork(const NetworkDual& outcome, int d) {
     Drawing drawing;
     drawing.points = std::move(*points);
     const std::vector<Weakness> weakness =
-        outcome.dual || outcome.kind == NetworkDual::Kind::NotPlanar
-            ? NetworkWeakness(outcome, d)
+        outcome.dual || outcome.kind == NetworkDual::Kind::NotPlanar || !terminals.empty()
+            ? NetworkWeakness(outcome, d, terminals)
             : std::vector<Weakness>(network.links.size(), Weakness::None);
     for (std::size_t k = 0; k < network.links.size(); ++k)
         drawing.lines.push_back({network.links[k].u, network.links[k].v, weakness[k], 1});

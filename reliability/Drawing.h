@@ -33,6 +33,8 @@ inline constexpr std::size_t MaxNamedNodes = 200;
 
 // A network whose file gives its nodes' places (Latitude and Longitude) is drawn at them, as a
 // map, crossings and all; any other in the plane without crossings (PlanarLayout.h). Nullopt when
-// it has no links, or is neither placed nor planar; in pieces it is drawn uncoloured.
-std::optional<Drawing> DrawNetwork(const NetworkDual& outcome, int d);
+// it has no links, or is neither placed nor planar; in pieces it is drawn uncoloured. With
+// `terminals` (by node), the links coloured are those of the terminals' minimum cuts.
+std::optional<Drawing> DrawNetwork(const NetworkDual& outcome, int d,
+                                   const std::vector<char>& terminals = {});
 std::optional<Drawing> DrawDual(const DualTable& table, int d);

@@ -5,6 +5,7 @@
 #include "Cuts.h"
 #include "LinkReduction.h"
 #include "MinimumCuts.h"
+#include "TerminalCuts.h"
 
 namespace {
 
@@ -25,9 +26,19 @@ void Mark(int vertices, const std::vector<DualEdge>& edges, int length, Weakness
 
 }  // namespace
 
-std::vector<Weakness> NetworkWeakness(const NetworkDual& outcome, int d) {
+std::vector<Weakness> NetworkWeakness(const NetworkDual& outcome, int d,
+                                      const std::vector<char>& terminals) {
     std::vector<Weakness> marks(outcome.network.links.size(), Weakness::None);
     if (d < 1) return marks;
+    if (!terminals.empty()) {  // the network's own weak links are not theirs
+        VisitTerminalCuts(LinksGraph(outcome.network), terminals, MaxVisitedCycles,
+                          [&](const std::vector<int>& cut) {
+                              for (const int link : cut)
+                                  marks[static_cast<std::size_t>(link)] = Weakness::Minimum;
+                              return true;
+                          });
+        return marks;
+    }
     if (outcome.kind == NetworkDual::Kind::NotPlanar) {  // no dual: its minimum cuts alone
         long long visited = 0;
         VisitMinimumCutsOfLinks(LinksGraph(outcome.network), d, [&](const std::vector<int>& cut) {

@@ -15,8 +15,12 @@
 //                        of each bundle)
 enum class Weakness : std::uint8_t { None, Next, Minimum };
 
-// By network link; all None past the listing's limit of cycles.
-std::vector<Weakness> NetworkWeakness(const NetworkDual& outcome, int d);
+// By network link; all None past the listing's limit of cycles. With `terminals` (by node), the
+// links of their minimum cuts (TerminalCuts.h), the next size not marked.
+//
+//   a ring of five with spurs, terminals a and c -> the ring's five links Minimum, the spurs None
+std::vector<Weakness> NetworkWeakness(const NetworkDual& outcome, int d,
+                                      const std::vector<char>& terminals = {});
 
 // A dual matrix drawn as it is: its faces are the points, each pair of neighbouring faces one
 // line (a bundle of `count` links), weak as the weakest of its links.

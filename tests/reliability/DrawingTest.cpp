@@ -13,6 +13,19 @@ namespace {
 
 const char* const House = "1 2\n2 3\n3 4\n4 1\n3 5\n4 5\n";
 
+// Two sites: the links coloured are those of their own minimum cuts, not the network's bridges.
+TEST(Drawing, TerminalsColourTheirOwnCuts) {
+    const NetworkDual ring = NetworkToDual("a b\nb c\nc d\nd e\ne a\ne x\nc y\n");
+    std::vector<char> terminals(ring.network.names.size(), 0);
+    terminals[0] = terminals[2] = 1;  // a and c
+    const auto drawing = DrawNetwork(ring, 2, terminals);
+    ASSERT_TRUE(drawing);
+    std::vector<Weakness> weakness;
+    for (const Drawing::Line& line : drawing->lines) weakness.push_back(line.weakness);
+    const Weakness M = Weakness::Minimum, N = Weakness::None;
+    EXPECT_EQ(weakness, (std::vector<Weakness>{M, M, M, M, M, N, N}));
+}
+
 TEST(Drawing, TheHouseDrawnWithItsWeakLinks) {
     const auto drawing = DrawNetwork(NetworkToDual(House), 2);
     ASSERT_TRUE(drawing);
