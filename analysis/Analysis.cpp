@@ -242,13 +242,13 @@ void Analysis::ExactFigures(const Request& request, Findings& found) {
         found.width = -1;
         found.noExact = noExact_;
         if (!request.sample)
-            throw AnalysisError(noExact_->note + "; no exact U for it (" +
-                                (noExact_->overBudget && noExact_->bytes > 0 &&
-                                         noExact_->bytes <= MachineMemory()
-                                     ? "try a larger --max-memory, or --sample"
-                                     : "more than this machine holds: --sample gives U with its "
-                                       "interval") +
-                                ")");
+            throw AnalysisError(
+                noExact_->note +
+                (!noExact_->overBudget ? ""
+                 : noExact_->bytes > 0 && noExact_->bytes <= MachineMemory()
+                     ? "; no exact U for it (try a larger --max-memory, or --sample)"
+                     : "; no exact U for it (more than this machine holds: --sample gives U "
+                       "with its interval)"));
     }
 }
 

@@ -157,7 +157,17 @@ std::variant<std::vector<long double>, std::string> Probabilities(
         try {
             p = StrToFloat(text);
         } catch (const EConvertError& error) {
-            return "-p: " + error.Message();
+            // A decimal comma, as the window and Russian settings write it.
+            std::string point = text;
+            if (point.find('.') != std::string::npos ||
+                std::count(point.begin(), point.end(), ',') != 1)
+                return "-p: " + error.Message();
+            std::replace(point.begin(), point.end(), ',', '.');
+            try {
+                p = StrToFloat(point);
+            } catch (const EConvertError&) {
+                return "-p: " + error.Message();
+            }
         }
         if (!(p > 0 && p <= 1)) return "-p: " + text + " is not between 0 and 1";
         ps.push_back(p);

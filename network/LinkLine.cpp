@@ -6,10 +6,33 @@ bool Blank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
 }
 
-// The separator outside quotes: the first comma or semicolon, else a tab, else ' ' for blanks;
+bool Digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Whether the comma at `at` is a decimal comma in the third of three fields that blanks or tabs
+// part ("105 61 0,0613", as Russian settings write a p), not a separator.
+bool DecimalComma(std::string_view line, std::size_t at, bool tabs) {
+    if (at == 0 || at + 1 >= line.size() || !Digit(line[at - 1]) || !Digit(line[at + 1]))
+        return false;
+    int fields = 0;
+    bool in = false, quoted = false;
+    std::size_t lastStart = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') quoted = !quoted;
+        const bool blank = !quoted && (tabs ? line[i] == '\t' : Blank(line[i]));
+        if (!blank && !in) ++fields, lastStart = i;
+        in = !blank;
+    }
+    return fields == 3 && at > lastStart;
+}
+
+// The separator outside quotes: the first comma or semicolon (unless the only one is a decimal
+// comma), else a tab, else ' ' for blanks;
 // `end`: where a comment starts, or the line's end.
 char DelimiterOf(std::string_view line, std::size_t& end) {
     char comma = 0;
+    std::size_t at = 0, commas = 0;
     bool tab = false, quoted = false;
     end = line.size();
     for (std::size_t i = 0; i < line.size(); ++i) {
@@ -21,8 +44,11 @@ char DelimiterOf(std::string_view line, std::size_t& end) {
             break;
         }
         if (c == '\t') tab = true;
-        if ((c == ',' || c == ';') && comma == 0) comma = c;
+        if ((c == ',' || c == ';') && comma == 0) comma = c, at = i;
+        commas += c == ',' || c == ';';
     }
+    if (comma == ',' && commas == 1 && DecimalComma(line.substr(0, end), at, tab))
+        return tab ? '\t' : ' ';
     return comma ? comma : tab ? '\t' : ' ';
 }
 

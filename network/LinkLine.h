@@ -6,7 +6,8 @@
 
 // One line of an edge list split into its fields, as spreadsheets and editors write them:
 //   - a comma or a semicolon (the first one outside quotes) separates fields, blanks and tabs
-//     around a field trimmed, so names may hold blanks;
+//     around a field trimmed, so names may hold blanks; but a line's only comma, between two
+//     digits in the last of three fields, is a decimal comma;
 //   - else a tab separates them, so names may hold blanks there too;
 //   - else blanks separate them.
 // A field may be quoted ("…", "" for a quote within), and a quoted field may hold anything but a
@@ -21,6 +22,7 @@
 //   "Nizhny Novgorod,Kazan,,"          -> Nizhny Novgorod, Kazan
 //   "\"SURANET, Georgia Tech\" x"      -> SURANET, Georgia Tech, x
 //   "\"a\"\"b\" c"                     -> a"b, c
+//   "105 61 0,0613" / "a\tb\t0,5"       -> 105, 61, 0,0613 / a, b, 0,5
 //   "\"a b"                            -> LinkLineError "a quote is not closed"
 //   "\"a\"b c"                         -> LinkLineError "text after a closing quote"
 

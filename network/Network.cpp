@@ -14,16 +14,55 @@
 
 namespace {
 
-// Column titles a spreadsheet puts above two columns of node names.
-bool ColumnTitle(std::string_view field) {
+// Lower case for the Latin and Cyrillic letters column titles are written in (UTF-8).
+std::string Lower(std::string_view text) {
     std::string lower;
-    for (const char c : field) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    for (const char* title :
-         {"source",      "target",     "from",  "to",    "src",    "dst",       "dest",
-          "destination", "origin",     "node1", "node2", "node 1", "node 2",    "node_1",
-          "node_2",      "start",      "end",   "head",  "tail",   "endpoint1", "endpoint2",
-          "endpoint 1",  "endpoint 2", "u",     "v",     "site a", "site b"})
-        if (lower == title) return true;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0u;
+        if (c >= 'A' && c <= 'Z') {
+            lower += static_cast<char>(c - 'A' + 'a');
+        } else if (c == 0xD0 && next >= 0x90 && next <= 0x9F) {  // А..П
+            lower += '\xD0', lower += static_cast<char>(next + 0x20), ++i;
+        } else if (c == 0xD0 && next >= 0xA0 && next <= 0xAF) {  // Р..Я
+            lower += '\xD1', lower += static_cast<char>(next - 0x20), ++i;
+        } else if (c == 0xD0 && next == 0x81) {  // Ё
+            lower += "\xD1\x91", ++i;
+        } else {
+            lower += static_cast<char>(c);
+        }
+    }
+    return lower;
+}
+
+// Column titles a spreadsheet puts above two columns of node names, in the languages its users
+// write them: the whole title or its first word ("Узел А", "node 1", "Site_A").
+bool ColumnTitle(std::string_view field) {
+    static const char* const titles[] = {
+        // English
+        "source", "target", "from", "to", "src", "dst", "dest", "destination", "origin", "node",
+        "node1", "node2", "start", "end", "head", "tail", "endpoint", "endpoint1", "endpoint2",
+        "u", "v", "site", "city", "vertex", "name",
+        // Russian
+        "откуда", "куда", "от", "до", "из", "узел", "узел1", "узел2", "начало", "конец",
+        "источник", "приёмник", "приемник", "сток", "вершина", "город", "пункт", "площадка",
+        // German, French, Spanish, Italian, Portuguese
+        "von", "nach", "quelle", "ziel", "knoten", "standort", "de", "vers", "origine", "noeud",
+        "nœud", "départ", "arrivée", "origen", "destino", "desde", "hasta", "nodo", "da",
+        "origem", "nó"};
+    const std::string lower = Lower(field);
+    const std::string first = lower.substr(0, lower.find_first_of(" _-"));
+    for (const char* title : titles)
+        if (lower == title || first == title) return true;
+    return false;
+}
+
+// A field that no one writes for a number: it holds a letter (a title of the p column).
+bool Wordy(std::string_view field) {
+    for (const char c : field)
+        if ((c >= 'a' && c <= 'z' && c != 'e') || (c >= 'A' && c <= 'Z' && c != 'E') ||
+            static_cast<unsigned char>(c) >= 0x80)
+            return true;
     return false;
 }
 
@@ -132,6 +171,7 @@ Network ReadNetwork(std::string_view text) {
     std::vector<std::string> fields;
     std::vector<std::string> header;  // the first line's two fields, while they may be titles
     int headerLine = 0;
+    bool headerTitles = false;
     int firstLink = 0;  // the first link's line: whether it has its own p decides for all
     bool ownP = false;
     bool first = true;
@@ -159,9 +199,13 @@ Network ReadNetwork(std::string_view text) {
                                "expected two node names, found " + std::to_string(fields.size()),
                                NetworkError::Fault::TokenCount, static_cast<int>(fields.size()));
         const bool isFirst = std::exchange(first, false);
-        if (isFirst && ColumnTitle(fields[0]) && ColumnTitle(fields[1]) && fields[0] != fields[1] &&
-            (fields.size() == 2 || !LinkProbability(fields[2]))) {
+        // A first line of two column titles, or of a word where a p stands, may be a header row.
+        const bool titles = ColumnTitle(fields[0]) && ColumnTitle(fields[1]) &&
+                            (fields.size() == 2 || !LinkProbability(fields[2]));
+        if (isFirst && fields[0] != fields[1] &&
+            (titles || (fields.size() == 3 && Wordy(fields[2])))) {
             header = fields, headerLine = line;  // decided once every other link is read
+            headerTitles = titles;
             header.resize(2);
             continue;
         }
@@ -196,8 +240,11 @@ Network ReadNetwork(std::string_view text) {
             network.warnings.push_back(
                 "line " + std::to_string(headerLine) + " (" + ShownName(header[0]) + ", " +
                 ShownName(header[1]) +
-                ") is a header row, left out: both are column titles and neither names a node of "
-                "another link");
+                ") is a header row, left out: " +
+                (headerTitles ? "both are column titles and neither names a node of "
+                                "another link"
+                              : "its third field is a title where the others give a p, and "
+                                "neither name names a node of another link"));
         } else {
             if (ownP) throw MixedProbabilities(headerLine, firstLink, ownP);
             network.links.insert(network.links.begin(), {u, v, headerLine});

@@ -31,6 +31,8 @@ TEST(Cli, TheHouseNetwork) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, House + "\tD=2\tC=4\tP(0.05)=0.01\tP2(0.05)=0.0105\terrP(0.05)=-4.8%\n");
     EXPECT_EQ(run.err, "");
+    // The window's decimal comma reads alike.
+    EXPECT_EQ(Cli({"--network", House, "-p", "0,05"}).out, run.out);
 }
 
 TEST(Cli, JsonOneObjectPerInputInTheirOrder) {
@@ -70,6 +72,10 @@ TEST(Cli, StatusesAndMessages) {
          "",
          2,
          "planar-reliability-cli: -p: 'x' is not a valid floating point value\n"},
+        {{"-p", "0,1,2", "--network", House},
+         "",
+         2,
+         "planar-reliability-cli: -p: '0,1,2' is not a valid floating point value\n"},
         {{"--network", "-"},
          "a b\nb c d e\n",
          1,
@@ -701,6 +707,23 @@ TEST(Cli, PicturesOfTheFirstInput) {
     EXPECT_NE(run.out.find("D=2"), std::string::npos);
     EXPECT_EQ(run.err, "planar-reliability-cli: " + dir +
                            "/house.gif: a picture's name ends in .svg or .png\n");
+}
+
+}  // namespace
+
+namespace {
+
+// A count that gave way is no answer: its reason goes where errors go, and the status says so.
+TEST(Cli, CutsThatCouldNotBeCountedAreNoSuccess) {
+    const std::string k33 = "1 4\n1 5\n1 6\n2 4\n2 5\n2 6\n3 4\n3 5\n3 6\n";
+    const Outcome run = Cli({"--max-memory", "16", "--network", "-"}, k33);
+    EXPECT_EQ(run.status, 1);
+    const std::string why =
+        "its fewest links that disconnect it are counted by a sweep of its own links: the exact "
+        "sweep's frontier is 2 wide: it would need about 9 KiB, above the budget of 1 KiB";
+    EXPECT_EQ(run.out, "-\t" + why + "\n");
+    EXPECT_NE(run.err.find("planar-reliability-cli: -: " + why + "\n"), std::string::npos)
+        << run.err;
 }
 
 }  // namespace

@@ -36,6 +36,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a_quote_within", "\"a\"\"b\" c", {"a\"b", "c"}},
         Case{"a_hash_inside_quotes", "\"#1\" \"#2\" # two", {"#1", "#2"}},
         Case{"three_names", "1 2 3", {"1", "2", "3"}},
+        Case{"a_decimal_comma_after_blanks", "105 61 0,0613", {"105", "61", "0,0613"}},
+        Case{"a_decimal_comma_after_tabs", "Nizhny Novgorod\tKazan\t0,5", {"Nizhny Novgorod", "Kazan", "0,5"}},
+        Case{"a_comma_between_digits_parts_two", "1,2", {"1", "2"}},
+        Case{"decimal_commas_in_semicolons", "\"Узел А\";\"Узел Б\";0,25", {"Узел А", "Узел Б", "0,25"}},
         Case{"an_empty_middle_column", "a,,b", {"a", "", "b"}},
         Case{"only_a_comment", "   # nothing", {}}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });

@@ -304,6 +304,22 @@ INSTANTIATE_TEST_SUITE_P(
              {"line 1 (source, target) is a header row, left out: both are column titles and "
               "neither names a node of another link"}},
         Slip{"titles_that_are_nodes", "from to\nto x\n", {{"from", "to"}, {"to", "x"}}, {}},
+        Slip{"a_russian_header_row",
+             "Откуда;Куда\nМосква;Казань\nКазань;Самара\n",
+             {{"Москва", "Казань"}, {"Казань", "Самара"}},
+             {"line 1 (Откуда, Куда) is a header row, left out: both are column titles and "
+              "neither names a node of another link"}},
+        Slip{"a_russian_export_with_decimal_commas",
+             "\"Узел А\";\"Узел Б\";\"Вероятность отказа\"\n\"Москва\";\"Казань\";0,05\n"
+             "\"Казань\";\"Самара\";0,1\n",
+             {{"Москва", "Казань"}, {"Казань", "Самара"}},
+             {"line 1 (Узел А, Узел Б) is a header row, left out: both are column titles and "
+              "neither names a node of another link"}},
+        Slip{"a_word_where_a_p_stands",
+             "Anfang Ende Ausfall\n105 61 0,0613\n61 7 0,1\n",
+             {{"105", "61"}, {"61", "7"}},
+             {"line 1 (Anfang, Ende) is a header row, left out: its third field is a title where "
+              "the others give a p, and neither name names a node of another link"}},
         Slip{"a_directed_export",
              "a b\nb a\nb c\nc b\nc a\na c\n",
              {{"a", "b"}, {"b", "c"}, {"a", "c"}},
