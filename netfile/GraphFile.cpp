@@ -216,5 +216,6 @@ Network ReadGraphFile(std::string_view text, NetworkFormat format, const std::st
                                    "direction");
         FoldDirectedExport(network);
     }
+    NoteAvailabilities(network);
     return network;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <sstream>
 #include <utility>
 
 #include "BlockText.h"
@@ -136,6 +137,18 @@ void FoldDirectedExport(Network& network) {
         std::to_string(network.links.size()) + " links, not " + std::to_string(before));
 }
 
+void NoteAvailabilities(Network& network) {
+    if (network.linkP.empty()) return;
+    const double least = *std::min_element(network.linkP.begin(), network.linkP.end());
+    if (least <= 0.5) return;
+    std::ostringstream shown;
+    shown << least;
+    network.warnings.push_back(
+        "every link's p is above one half (the least " + shown.str() +
+        "): these look like availabilities, the chance that a link works; a link's p here is the "
+        "chance that it fails, 1 - availability");
+}
+
 std::optional<double> LinkProbability(std::string_view text) {
     // A decimal comma, as Russian settings write it, read as the point.
     std::string point(text);
@@ -251,6 +264,7 @@ Network ReadNetwork(std::string_view text) {
         }
     }
     FoldDirectedExport(network);
+    NoteAvailabilities(network);
     return network;
 }
 

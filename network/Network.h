@@ -91,6 +91,14 @@ struct Network {
 // with a decimal comma); nothing for any other text.
 std::optional<double> LinkProbability(std::string_view text);
 
+// Links whose own p are all above one half were most likely given their availability (0.99…),
+// not their chance to fail: a warning says so, and the figures stay as given.
+//
+//   p 0.99, 0.995, 0.98 -> "every link's p is above one half (the least 0.98): these look like
+//                           availabilities, the chance that a link works; a link's p here is the
+//                           chance that it fails, 1 - availability"
+void NoteAvailabilities(Network& network);
+
 // Where a link is in its file, as messages say it: "line 5", or "edge 5" in a graph file.
 std::string LinkPlace(const Network& network, int line);
 

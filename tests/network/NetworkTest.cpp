@@ -315,6 +315,13 @@ INSTANTIATE_TEST_SUITE_P(
              {{"Москва", "Казань"}, {"Казань", "Самара"}},
              {"line 1 (Узел А, Узел Б) is a header row, left out: both are column titles and "
               "neither names a node of another link"}},
+        Slip{"availabilities_for_p",
+             "a b 0.99\nb c 0.995\nc a 0.98\n",
+             {{"a", "b"}, {"b", "c"}, {"c", "a"}},
+             {"every link's p is above one half (the least 0.98): these look like "
+              "availabilities, the chance that a link works; a link's p here is the chance that "
+              "it fails, 1 - availability"}},
+        Slip{"one_p_above_one_half_is_a_p", "a b 0.9\nb c 0.1\n", {{"a", "b"}, {"b", "c"}}, {}},
         Slip{"a_word_where_a_p_stands",
              "Anfang Ende Ausfall\n105 61 0,0613\n61 7 0,1\n",
              {{"105", "61"}, {"61", "7"}},
