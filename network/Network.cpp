@@ -137,10 +137,13 @@ void FoldDirectedExport(Network& network) {
         std::to_string(network.links.size()) + " links, not " + std::to_string(before));
 }
 
+bool LooksLikeAvailabilities(const std::vector<double>& linkP) {
+    return !linkP.empty() && *std::min_element(linkP.begin(), linkP.end()) > 0.5;
+}
+
 void NoteAvailabilities(Network& network) {
-    if (network.linkP.empty()) return;
+    if (!LooksLikeAvailabilities(network.linkP)) return;
     const double least = *std::min_element(network.linkP.begin(), network.linkP.end());
-    if (least <= 0.5) return;
     std::ostringstream shown;
     shown << least;
     network.warnings.push_back(

@@ -98,6 +98,7 @@ std::optional<double> LinkProbability(std::string_view text);
 //                           availabilities, the chance that a link works; a link's p here is the
 //                           chance that it fails, 1 - availability"
 void NoteAvailabilities(Network& network);
+bool LooksLikeAvailabilities(const std::vector<double>& linkP);
 
 // Where a link is in its file, as messages say it: "line 5", or "edge 5" in a graph file.
 std::string LinkPlace(const Network& network, int line);

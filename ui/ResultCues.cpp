@@ -76,7 +76,12 @@ void ResultCues::OwnProbabilityCue() {
         SetCue(probability_, Cue::OwnProbability,
                QStringLiteral("у каждой связи сети своя вероятность отказа, из её файла, и "
                               "«Вычислить» берёт их; введите здесь p, чтобы задать всем связям "
-                              "одну"),
+                              "одну") +
+                   (LooksLikeAvailabilities(network_->network.linkP)
+                        ? QStringLiteral(". Все они больше 0,5: похоже, в файле готовность "
+                                         "(вероятность, что связь работает), а нужна вероятность "
+                                         "отказа, 1 − готовность")
+                        : QString()),
                false);
     else
         ClearCue(probability_, Cue::OwnProbability);

@@ -172,6 +172,16 @@ class NetworkFileTest : public QObject {
         QCOMPARE(form_->Edit4->text(), comma ? QString("0,2") : QString("0.2"));
     }
 
+    // Every link's p above one half: "p=" says they look like availabilities.
+    void availabilitiesForPAreNamed() {
+        form_->OpenMatrixFile(Write("up.edges", "a b 0.99\nb c 0.995\nc a 0.98\n"));
+        QCOMPARE(form_->Edit4->text(), QString("своя"));
+        QVERIFY2(form_->Edit4->toolTip().contains("похоже, в файле готовность"),
+                 qPrintable(form_->Edit4->toolTip()));
+        form_->OpenMatrixFile(Write("own.edges", "a b 0.1\nb c 0.2\nc a 0.3\n"));
+        QVERIFY(!form_->Edit4->toolTip().contains("готовность"));
+    }
+
     // The header's example: a path's bridges and its nodes on one link, by line.
     void aPathsBridgesAndLeavesByName() {
         QCOMPARE(BridgesText(NetworkToDual("a b\nb c\n")),
