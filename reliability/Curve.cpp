@@ -47,12 +47,14 @@ std::vector<std::pair<long double, long double>> WhereEstimateIsOff(const UCurve
     const auto& points = curve.points;
     for (std::size_t k = 0; k < points.size(); ++k) {
         const CurvePoint& point = points[k];
-        const std::optional<long double> u = point.U         ? point.U
-                                             : point.sampled ? std::optional(point.sampled->U)
-                                                             : std::nullopt;
-        if (!u || *u <= 0) continue;
+        // A sampled U is any figure of its interval: P is off only where it is off them all.
+        const std::optional<long double> low = point.U         ? point.U
+                                               : point.sampled ? std::optional(point.sampled->low)
+                                                               : std::nullopt;
+        const long double high = point.U ? *point.U : point.sampled ? point.sampled->high : 0;
+        if (!low || high <= 0) continue;
         const long double P = DisconnectionEstimate(curve.C, curve.D, point.p);
-        if (std::fabs(P - *u) / *u <= tolerance) continue;
+        if (P >= *low * (1 - tolerance) && P <= high * (1 + tolerance)) continue;
         // Half-way (on the log scale) to each neighbour.
         const long double from = k > 0 ? std::sqrt(points[k - 1].p * point.p) : point.p;
         const long double to =

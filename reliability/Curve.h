@@ -42,6 +42,7 @@ std::vector<long double> CurvePs(int count);
 UCurve CurveOf(std::vector<CurvePoint> points, int D, double C, std::optional<double> c2,
                long double userP);
 
-// Where P is more than `tolerance` off U: the [from, to] ranges of p between the points.
+// Where P is more than `tolerance` off U (off every figure of a sampled U's interval): the
+// [from, to] ranges of p between the points.
 std::vector<std::pair<long double, long double>> WhereEstimateIsOff(
     const UCurve& curve, double tolerance = static_cast<double>(EstimateTolerance));

@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "MinimumCuts.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -89,9 +91,12 @@ void Wilson(SampledU& result, std::int64_t failures, std::int64_t samples) {
 namespace {
 
 // The run of SampleLinks, with each link's rescues counted where asked.
+// `outright`: the chance that the network falls apart before any sampled link counts (bridges,
+// SampleLinks), which the stop's relative error is of U's share.
 SampledU Run(const SweepGraph& links, std::span<const long double> linkP,
              const SampleOptions& options, const std::vector<char>& terminals,
-             std::vector<std::int64_t>* rescues, std::int64_t* apart = nullptr) {
+             std::vector<std::int64_t>* rescues, std::int64_t* apart = nullptr,
+             long double outright = 0) {
     const auto start = Clock::now();
     SampledU result;
     result.estimator = SampledU::Estimator::Plain;
@@ -131,8 +136,12 @@ SampledU Run(const SweepGraph& links, std::span<const long double> linkP,
         batches += round;
         Wilson(result, failures, batches * BatchSamples);
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        // Narrow enough only once the interval is, on both sides of U.
-        if (failures > 0 && (result.high - result.low) / (2 * result.U) <= options.relError) {
+        // Narrow enough only once the interval is, on both sides of U (of the whole U, bridges
+        // and all).
+        const long double rest = 1 - outright;
+        if ((failures > 0 || outright > 0) &&
+            rest * (result.high - result.low) / (2 * (outright + rest * result.U)) <=
+                options.relError) {
             result.stop = SampledU::Stop::RelError;
             break;
         }
@@ -155,7 +164,21 @@ SampledU Run(const SweepGraph& links, std::span<const long double> linkP,
 
 SampledU SampleLinks(const SweepGraph& links, std::span<const long double> linkP,
                      const SampleOptions& options, const std::vector<char>& terminals) {
-    return Run(links, linkP, options, terminals, nullptr);
+    // A bridge fails on its own: one that parts the terminals parts them outright, one that does
+    // not never matters. Only the other links are sampled, U = A + (1 - A) U', so that U is
+    // never below what the bridges alone give, and their share carries no noise.
+    const std::vector<char> none(links.edges.size(), 0);
+    const std::vector<int> bridges = BridgesWithout(links, none);
+    if (bridges.empty()) return Run(links, linkP, options, terminals, nullptr);
+    const std::vector<int> parting =
+        terminals.empty() ? bridges : BridgesWithout(links, none, terminals);
+    long double whole = 1;  // no parting bridge fails
+    for (const int e : parting) whole *= 1 - linkP[static_cast<std::size_t>(e)];
+    std::vector<long double> rest(linkP.begin(), linkP.end());
+    for (const int e : bridges) rest[static_cast<std::size_t>(e)] = 0;
+    SampledU u = Run(links, rest, options, terminals, nullptr, nullptr, 1 - whole);
+    for (long double* figure : {&u.U, &u.low, &u.high}) *figure = 1 - whole + whole * *figure;
+    return u;
 }
 
 SampledImportance SampleLinkImportance(const SweepGraph& links, std::span<const long double> linkP,

@@ -395,6 +395,21 @@ TEST(Analysis, TheHousesCurve) {
     EXPECT_NEAR(static_cast<double>(off[0].second), 0.5, 1e-12);
 }
 
+// A sampled U is its interval: P within 10 % of any figure of it is not off, whatever the
+// sample's own U.
+TEST(Analysis, ASampledPointIsOffOnlyOutsideItsInterval) {
+    UCurve curve;
+    curve.D = 1, curve.C = 1;  // P = p
+    SampledU near, far;
+    near.U = 0.0008L, near.low = 0.0007L, near.high = 0.00105L;  // P = 0.001 within reach
+    far.U = 0.0005L, far.low = 0.0004L, far.high = 0.0006L;
+    curve.points = {{0.001L, {}, {}, {}, near}, {0.002L, {}, {}, {}, {}},
+                    {0.004L, {}, {}, {}, far}};
+    const auto off = WhereEstimateIsOff(curve);
+    ASSERT_EQ(off.size(), 1u);
+    EXPECT_NEAR(static_cast<double>(off[0].first), std::sqrt(0.002 * 0.004), 1e-12);
+}
+
 TEST(Analysis, ACurveTooWideForTheSweepIsSampled) {
     Policy nothing = Policy::Tool();
     nothing.sweepBudget = 1;  // nothing fits

@@ -1,9 +1,10 @@
 // Two and three terminals on small networks with spurs, chains and parallel links, their links in
-// random orders: the diagram swept in PlanLinks' order, and the cuts listed by flows, against
-// the enumeration of every set of failed links.
+// random orders: the diagram swept in PlanLinks' order, the cuts listed by flows, and U sampled
+// with the bridges apart, against the enumeration of every set of failed links.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 #include "LinkEnumeration.h"
 #include "LinkPlan.h"
 #include "LinkReduction.h"
+#include "LinkSampler.h"
 #include "Network.h"
 #include "TerminalCuts.h"
 
@@ -144,4 +146,30 @@ TEST(LinkPlan, ExamplesOfItsHeader) {
     EXPECT_EQ(PlanLinks(LinksGraph(ReadNetwork(ring))).width, 3);
     const SweepGraph k4 = LinksGraph(ReadNetwork("1 2\n1 3\n1 4\n2 3\n2 4\n3 4\n"));
     EXPECT_EQ(PlanLinks(k4).order, PlanSweep(k4).order);
+}
+
+// Sampling a network's own links: its bridges' share is exact, so U is never below what they
+// give, and the interval still covers the enumeration; with terminals, a bridge off their way
+// never counts.
+TEST(LinkSampler, BridgesAreExactAndTheRestSampled) {
+    const Network network = ReadNetwork("a b\nb c\nc a\nc d\nd e\na x\n");  // 3 bridges
+    const SweepGraph links = LinksGraph(network);
+    const std::vector<long double> p(links.edges.size(), 0.05L);
+    SampleOptions options;
+    options.relError = 0.02;
+    for (const bool terminals : {false, true}) {
+        std::vector<char> marked;
+        if (terminals) marked = {1, 0, 0, 0, 1, 0};  // a and e: c-d and d-e part them
+        const long double exact = Enumerate(network, p, marked).U;
+        const long double floor = 1 - std::pow(0.95L, terminals ? 2 : 3);
+        const SampledU u = SampleLinks(links, p, options, marked);
+        EXPECT_GE(u.low, floor - 1e-18L);
+        EXPECT_LE(u.low, exact);
+        EXPECT_GE(u.high, exact);
+    }
+    // Bridges alone: nothing is left to sample.
+    const Network path = ReadNetwork("a b\nb c\n");
+    const SampledU u = SampleLinks(LinksGraph(path), std::vector<long double>(2, 0.1L), options);
+    EXPECT_EQ(u.stop, SampledU::Stop::Exact);
+    EXPECT_NEAR(u.U, 0.19L, 1e-18L);
 }
