@@ -139,7 +139,7 @@ const SampleModel& Analysis::Model() {
 }
 
 SweepControls Analysis::Controls(double seconds) const {
-    return {stop_, seconds, policy_.threads};
+    return {stop_, seconds, policy_.threads, 0, sweepListener_};
 }
 
 void Analysis::SweepAt(const std::vector<long double>& ps, std::size_t budget, double seconds) {
@@ -413,9 +413,10 @@ Findings Analysis::Find(const Request& request, const SampleListener& progress) 
 
 void Analysis::Investments(const Request& request, Findings& found) {
     if (!subject_.network) {
+        found.noInvestments =
+            "importance, hardening and new links are found for a network, not a typed table";
         if (request.investmentsOptional) return;
-        throw AnalysisError(
-            "importance, hardening and new links are found for a network, not a typed table");
+        throw AnalysisError(found.noInvestments);
     }
     if (request.ps.empty()) throw std::invalid_argument("the links are weighed at a p");
     const Network& network = subject_.network->network;
@@ -458,13 +459,15 @@ void Analysis::Investments(const Request& request, Findings& found) {
                 found.importance.begin(), found.importance.end(),
                 [](const LinkWeight& a, const LinkWeight& b) { return a.perfectU < b.perfectU; });
         }
-        if (request.investmentsOptional ||
-            (sampled && request.harden == 0 && request.candidates.empty()))
+        if (sampled && request.harden == 0 && request.candidates.empty()) {
+            found.noInvestments.clear();  // the sampled importance is all that was asked
             return;
-        throw AnalysisError(found.noInvestments +
-                            (request.importance && !sampled
-                                 ? "; the importance of links needs it (or --sample)"
-                                 : "; the hardening plan and new links need it"));
+        }
+        found.noInvestments += request.importance && !sampled
+                                   ? "; the importance of links needs it (or --sample)"
+                                   : "; the hardening plan and new links need it";
+        if (request.investmentsOptional) return;
+        throw AnalysisError(found.noInvestments);
     }
     if (request.importance) {
         const auto weights = DiagramImportance(*diagram, p);
@@ -509,9 +512,11 @@ void Analysis::Investments(const Request& request, Findings& found) {
             } catch (const SweepStopped&) {
                 throw AnalysisStopped();
             } catch (const std::runtime_error& error) {
-                throw AnalysisError(std::string(error.what()) + "; no U with the new link " +
-                                    std::string(network.names[candidate.u]) + "-" +
-                                    std::string(network.names[candidate.v]));
+                found.noInvestments = std::string(error.what()) + "; no U with the new link " +
+                                      std::string(network.names[candidate.u]) + "-" +
+                                      std::string(network.names[candidate.v]);
+                if (request.investmentsOptional) break;
+                throw AnalysisError(found.noInvestments);
             }
         }
         std::stable_sort(found.candidates.begin(), found.candidates.end(),

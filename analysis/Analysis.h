@@ -79,6 +79,8 @@ struct Request {
 
 // Hears of a sampling run while it lasts, with the p it samples at.
 using SampleListener = std::function<void(long double p, const SampleProgress&)>;
+// Hears of an exact sweep before each of its steps: (step, steps).
+using SweepListener = std::function<void(std::size_t step, std::size_t steps)>;
 
 // A finding asked for that cannot be given: its reason, in the tool's words.
 class AnalysisError : public std::runtime_error {
@@ -102,6 +104,8 @@ class Analysis {
     Findings Find(const Request& request, const SampleListener& progress = {});
 
     const Subject& Of() const { return subject_; }
+    // Every sweep from now on tells `listener` how far it is.
+    void OnSweep(SweepListener listener) { sweepListener_ = std::move(listener); }
     // Why the sweep gave way, once it has: for words while U is sampled.
     const std::optional<NoExactU>& WhyNotExact() const { return noExact_; }
 
@@ -137,6 +141,7 @@ class Analysis {
     Subject subject_;
     Policy policy_;
     const std::atomic<bool>* stop_;
+    SweepListener sweepListener_;
     std::optional<std::optional<double>> c2_;
     std::optional<SweepGraph> graph_;
     std::optional<SweepPlan> plan_;

@@ -10,6 +10,7 @@
 #include "Evaluate.h"
 #include "Options.h"
 #include "PictureOutput.h"
+#include "Progress.h"
 #include "Report.h"
 
 namespace {
@@ -44,26 +45,24 @@ int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ost
     if (const int* status = std::get_if<int>(&parsed)) return *status;
     const CliOptions& options = std::get<CliOptions>(parsed);
 
-    // A long sampling run says how far it is, on a terminal only, on one line it keeps over.
-    const bool terminal = &err == &std::cerr && isatty(STDERR_FILENO);
-    bool shown = false;
-    auto progress = [&](long double p, const SampleProgress& now) {
-        if (now.seconds < 1) return;
-        char line[160];
-        std::snprintf(line, sizeof line,
-                      "\rsampling at p = %Lg: %lld samples, %.2f %% of U either side, %.0f s\033[K",
-                      p, static_cast<long long>(now.samples), now.halfWidth * 100, now.seconds);
-        err << line << std::flush;
-        shown = true;
+    // Long work says how far it is, where the tool's own standard error goes.
+    const bool real = &err == &std::cerr;
+    Progress progress(err, real && isatty(STDERR_FILENO));
+    const SampleListener sampling = [&](long double p, const SampleProgress& now) {
+        progress.Sample(p, now);
+    };
+    const SweepListener sweeping = [&](std::size_t step, std::size_t steps) {
+        progress.Sweep(step, steps);
     };
     int status = 0;
     CliOptions later = options;  // the pictures are the first input's
     later.plot.clear(), later.draw.clear();
     for (const Input& input : options.inputs) {
         const CliOptions& these = &input == &options.inputs.front() ? options : later;
-        InputResult result =
-            EvaluateInput(input, these, in, terminal ? SampleListener(progress) : nullptr);
-        if (shown) err << "\r\033[K" << std::flush, shown = false;
+        progress.Start();
+        InputResult result = EvaluateInput(input, these, in, real ? sampling : nullptr,
+                                           real ? sweeping : nullptr);
+        progress.Clear();
         err << Diagnostics(result);
         if (result.status == InputResult::Status::Bad) {
             err << "planar-reliability-cli: " << result.error << '\n';
@@ -72,6 +71,10 @@ int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ost
             continue;
         }
         out << (options.json ? JsonReport(result) : TextReport(result)) << '\n';
+        if (!result.noInvestments.empty())
+            err << "planar-reliability-cli: " << result.file << ": " << result.noInvestments
+                << '\n',
+                status = 1;
         // A count that gave way is no answer: said where errors go, and not a success.
         if (result.status == InputResult::Status::NoCut && result.cutsRefused)
             err << "planar-reliability-cli: " << result.file << ": " << result.noCut << '\n',

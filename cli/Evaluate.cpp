@@ -175,6 +175,8 @@ Request ToolRequest(const CliOptions& options, const InputResult& result) {
     request.countConnected = options.countConnected;
     request.harden = options.harden;
     request.candidates = result.candidateLinks;
+    // What is found stands where these cannot be given: the reason follows it, not instead.
+    request.investmentsOptional = true;
     request.ps = options.probabilities;
     if (ownP) request.ps.resize(1);  // one U: each link's own p, whatever p is named
     request.exact = options.exact;
@@ -190,7 +192,7 @@ Request ToolRequest(const CliOptions& options, const InputResult& result) {
 }  // namespace
 
 InputResult EvaluateInput(const Input& input, const CliOptions& options, std::istream& in,
-                          const SampleListener& progress) {
+                          const SampleListener& progress, const SweepListener& sweeping) {
     InputResult result;
     result.file = input.file;
     try {
@@ -199,6 +201,7 @@ InputResult EvaluateInput(const Input& input, const CliOptions& options, std::is
                                              : ReadDualInput(input.file, in);
         if (!subject) return result;
         Analysis analysis(std::move(*subject), ToolPolicy(options));
+        analysis.OnSweep(sweeping);
         try {
             static_cast<Findings&>(result) = analysis.Find(ToolRequest(options, result), progress);
         } catch (const AnalysisError& error) {

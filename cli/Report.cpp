@@ -277,6 +277,7 @@ std::string JsonReport(const InputResult& result) {
     if (result.width >= 0) object["method"] = "exact", object["width"] = result.width;
     if (AnySampled(result)) object["method"] = "sampled";
     if (result.noExact) object["exact_note"] = result.noExact->note;
+    if (!result.noInvestments.empty()) object["investments_note"] = result.noInvestments;
     if (!result.N.empty()) {
         if (!result.links || result.links->ranked.empty()) object["links"] = result.N.size() - 1;
         object["N"] = result.N;

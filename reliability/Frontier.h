@@ -90,6 +90,11 @@ class SweepClock {
             deadline_ = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                            std::chrono::duration<double>(controls.seconds));
     }
+    // The stop and the time, and the step for whoever hears of the sweep's progress.
+    void Check(std::size_t step, std::size_t steps) const {
+        if (controls_.progress) controls_.progress(step, steps);
+        Check();
+    }
     void Check() const {
         if (controls_.stop && controls_.stop->load(std::memory_order_relaxed)) throw SweepStopped();
         if (controls_.seconds > 0 && Clock::now() > deadline_) throw SweepOutOfTime();

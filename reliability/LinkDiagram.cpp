@@ -24,6 +24,8 @@ LinkDiagram BuildLinkDiagram(const SweepGraph& links, const SweepPlan& plan,
     const bool all = terminals.empty();
     auto terminal = [&](int v) { return all || terminals[static_cast<std::size_t>(v)] != 0; };
     const int limit = all ? MaxWidth : MaxMarkedWidth;
+    // Refused at once where the plan's frontier passes what a key holds, not at that step.
+    if (plan.width > limit) throw SweepTooLarge(plan.width, 0, budget);
     const std::size_t steps = plan.order.size();
     // Terminals still to enter the frontier after each step's entering.
     std::vector<int> unseen(steps, 0);
@@ -50,7 +52,7 @@ LinkDiagram BuildLinkDiagram(const SweepGraph& links, const SweepPlan& plan,
     Frontier frontier(links, plan);
     double bytes = 0;
     for (std::size_t step = 0; step < steps; ++step) {
-        clock.Check();
+        clock.Check(step, steps);
         const Frontier::Step& at = frontier.Enter(step, limit, budget);
         diagram.width = std::max(diagram.width, at.size);
         const int before = at.before;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -16,6 +17,8 @@ struct SweepControls {
     int threads = 1;     // 0: one a core
     // The fewest states of a step that is split into shards and shared (0: WideStepStates).
     std::size_t wideStates = 0;
+    // Hears before each step of the plan's: (step, steps), on the sweep's thread.
+    std::function<void(std::size_t, std::size_t)> progress;
 };
 
 // A sweep that would pass its memory budget, refused before it starts (or as soon as it passes).

@@ -202,7 +202,7 @@ std::vector<T> RunSweep(const SweepGraph& graph, const SweepPlan& plan, std::siz
     MoveLists lists;
     StartTable(table, evaluator);
     for (std::size_t index = 0; index < plan.order.size(); ++index) {
-        clock.Check();
+        clock.Check(index, plan.order.size());
         const Frontier::Step& at = frontier.Enter(index, MaxWidth, budget);
         step(index, at, frontier, [&](auto&& movesOf, auto&& apply) {
             RunStep(table, next, team, lists, controls, movesOf, apply, [&] {

@@ -727,3 +727,17 @@ TEST(Cli, CutsThatCouldNotBeCountedAreNoSuccess) {
 }
 
 }  // namespace
+
+namespace {
+
+// A hardening plan beyond the sweep: what was found is printed all the same, the reason follows.
+TEST(Cli, InvestmentsBeyondTheSweepKeepWhatWasFound) {
+    const Outcome run = Cli({"--harden", "1", "--max-memory", "16", "--network", House});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, House + "\tD=2\tC=4\tP(0.1)=0.04\tP2(0.1)=0.044\terrP(0.1)=-9.1%\n");
+    EXPECT_EQ(run.err, "planar-reliability-cli: " + House +
+                           ": the exact sweep's frontier is 2 wide: it would need about 9 KiB, "
+                           "above the budget of 1 KiB; the hardening plan and new links need it\n");
+}
+
+}  // namespace
