@@ -25,7 +25,7 @@ std::vector<NetworkDual::Leaf> LeavesOf(const Network& network) {
             leaves.push_back({static_cast<int>(node), line[node], std::nullopt});
             nodes.push_back(static_cast<int>(node));
         }
-    const std::vector<std::optional<int>> like = Lookalikes(network.names, nodes);
+    const std::vector<std::optional<int>> like = Lookalikes(network, nodes);
     for (std::size_t k = 0; k < leaves.size(); ++k) leaves[k].like = like[k];
     return leaves;
 }

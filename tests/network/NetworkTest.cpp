@@ -364,23 +364,30 @@ TEST(ReadNetwork, RefusesAnEndlessLineAndShortensLongNames) {
 
 namespace {
 
-// The header's examples: a one-letter slip and a case slip are found; short codes are no slips.
+// The header's examples: a one-letter slip beside its twin's neighbour and a case slip are found;
+// towns a letter apart far from each other, a leaf linked to its twin, codes with digits, short
+// codes and the reader's own suffixes are no slips.
 TEST(Lookalikes, OneLetterOrCaseApart) {
-    const Network network = ReadNetwork("Omsk Tomsk\nKazan kazan\nUA MD\nMD MT\nOmks Tomsk\n");
+    const Network network = ReadNetwork(
+        "Omsk Tomsk\nKazan Samara\nSamara Tomsk\nkazan Samara\nUA MD\nMD MT\nOmks Tomsk\n"
+        "Dijon Paris\nParis Tomsk\nGijon Oviedo\nOviedo Tomsk\nPA-2 Paris\nPD-2 Paris\n"
+        "Orel Orle\nOrel Paris\n\"Jackson (25)\" Paris\n\"Jackson (28)\" Paris\n");
     auto node = [&](std::string_view name) {
         for (std::size_t v = 0; v < network.names.size(); ++v)
             if (network.names[v] == name) return static_cast<int>(v);
         return -1;
     };
-    const auto like =
-        Lookalikes(network.names, {node("Omks"), node("kazan"), node("UA"), node("MT")});
-    ASSERT_EQ(like.size(), 4u);
+    const char* const leaves[] = {"Omks", "kazan", "UA",   "MT",           "Dijon",
+                                  "Gijon", "PA-2", "Orle", "Jackson (25)", "Jackson (28)"};
+    std::vector<int> nodes;
+    for (const char* leaf : leaves) nodes.push_back(node(leaf));
+    const auto like = Lookalikes(network, nodes);
+    ASSERT_EQ(like.size(), nodes.size());
     ASSERT_TRUE(like[0]);
     EXPECT_EQ(network.names[static_cast<std::size_t>(*like[0])], "Omsk");
     ASSERT_TRUE(like[1]);
     EXPECT_EQ(network.names[static_cast<std::size_t>(*like[1])], "Kazan");
-    EXPECT_FALSE(like[2]);
-    EXPECT_FALSE(like[3]);
+    for (std::size_t k = 2; k < nodes.size(); ++k) EXPECT_FALSE(like[k]) << leaves[k];
 }
 
 }  // namespace
