@@ -1,5 +1,6 @@
 #include "NodeNames.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "LinkLine.h"
@@ -20,6 +21,60 @@ class Lookup {
   private:
     std::unordered_map<std::string_view, int> ids_;
 };
+
+std::string Lowered(std::string_view name) {
+    std::string lower(name);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
+// Edits between two names (letters changed, added or dropped), counted up to `most` + 1.
+std::size_t Edits(std::string_view a, std::string_view b, std::size_t most) {
+    if ((a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) > most) return most + 1;
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// Why `name` finds no node: it stands for several the file's reader told apart ("Jackson" for
+// "Jackson (25)" and "Jackson (91)"), or it is close to some, or to none.
+std::string NoNode(const Network& network, const std::string& name) {
+    std::vector<std::string> twins, close;
+    const std::string lower = Lowered(name);
+    const std::size_t most = name.size() < 4 ? 0 : name.size() < 8 ? 1 : 2;
+    for (std::size_t v = 0; v < network.names.size(); ++v) {
+        const std::string_view each = network.names[v];
+        if (each.size() > name.size() + 2 && each.starts_with(name) &&
+            each.substr(name.size(), 2) == " (" && each.ends_with(")"))
+            twins.push_back(ShownName(each));
+        else if (Lowered(each) == lower || Edits(Lowered(each), lower, most) <= most)
+            close.push_back(ShownName(each));
+    }
+    auto listed = [](const std::vector<std::string>& names, const char* last) {
+        std::string text;
+        for (std::size_t k = 0; k < names.size() && k < 5; ++k)
+            text += (k == 0 ? "" : k + 1 == std::min<std::size_t>(names.size(), 5) ? last : ", ") +
+                    ("'" + names[k] + "'");
+        if (names.size() > 5) text += " and " + std::to_string(names.size() - 5) + " more";
+        return text;
+    };
+    if (twins.size() > 1)
+        return "'" + ShownName(name) + "' names " + std::to_string(twins.size()) +
+               " nodes, " + listed(twins, " and ") + ": name one of them";
+    if (twins.size() == 1) close.insert(close.begin(), twins.front());
+    return "no node named '" + ShownName(name) + "'" +
+           (close.empty() ? "" : "; did you mean " + listed(close, " or ") + "?");
+}
 
 }  // namespace
 
@@ -47,7 +102,12 @@ std::vector<char> TerminalsOf(const Network& network, const std::string& list) {
             run.clear();
         }
     }
-    if (!run.empty()) throw NameError{0, "no node named '" + ShownName(run) + "'"};
+    if (!run.empty()) {
+        // The first name that found no node, where the run of pieces started.
+        const std::string first = run.substr(0, run.find(','));
+        const std::size_t begin = first.find_first_not_of(' ');
+        throw NameError{0, NoNode(network, begin == std::string::npos ? first : first.substr(begin))};
+    }
     if (count < 2)
         throw NameError{0, "name at least two terminals (" +
                                (count == 0 ? std::string("none") : "one: " + names) + ")"};
@@ -77,7 +137,7 @@ std::vector<Request::Candidate> CandidatesOf(const Network& network, std::string
         Request::Candidate candidate{lookup.Find(fields[0]), lookup.Find(fields[1]), p};
         for (const int k : {0, 1})
             if ((k == 0 ? candidate.u : candidate.v) < 0)
-                throw NameError{line, "no node named '" + ShownName(fields[k]) + "'"};
+                throw NameError{line, NoNode(network, fields[k])};
         if (fields.size() == 3) {
             const auto own = LinkProbability(fields[2]);
             if (!own) throw NameError{line, "'" + ShownName(fields[2]) + "' is not a probability"};

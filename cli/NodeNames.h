@@ -13,6 +13,10 @@
 //
 //   Nsfnet, "NCAR, Boulder,SURANET, Georgia Tech, Atlanta" -> those two nodes marked
 //   "a,zz" in a network without zz -> NameError "no node named 'zz'"
+//   "Jackson,Atlanta" where the file has two Jacksons, told apart as "Jackson (25)" and
+//   "Jackson (91)"                 -> NameError "'Jackson' names 2 nodes, 'Jackson (25)' and
+//                                     'Jackson (91)': name one of them"
+//   "Atlnta,Boston"                -> NameError "no node named 'Atlnta'; did you mean 'Atlanta'?"
 //   "a" alone                      -> NameError "name at least two terminals (one: a)"
 //   a candidates file "a c 0.05\nb d\n", p = 0.1 -> a-c at 0.05, b-d at 0.1
 //   "a q\n"                        -> NameError line 1 "no node named 'q'"

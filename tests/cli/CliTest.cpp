@@ -214,6 +214,10 @@ TEST(Cli, ImportanceHardeningCandidatesAndTerminals) {
               std::string::npos)
         << run.out;
 
+    // Twin labels, as the graph files' reader tells them apart.
+    const std::string twoJacksons =
+        "\"Jackson (25)\" Atlanta\n\"Jackson (91)\" Atlanta\nAtlanta Boston\n"
+        "Boston \"Jackson (25)\"\nBoston \"Jackson (91)\"\n";
     const struct {
         std::vector<std::string> arguments;
         std::string input, err;
@@ -228,6 +232,14 @@ TEST(Cli, ImportanceHardeningCandidatesAndTerminals) {
         {{"--candidates", "-", "--network", office},
          "switch1 attic\n",
          "planar-reliability-cli: -:1: no node named 'attic'\n"},
+        {{"--terminals", "Jackson,Atlanta", "--network", "-"},
+         twoJacksons,
+         "planar-reliability-cli: -: --terminals: 'Jackson' names 2 nodes, 'Jackson (25)' and "
+         "'Jackson (91)': name one of them\n"},
+        {{"--terminals", "Atlnta,Boston", "--network", "-"},
+         twoJacksons,
+         "planar-reliability-cli: -: --terminals: no node named 'Atlnta'; did you mean "
+         "'Atlanta'?\n"},
     };
     for (const auto& fault : faults) {
         run = Cli(fault.arguments, fault.input);
