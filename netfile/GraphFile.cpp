@@ -165,9 +165,53 @@ std::vector<double> LinkPOf(const igraph_t& graph, const std::string& name, cons
 
 }  // namespace
 
+// GraphML's attribute types as other writers spell them, in the words igraph reads: "integer"
+// (as the Internet Topology Zoo writes some keys) is "double", which holds any of its values, and so on; a type no reader knows is
+// read as text. Gives the text unchanged where every type is GraphML's own.
+std::string NormalisedTypes(std::string_view text, std::vector<std::string>& warnings) {
+    static const std::pair<const char*, const char*> synonyms[] = {
+        {"integer", "double"}, {"bool", "boolean"}, {"str", "string"},  {"text", "string"},
+        {"real", "double"},  {"number", "double"}, {"numeric", "double"}, {"decimal", "double"}};
+    static const char* const own[] = {"boolean", "int", "long", "float", "double", "string"};
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t at = text.find("attr.type"); at != std::string_view::npos;
+         at = text.find("attr.type", at + 1)) {
+        std::size_t q = at + 9;
+        while (q < text.size() && (text[q] == ' ' || text[q] == '=')) ++q;
+        if (q >= text.size() || (text[q] != '"' && text[q] != '\'')) continue;
+        const std::size_t end = text.find(text[q], q + 1);
+        if (end == std::string_view::npos) break;
+        const std::string_view type = text.substr(q + 1, end - q - 1);
+        std::string lower(type);
+        for (char& c : lower)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        const char* as = nullptr;
+        for (const auto& [name, word] : synonyms)
+            if (lower == name) as = word;
+        bool known = false;
+        for (const char* name : own) known = known || type == name;
+        if (!as && !known) {
+            as = "string";
+            warnings.push_back("attribute type '" + ShownName(type) + "' is no GraphML type: read as text");
+        }
+        if (!as) continue;
+        out.append(text, from, q + 1 - from);
+        out += as;
+        from = end;
+    }
+    if (from == 0) return {};
+    out.append(text, from);
+    return out;
+}
+
 Network ReadGraphFile(std::string_view text, NetworkFormat format, const std::string& linkP) {
     const char* const kind = format == NetworkFormat::GML ? "GML" : "GraphML";
     const Handlers handlers;
+    std::vector<std::string> typeWarnings;
+    const std::string normalised =
+        format == NetworkFormat::GraphML ? NormalisedTypes(text, typeWarnings) : std::string();
+    if (!normalised.empty()) text = normalised;
     // igraph reads a stream: the text in memory as one, never a file of its own.
     std::unique_ptr<FILE, int (*)(FILE*)> stream(
         fmemopen(const_cast<char*>(text.data()), text.size(), "r"), std::fclose);
@@ -188,6 +232,7 @@ Network ReadGraphFile(std::string_view text, NetworkFormat format, const std::st
 
     Network network;
     network.edgeNumbers = true;
+    network.warnings = std::move(typeWarnings);
     const Attributes attributes = AttributesOf(graph.graph);
     for (const std::string& name : NamesOf(graph.graph, attributes)) network.names.Add(name);
     network.places = PlacesOf(graph.graph, attributes);

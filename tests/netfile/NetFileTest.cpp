@@ -63,6 +63,25 @@ TEST(GraphFile, TheZoosFiles) {
     EXPECT_EQ(graphml.links.size(), 61u);
 }
 
+// Attribute types other writers use ("integer", as some of the Zoo's files have it) are read as
+// their GraphML kin; a type no one knows is read as text, with a warning.
+TEST(GraphFile, TypesAsOtherWritersSpellThem) {
+    std::string text = Zoo("Abilene.graphml");
+    for (std::size_t at; (at = text.find("attr.type=\"double\"")) != std::string::npos;)
+        text.replace(at, 18, "attr.type=\"integer\"");
+    const Network integer = ReadGraphFile(text, NetworkFormat::GraphML);
+    EXPECT_EQ(integer.links.size(), 14u);
+    ASSERT_TRUE(integer.places.Any());
+    EXPECT_NEAR(integer.places.y[0], 40.7143, 1e-4);
+    EXPECT_TRUE(integer.warnings.empty());
+    const std::string at = "attr.type=\"string\" for=\"node\" id=\"d33\"";
+    text.replace(text.find(at), 18, "attr.type=\"weird\"");
+    const Network weird = ReadGraphFile(text, NetworkFormat::GraphML);
+    EXPECT_EQ(weird.names[0], "New York");
+    EXPECT_EQ(weird.warnings,
+              std::vector<std::string>{"attribute type 'weird' is no GraphML type: read as text"});
+}
+
 // Self-loops and direction dropped, each with a warning; a directed graph's links written both
 // ways become one each; a file igraph cannot read is refused with its reason.
 TEST(GraphFile, LoopsDirectionAndFaults) {
