@@ -5,7 +5,7 @@ MAKEFLAGS += --no-print-directory
 FUZZ_SECONDS ?= 15
 WALK_STEPS ?= 100000
 
-.PHONY: all deps build run test check asan bench fuzz format clean package
+.PHONY: all deps build run test check asan bench bench-records fuzz format clean package
 
 all: build
 
@@ -33,6 +33,10 @@ asan: deps
 # The benchmarks are part of the build `make run` starts, so they measure what users run.
 bench: build
 	@scripts/run-benchmarks.sh build/default
+
+# The record runs (the 15 x 15 grid's U, the 15 x 15 and 16 x 16 counts), each of many minutes.
+bench-records: build
+	@build/default/bench/record_bench
 
 # Each fuzzer for FUZZ_SECONDS, from the committed seeds, then WALK_STEPS of the random walk
 # through the window under ASan + UBSan; not part of `make test`.

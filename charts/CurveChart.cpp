@@ -3,6 +3,7 @@
 #include <QAreaSeries>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLocale>
 #include <QLogValueAxis>
 #include <QPen>
 #include <QScatterSeries>
@@ -68,7 +69,7 @@ struct LogChart {
     QLogValueAxis *axisX, *axisY;
     double bottom, top;
 
-    LogChart(const Words& words, std::pair<double, double> range)
+    LogChart(const Words& words, std::pair<double, double> range, char separator)
         : chart(new QChart),
           axisX(new QLogValueAxis),
           axisY(new QLogValueAxis),
@@ -76,6 +77,11 @@ struct LogChart {
           top(range.second) {
         chart->setTitle(words.title);
         chart->legend()->setAlignment(Qt::AlignBottom);
+        // The ticks' numbers with the legend's separator: "0,001" beside "p = 0,001".
+        chart->setLocalizeNumbers(true);
+        QLocale locale = separator == ',' ? QLocale(QLocale::Russian) : QLocale::c();
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        chart->setLocale(locale);
         axisX->setBase(10), axisX->setRange(CurveFrom, CurveTo), axisX->setTitleText(words.axisX);
         axisX->setLabelFormat("%g");
         axisY->setBase(10), axisY->setRange(bottom, top), axisY->setTitleText(words.axisY);
@@ -157,7 +163,7 @@ void AddCurves(const LogChart& chart, const UCurve& curve, const Words& words) {
 
 QChart* MakeCurveChart(const UCurve& curve, PictureLanguage language, char separator) {
     const Words words = WordsOf(language);
-    const LogChart chart(words, VerticalRange(curve));
+    const LogChart chart(words, VerticalRange(curve), separator);
     AddShading(chart, curve, words);  // first, so the lines stay on top
     AddCurves(chart, curve, words);
     if (curve.userP >= CurveFrom && curve.userP <= CurveTo) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 
 #include "BlockText.h"
 #include "CappedFile.h"
@@ -76,6 +77,39 @@ void NameLeaves(const NetworkDual& outcome, InputResult& result) {
     }
 }
 
+// "the network is in 2 pieces, apart already at every p (U = 1): a, b, c (3 nodes); d, e (2
+// nodes)": the largest first, the first few names of each.
+std::string PiecesNote(const Network& network) {
+    std::vector<int> root(network.names.size());
+    for (std::size_t v = 0; v < root.size(); ++v) root[v] = static_cast<int>(v);
+    auto find = [&](int v) {
+        while (root[static_cast<std::size_t>(v)] != v)
+            v = root[static_cast<std::size_t>(v)] = root[static_cast<std::size_t>(root[v])];
+        return v;
+    };
+    for (const Link& link : network.links) root[static_cast<std::size_t>(find(link.u))] = find(link.v);
+    std::map<int, std::vector<int>> byRoot;
+    for (std::size_t v = 0; v < root.size(); ++v) byRoot[find(static_cast<int>(v))].push_back(static_cast<int>(v));
+    std::vector<std::vector<int>> pieces;
+    for (auto& [r, nodes] : byRoot) pieces.push_back(std::move(nodes));
+    std::stable_sort(pieces.begin(), pieces.end(),
+                     [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    std::string text = "the network is in " + std::to_string(pieces.size()) +
+                       " pieces, apart already at every p (U = 1): ";
+    for (std::size_t k = 0; k < pieces.size() && k < MaxNamed; ++k) {
+        if (k > 0) text += "; ";
+        for (std::size_t j = 0; j < pieces[k].size() && j < 3; ++j)
+            text += (j > 0 ? ", " : "") +
+                    ShownName(network.names[static_cast<std::size_t>(pieces[k][j])]);
+        if (pieces[k].size() > 3) text += ", …";
+        text += " (" + std::to_string(pieces[k].size()) +
+                (pieces[k].size() == 1 ? " node)" : " nodes)");
+    }
+    if (pieces.size() > MaxNamed)
+        text += " and " + std::to_string(pieces.size() - MaxNamed) + " more";
+    return text;
+}
+
 // Reads a network; gives what the analysis takes, or nothing when the network has no cut at all.
 std::optional<Subject> ReadNetworkInput(const std::string& file, std::istream& in,
                                         const CliOptions& options, InputResult& result) {
@@ -109,6 +143,8 @@ std::optional<Subject> ReadNetworkInput(const std::string& file, std::istream& i
                 result.bridges.push_back(LinkText(network, outcome->bridges[k]));
             break;
         case NetworkDual::Kind::InPieces:
+            result.warnings.push_back(file + ": " + PiecesNote(network));
+            break;
         case NetworkDual::Kind::Dual: break;
     }
     const bool graphFile = network.edgeNumbers;

@@ -24,6 +24,8 @@ std::string FigureText(long double value, int digits, char separator) {
 
 std::string PercentText(long double fraction, char separator) {
     const long double percent = std::fabs(fraction) * 100;
+    // A narrower figure keeps two digits of its own, never "0.0" for what is not nothing.
+    if (percent > 0 && percent < 0.1L) return FigureText(percent, 2, separator);
     char text[64];
     std::snprintf(text, sizeof text, "%.*Lf", percent < 10 ? 1 : 0, percent);
     return WithSeparator(text, separator);

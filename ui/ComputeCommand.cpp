@@ -11,6 +11,7 @@
 #include "DisconnectionEstimate.h"
 #include "DualTable.h"
 #include "Exception.h"
+#include "FigureText.h"
 #include "GridMatrix.h"
 #include "MatrixStore.h"
 #include "NumberText.h"
@@ -129,7 +130,9 @@ ComputeOutcome ComputeCommand(TStringGrid& grid, QLineEdit& constantField, QLine
         outcome.p = p;
     }
     if (estimate < 1.0) {
-        estimateField.setText(QString::fromStdString(FloatToStr(estimate)));
+        // With the links' own p, P is a sum of products: a figure to read, not 15 digits.
+        estimateField.setText(QString::fromStdString(
+            outcome.ownP ? FigureText(estimate, 4, DecimalSeparator()) : FloatToStr(estimate)));
         outcome.estimate = estimate;
         return outcome;
     }

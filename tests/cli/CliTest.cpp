@@ -753,3 +753,17 @@ TEST(Cli, InvestmentsBeyondTheSweepKeepWhatWasFound) {
 }
 
 }  // namespace
+
+namespace {
+
+// A network in pieces says which they are, the largest first, before its D = 0, C = 1.
+TEST(Cli, PiecesAreNamed) {
+    const Outcome run = Cli({"--network", "-"}, "a b\nb c\nc a\nd e\nf g\ng h\nh i\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("-: the network is in 3 pieces, apart already at every p (U = 1): f, "
+                           "g, h, … (4 nodes); a, b, c (3 nodes); d, e (2 nodes)\n"),
+              std::string::npos)
+        << run.err;
+}
+
+}  // namespace

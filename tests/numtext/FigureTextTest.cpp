@@ -16,6 +16,8 @@ TEST(FigureText, WritesTheHeadersExamples) {
     EXPECT_EQ(PercentText(0.071L, ','), "7,1");
     EXPECT_EQ(PercentText(0.355L, ','), "36");
     EXPECT_EQ(PercentText(-0.05L, ','), "5,0");
+    EXPECT_EQ(PercentText(0.00042L, ','), "0,042");  // never "0,0" for what is not nothing
+    EXPECT_EQ(PercentText(0, ','), "0,0");
     EXPECT_EQ(SignedPercentText(-0.0909L, '.'), "-9.1%");
     EXPECT_EQ(SignedPercentText(0.087L, '.'), "+8.7%");
     EXPECT_EQ(ShareText(0.3827), "38%");
