@@ -1,9 +1,85 @@
 #include "LinkPlan.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
 #include "LinkReduction.h"
+
+namespace {
+
+// Cores up to this many edges are also ordered greedily (its cost grows with their square).
+constexpr std::size_t MaxGreedyEdges = 2000;
+
+// Edges one at a time, from `start`: each the one next to the frontier that brings the fewest new
+// vertices onto it less those it lets go (ties: the one whose ends have the fewest edges left).
+// Irregular cores, where breadth-first layers are wide, often take a much narrower order so.
+SweepPlan GreedyPlan(const SweepGraph& graph, int start) {
+    const auto n = static_cast<std::size_t>(graph.vertices);
+    std::vector<std::vector<int>> around(n);
+    for (std::size_t e = 0; e < graph.edges.size(); ++e) {
+        around[graph.edges[e].a].push_back(static_cast<int>(e));
+        around[graph.edges[e].b].push_back(static_cast<int>(e));
+    }
+    std::vector<int> left(n);
+    for (std::size_t v = 0; v < n; ++v) left[v] = static_cast<int>(around[v].size());
+    std::vector<char> entered(n, 0), done(graph.edges.size(), 0);
+    std::vector<int> candidates(around[static_cast<std::size_t>(start)]), order;
+    std::vector<char> listed(graph.edges.size(), 0);
+    for (const int e : candidates) listed[static_cast<std::size_t>(e)] = 1;
+    while (order.size() < graph.edges.size()) {
+        if (candidates.empty()) {  // another piece: its first edge
+            for (std::size_t e = 0; e < graph.edges.size() && candidates.empty(); ++e)
+                if (!done[e]) candidates.push_back(static_cast<int>(e)), listed[e] = 1;
+        }
+        std::size_t best = 0;
+        auto score = [&](int e) {
+            const auto& edge = graph.edges[static_cast<std::size_t>(e)];
+            int grows = 0;
+            for (const int v : {edge.a, edge.b})
+                grows += (entered[static_cast<std::size_t>(v)] ? 0 : 1) -
+                         (left[static_cast<std::size_t>(v)] == 1 ? 1 : 0);
+            return std::pair(grows, left[edge.a] + left[edge.b]);
+        };
+        for (std::size_t k = 1; k < candidates.size(); ++k)
+            if (score(candidates[k]) < score(candidates[best])) best = k;
+        const int e = candidates[best];
+        candidates[best] = candidates.back(), candidates.pop_back();
+        done[static_cast<std::size_t>(e)] = 1, order.push_back(e);
+        for (const int v : {graph.edges[static_cast<std::size_t>(e)].a,
+                            graph.edges[static_cast<std::size_t>(e)].b}) {
+            --left[static_cast<std::size_t>(v)];
+            if (entered[static_cast<std::size_t>(v)]) continue;
+            entered[static_cast<std::size_t>(v)] = 1;
+            for (const int f : around[static_cast<std::size_t>(v)])
+                if (!listed[static_cast<std::size_t>(f)])
+                    listed[static_cast<std::size_t>(f)] = 1, candidates.push_back(f);
+        }
+    }
+    return PlanInOrder(graph, std::move(order));
+}
+
+// The narrowest of the breadth-first plan and greedy ones from a few starts: the vertices of
+// fewest edges, and the one farthest from the first.
+SweepPlan PlanCore(const SweepGraph& core) {
+    SweepPlan best = PlanSweep(core);
+    if (core.edges.empty() || core.edges.size() > MaxGreedyEdges) return best;
+    std::vector<int> degree(static_cast<std::size_t>(core.vertices), 0);
+    for (const auto& edge : core.edges) ++degree[edge.a], ++degree[edge.b];
+    std::vector<int> starts(static_cast<std::size_t>(core.vertices));
+    for (int v = 0; v < core.vertices; ++v) starts[static_cast<std::size_t>(v)] = v;
+    std::stable_sort(starts.begin(), starts.end(), [&](int a, int b) {
+        return degree[static_cast<std::size_t>(a)] < degree[static_cast<std::size_t>(b)];
+    });
+    starts.resize(std::min<std::size_t>(starts.size(), 8));
+    for (const int start : starts) {
+        SweepPlan greedy = GreedyPlan(core, start);
+        if (greedy.width < best.width) best = std::move(greedy);
+    }
+    return best;
+}
+
+}  // namespace
 
 SweepPlan PlanLinks(const SweepGraph& links) {
     SweepPlan plain = PlanSweep(links);
@@ -16,7 +92,12 @@ SweepPlan PlanLinks(const SweepGraph& links) {
     }
     // What each id made by a step stands for: its two parts, taken one after the other.
     const auto n = static_cast<std::size_t>(links.vertices);
-    std::vector<std::pair<int, int>> parts(static_cast<std::size_t>(reduction.edges), {-1, -1});
+    // What each id made by a step stands for: its two parts, and the node between them (a
+    // series'); a bundle's parts run between the same two nodes.
+    struct Part {
+        int a = -1, b = -1, node = -1;
+    };
+    std::vector<Part> parts(static_cast<std::size_t>(reduction.edges));
     std::vector<std::vector<int>> hanging(n);  // by node: the spurs' ids that hang from it
     std::vector<std::pair<int, int>> ends;     // by id
     for (const auto& edge : links.edges) ends.push_back({edge.a, edge.b});
@@ -30,34 +111,41 @@ SweepPlan PlanLinks(const SweepGraph& links) {
             hanging[static_cast<std::size_t>(other(step.a, step.node))].push_back(step.a);
             continue;
         }
-        parts.push_back({step.a, step.b});
-        ends.push_back(step.kind == Kind::Parallel
-                           ? ends[static_cast<std::size_t>(step.a)]
-                           : std::pair{other(step.a, step.node), other(step.b, step.node)});
+        const bool series = step.kind == Kind::Series;
+        parts.push_back({step.a, step.b, series ? step.node : -1});
+        ends.push_back(series ? std::pair{other(step.a, step.node), other(step.b, step.node)}
+                              : ends[static_cast<std::size_t>(step.a)]);
     }
     std::vector<int> roots;  // the core's edges in its plan's order, or the one node left
-    for (const int k : PlanSweep(reduction.graph).order)
+    for (const int k : PlanCore(reduction.graph).order)
         roots.push_back(reduction.kept[static_cast<std::size_t>(k)]);
     std::vector<int> order;
     std::vector<char> seen(n, 0);
-    std::vector<int> stack;  // ids still to spread, the next on top
+    // Ids still to spread, the next on top, each from the end it starts at: a chain is taken
+    // from one end to the other, so that one of its nodes at a time is on the frontier.
+    std::vector<std::pair<int, int>> stack;
     auto arrive = [&](int v) {
         if (seen[static_cast<std::size_t>(v)]) return;
         seen[static_cast<std::size_t>(v)] = 1;
         const auto& spurs = hanging[static_cast<std::size_t>(v)];
-        stack.insert(stack.end(), spurs.rbegin(), spurs.rend());
+        for (auto spur = spurs.rbegin(); spur != spurs.rend(); ++spur) stack.push_back({*spur, v});
     };
     auto spread = [&] {
         while (!stack.empty()) {
-            const int id = stack.back();
+            const auto [id, from] = stack.back();
             stack.pop_back();
             if (id < reduction.edges) {
                 order.push_back(id);
-                arrive(ends[static_cast<std::size_t>(id)].first);
-                arrive(ends[static_cast<std::size_t>(id)].second);
-            } else {
-                const auto [a, b] = parts[static_cast<std::size_t>(id)];
-                stack.push_back(b), stack.push_back(a);
+                arrive(from), arrive(other(id, from));
+                continue;
+            }
+            const Part part = parts[static_cast<std::size_t>(id)];
+            if (part.node < 0) {  // a bundle: one of its links after the other
+                stack.push_back({part.b, from}), stack.push_back({part.a, from});
+            } else {  // a chain: the part at `from` first, on through the node between
+                const bool aFirst = other(part.a, part.node) == from;
+                stack.push_back({aFirst ? part.b : part.a, part.node});
+                stack.push_back({aFirst ? part.a : part.b, from});
             }
         }
     };
@@ -71,7 +159,11 @@ SweepPlan PlanLinks(const SweepGraph& links) {
                 break;
             }
     }
-    for (const int root : roots) stack.push_back(root), spread();
+    for (const int root : roots) {
+        const auto [a, b] = ends[static_cast<std::size_t>(root)];
+        stack.push_back({root, seen[static_cast<std::size_t>(b)] && !seen[a] ? b : a});
+        spread();
+    }
     if (order.size() != links.edges.size()) return plain;  // cannot happen: every id is spread
     SweepPlan spreadPlan = PlanInOrder(links, std::move(order));
     return spreadPlan.width < plain.width ? spreadPlan : plain;
