@@ -83,7 +83,7 @@ struct LogChart {
         locale.setNumberOptions(QLocale::OmitGroupSeparator);
         chart->setLocale(locale);
         axisX->setBase(10), axisX->setRange(CurveFrom, CurveTo), axisX->setTitleText(words.axisX);
-        axisX->setLabelFormat("%g");
+        axisX->setLabelFormat("%.4g");  // a precision: the localised numbers need one
         axisY->setBase(10), axisY->setRange(bottom, top), axisY->setTitleText(words.axisY);
         axisY->setLabelFormat("%.0e");
         axisY->setMinorTickCount(0);

@@ -169,6 +169,29 @@ class PicturesTest : public QObject {
         QVERIFY2(names.contains(mark), qPrintable(names.join(", ")));
     }
 
+    // The axis's ticks write the legend's separator: "0,001" beside "p = 0,1".
+    void theTicksWriteTheSeparatorGiven_data() {
+        QTest::addColumn<char>("separator");
+        QTest::addColumn<QString>("tick");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("comma") << ',' << ">0,001<" << ">0.001<";
+        QTest::newRow("point") << '.' << ">0.001<" << ">0,001<";
+    }
+    void theTicksWriteTheSeparatorGiven() {
+        QFETCH(char, separator);
+        QFETCH(QString, tick);
+        QFETCH(QString, other);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("curve.svg");
+        QVERIFY(!SaveChart(MakeCurveChart(HouseCurve(), PictureLanguage::Russian, separator),
+                           file, QSizeF(640, 480)));
+        QFile svg(file);
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(svg.readAll());
+        QVERIFY2(text.contains(tick), qPrintable(tick));
+        QVERIFY(!text.contains(other));
+    }
+
     // Long names at the drawing's edges are moved in: every one is inside the picture, above its
     // key.
     void everyNameStaysInsideThePicture() {
