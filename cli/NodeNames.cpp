@@ -22,13 +22,6 @@ class Lookup {
     std::unordered_map<std::string_view, int> ids_;
 };
 
-std::string Lowered(std::string_view name) {
-    std::string lower(name);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return lower;
-}
-
 // Edits between two names (letters changed, added or dropped), counted up to `most` + 1.
 std::size_t Edits(std::string_view a, std::string_view b, std::size_t most) {
     if ((a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) > most) return most + 1;
@@ -50,14 +43,14 @@ std::size_t Edits(std::string_view a, std::string_view b, std::size_t most) {
 // "Jackson (25)" and "Jackson (91)"), or it is close to some, or to none.
 std::string NoNode(const Network& network, const std::string& name) {
     std::vector<std::string> twins, close;
-    const std::string lower = Lowered(name);
+    const std::string lower = LowerName(name);
     const std::size_t most = name.size() < 4 ? 0 : name.size() < 8 ? 1 : 2;
     for (std::size_t v = 0; v < network.names.size(); ++v) {
         const std::string_view each = network.names[v];
         if (each.size() > name.size() + 2 && each.starts_with(name) &&
             each.substr(name.size(), 2) == " (" && each.ends_with(")"))
             twins.push_back(ShownName(each));
-        else if (Lowered(each) == lower || Edits(Lowered(each), lower, most) <= most)
+        else if (LowerName(each) == lower || Edits(LowerName(each), lower, most) <= most)
             close.push_back(ShownName(each));
     }
     auto listed = [](const std::vector<std::string>& names, const char* last) {

@@ -5,13 +5,6 @@
 
 namespace {
 
-std::string Lower(std::string_view name) {
-    std::string lower(name);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return lower;
-}
-
 // The name with one byte left out at each place: two names within one letter of each other share
 // one of these, or one is among the other's.
 template <class Visit>
@@ -58,7 +51,7 @@ std::vector<std::optional<int>> Lookalikes(const Network& network, const std::ve
     for (std::size_t k = 0; k < leaves.size(); ++k) {
         const std::string_view name = names[static_cast<std::size_t>(leaves[k])];
         if (!Usable(name)) continue;
-        const std::string lower = Lower(name);
+        const std::string lower = LowerName(name);
         keys.emplace(lower, Key{k, true});
         Deletions(lower, [&](const std::string& variant) { keys.emplace(variant, Key{k, false}); });
     }
@@ -74,7 +67,7 @@ std::vector<std::optional<int>> Lookalikes(const Network& network, const std::ve
     for (std::size_t node = 0; node < names.size(); ++node) {
         const std::string_view name = names[node];
         if (!Usable(name)) continue;
-        const std::string lower = Lower(name);
+        const std::string lower = LowerName(name);
         match(lower, static_cast<int>(node), true);
         Deletions(lower, [&](const std::string& variant) {
             match(variant, static_cast<int>(node), false);

@@ -13,10 +13,7 @@
 #include "LinkLine.h"
 #include "NumberText.h"
 
-namespace {
-
-// Lower case for the Latin and Cyrillic letters column titles are written in (UTF-8).
-std::string Lower(std::string_view text) {
+std::string LowerName(std::string_view text) {
     std::string lower;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
@@ -36,6 +33,8 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
+namespace {
+
 // Column titles a spreadsheet puts above two columns of node names, in the languages its users
 // write them: the whole title or its first word ("Узел А", "node 1", "Site_A").
 bool ColumnTitle(std::string_view field) {
@@ -51,7 +50,7 @@ bool ColumnTitle(std::string_view field) {
         "von", "nach", "quelle", "ziel", "knoten", "standort", "de", "vers", "origine", "noeud",
         "nœud", "départ", "arrivée", "origen", "destino", "desde", "hasta", "nodo", "da",
         "origem", "nó"};
-    const std::string lower = Lower(field);
+    const std::string lower = LowerName(field);
     const std::string first = lower.substr(0, lower.find_first_of(" _-"));
     for (const char* title : titles)
         if (lower == title || first == title) return true;

@@ -91,6 +91,9 @@ struct Network {
 // with a decimal comma); nothing for any other text.
 std::optional<double> LinkProbability(std::string_view text);
 
+// A name in lower case, its Latin and Cyrillic capitals (UTF-8) lowered: "Узел А" -> "узел а".
+std::string LowerName(std::string_view text);
+
 // Links whose own p are all above one half were most likely given their availability (0.99…),
 // not their chance to fail: a warning says so, and the figures stay as given.
 //
