@@ -109,7 +109,8 @@ SampledU Run(const SweepGraph& links, std::span<const long double> linkP,
                             ? options.threads
                             : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     std::int64_t failures = 0, batches = 0;
-    auto lastProgress = start;
+    // The first round is heard of at once: a run of under half a second says how far it is too.
+    auto lastProgress = start - std::chrono::seconds(1);
     for (const std::int64_t round = RoundBatches;;) {
         std::vector<Counts> found(static_cast<std::size_t>(round));
         std::atomic<std::int64_t> next{0};
@@ -136,23 +137,27 @@ SampledU Run(const SweepGraph& links, std::span<const long double> linkP,
         batches += round;
         Wilson(result, failures, batches * BatchSamples);
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        // Narrow enough only once the interval is, on both sides of U (of the whole U, bridges
-        // and all).
+        // The interval's half-width relative to the whole U, bridges and all.
         const long double rest = 1 - outright;
-        if ((failures > 0 || outright > 0) &&
-            rest * (result.high - result.low) / (2 * (outright + rest * result.U)) <=
-                options.relError) {
+        const bool any = failures > 0 || outright > 0;
+        const double halfWidth =
+            any ? static_cast<double>(rest * (result.high - result.low) /
+                                      (2 * (outright + rest * result.U)))
+                : 0;
+        // Heard of before the stop is decided: a short run is long work too, told point by point.
+        if (options.progress &&
+            std::chrono::duration<double>(Clock::now() - lastProgress).count() >= 0.5) {
+            lastProgress = Clock::now();
+            options.progress({result.samples, halfWidth, seconds});
+        }
+        // Narrow enough only once the interval is, on both sides of U.
+        if (any && halfWidth <= options.relError) {
             result.stop = SampledU::Stop::RelError;
             break;
         }
         if (seconds >= options.timeLimit) {
             result.stop = SampledU::Stop::TimeLimit;
             break;
-        }
-        if (options.progress &&
-            std::chrono::duration<double>(Clock::now() - lastProgress).count() >= 0.5) {
-            lastProgress = Clock::now();
-            options.progress({result.samples, failures > 0 ? result.HalfWidth() : 0, seconds});
         }
     }
     result.seconds = std::chrono::duration<double>(Clock::now() - start).count();
