@@ -767,3 +767,32 @@ TEST(Cli, PiecesAreNamed) {
 }
 
 }  // namespace
+
+namespace {
+
+// Terminals on one network as GML and as GraphML: the same D, C and U from either file, and U
+// sampled, with no sweep, agrees.
+TEST(Cli, TerminalsAnswerAlikeFromEitherFormat) {
+    const std::string zoo = EXAMPLES_DIR "/zoo/";
+    for (const char* terminals : {"UK,GR", "NL,PT,RU", "IS,CY"}) {
+        std::vector<nlohmann::json> answers;
+        for (const char* file : {"Geant2012.gml", "Geant2012.graphml"}) {
+            const Outcome run =
+                Cli({"--json", "--exact", "--terminals", terminals, "--network", zoo + file});
+            ASSERT_EQ(run.status, 0) << run.err;
+            answers.push_back(nlohmann::json::parse(run.out));
+        }
+        for (const char* key : {"D", "C"}) EXPECT_EQ(answers[0][key], answers[1][key]) << terminals;
+        const double u = answers[0]["estimates"][0]["U"];
+        EXPECT_NEAR(answers[1]["estimates"][0]["U"].get<double>(), u, 1e-15) << terminals;
+        // Sampled to 5 %: within three of its half-widths of U (a 95 % interval misses one time
+        // in twenty).
+        const Outcome sampled = Cli({"--json", "--sample", "--rel-error", "0.05", "--terminals",
+                                     terminals, "--network", zoo + "Geant2012.gml"});
+        const auto estimate = nlohmann::json::parse(sampled.out)["estimates"][0];
+        const double half = (estimate["U_high"].get<double>() - estimate["U_low"].get<double>()) / 2;
+        EXPECT_NEAR(estimate["U"].get<double>(), u, 3 * half) << terminals;
+    }
+}
+
+}  // namespace
