@@ -77,7 +77,8 @@ Estimate Analysis::OwnEstimate(long double p) const {
     for (const long double each : subject_.linkP) sum += each;
     const long double next = low.W + low.nextW - low.W * sum + low.V;
     Estimate estimate{p, static_cast<double>(low.W), {}, {}, {}, {}};
-    if (low.next) estimate.second = SecondOrderEstimate{next, next != 0 ? (low.W - next) / next : 0};
+    if (low.next)
+        estimate.second = SecondOrderEstimate{next, next != 0 ? (low.W - next) / next : 0};
     return estimate;
 }
 
@@ -405,7 +406,7 @@ Findings Analysis::Find(const Request& request, const SampleListener& progress) 
     if (request.drawing) {
         found.drawing = subject_.network
                             ? DrawNetwork(*subject_.network, found.D, subject_.terminals)
-                                         : DrawDual(*subject_.dual, found.D);
+                            : DrawDual(*subject_.dual, found.D);
         if (!found.drawing) found.noDrawing = "no drawing: the graph is not planar";
     }
     return found;

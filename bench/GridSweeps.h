@@ -26,8 +26,8 @@ inline double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-inline void Unreliability(benchmark::State& state, long rows, long cols, std::vector<long double> ps,
-                   int threads = 1) {
+inline void Unreliability(benchmark::State& state, long rows, long cols,
+                          std::vector<long double> ps, int threads = 1) {
     const SweepGraph graph = GraphOf(rows, cols);
     const SweepPlan plan = PlanSweep(graph);
     SweepControls controls;
@@ -59,4 +59,3 @@ inline void CountConnected(benchmark::State& state, long n) {
     state.counters["width"] = plan.width;
     if (n >= 15) state.counters["peak_MB"] = PeakMegabytes();
 }
-

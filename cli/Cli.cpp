@@ -60,8 +60,8 @@ int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ost
     for (const Input& input : options.inputs) {
         const CliOptions& these = &input == &options.inputs.front() ? options : later;
         progress.Start();
-        InputResult result = EvaluateInput(input, these, in, real ? sampling : nullptr,
-                                           real ? sweeping : nullptr);
+        InputResult result =
+            EvaluateInput(input, these, in, real ? sampling : nullptr, real ? sweeping : nullptr);
         progress.Clear();
         err << Diagnostics(result);
         if (result.status == InputResult::Status::Bad) {

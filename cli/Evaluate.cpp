@@ -87,9 +87,11 @@ std::string PiecesNote(const Network& network) {
             v = root[static_cast<std::size_t>(v)] = root[static_cast<std::size_t>(root[v])];
         return v;
     };
-    for (const Link& link : network.links) root[static_cast<std::size_t>(find(link.u))] = find(link.v);
+    for (const Link& link : network.links)
+        root[static_cast<std::size_t>(find(link.u))] = find(link.v);
     std::map<int, std::vector<int>> byRoot;
-    for (std::size_t v = 0; v < root.size(); ++v) byRoot[find(static_cast<int>(v))].push_back(static_cast<int>(v));
+    for (std::size_t v = 0; v < root.size(); ++v)
+        byRoot[find(static_cast<int>(v))].push_back(static_cast<int>(v));
     std::vector<std::vector<int>> pieces;
     for (auto& [r, nodes] : byRoot) pieces.push_back(std::move(nodes));
     std::stable_sort(pieces.begin(), pieces.end(),

@@ -56,14 +56,16 @@ std::string NoNode(const Network& network, const std::string& name) {
     auto listed = [](const std::vector<std::string>& names, const char* last) {
         std::string text;
         for (std::size_t k = 0; k < names.size() && k < 5; ++k)
-            text += (k == 0 ? "" : k + 1 == std::min<std::size_t>(names.size(), 5) ? last : ", ") +
+            text += (k == 0                                            ? ""
+                     : k + 1 == std::min<std::size_t>(names.size(), 5) ? last
+                                                                       : ", ") +
                     ("'" + names[k] + "'");
         if (names.size() > 5) text += " and " + std::to_string(names.size() - 5) + " more";
         return text;
     };
     if (twins.size() > 1)
-        return "'" + ShownName(name) + "' names " + std::to_string(twins.size()) +
-               " nodes, " + listed(twins, " and ") + ": name one of them";
+        return "'" + ShownName(name) + "' names " + std::to_string(twins.size()) + " nodes, " +
+               listed(twins, " and ") + ": name one of them";
     if (twins.size() == 1) close.insert(close.begin(), twins.front());
     return "no node named '" + ShownName(name) + "'" +
            (close.empty() ? "" : "; did you mean " + listed(close, " or ") + "?");
@@ -99,7 +101,8 @@ std::vector<char> TerminalsOf(const Network& network, const std::string& list) {
         // The first name that found no node, where the run of pieces started.
         const std::string first = run.substr(0, run.find(','));
         const std::size_t begin = first.find_first_not_of(' ');
-        throw NameError{0, NoNode(network, begin == std::string::npos ? first : first.substr(begin))};
+        throw NameError{0,
+                        NoNode(network, begin == std::string::npos ? first : first.substr(begin))};
     }
     if (count < 2)
         throw NameError{0, "name at least two terminals (" +

@@ -166,12 +166,13 @@ std::vector<double> LinkPOf(const igraph_t& graph, const std::string& name, cons
 }  // namespace
 
 // GraphML's attribute types as other writers spell them, in the words igraph reads: "integer"
-// (as the Internet Topology Zoo writes some keys) is "double", which holds any of its values, and so on; a type no reader knows is
-// read as text. Gives the text unchanged where every type is GraphML's own.
+// (as the Internet Topology Zoo writes some keys) is "double", which holds any of its values, and
+// so on; a type no reader knows is read as text. Gives the text unchanged where every type is
+// GraphML's own.
 std::string NormalisedTypes(std::string_view text, std::vector<std::string>& warnings) {
     static const std::pair<const char*, const char*> synonyms[] = {
-        {"integer", "double"}, {"bool", "boolean"}, {"str", "string"},  {"text", "string"},
-        {"real", "double"},  {"number", "double"}, {"numeric", "double"}, {"decimal", "double"}};
+        {"integer", "double"}, {"bool", "boolean"},  {"str", "string"},     {"text", "string"},
+        {"real", "double"},    {"number", "double"}, {"numeric", "double"}, {"decimal", "double"}};
     static const char* const own[] = {"boolean", "int", "long", "float", "double", "string"};
     std::string out;
     std::size_t from = 0;
@@ -193,7 +194,8 @@ std::string NormalisedTypes(std::string_view text, std::vector<std::string>& war
         for (const char* name : own) known = known || type == name;
         if (!as && !known) {
             as = "string";
-            warnings.push_back("attribute type '" + ShownName(type) + "' is no GraphML type: read as text");
+            warnings.push_back("attribute type '" + ShownName(type) +
+                               "' is no GraphML type: read as text");
         }
         if (!as) continue;
         out.append(text, from, q + 1 - from);

@@ -41,15 +41,15 @@ bool ColumnTitle(std::string_view field) {
     static const char* const titles[] = {
         // English
         "source", "target", "from", "to", "src", "dst", "dest", "destination", "origin", "node",
-        "node1", "node2", "start", "end", "head", "tail", "endpoint", "endpoint1", "endpoint2",
-        "u", "v", "site", "city", "vertex", "name",
+        "node1", "node2", "start", "end", "head", "tail", "endpoint", "endpoint1", "endpoint2", "u",
+        "v", "site", "city", "vertex", "name",
         // Russian
-        "откуда", "куда", "от", "до", "из", "узел", "узел1", "узел2", "начало", "конец",
-        "источник", "приёмник", "приемник", "сток", "вершина", "город", "пункт", "площадка",
+        "откуда", "куда", "от", "до", "из", "узел", "узел1", "узел2", "начало", "конец", "источник",
+        "приёмник", "приемник", "сток", "вершина", "город", "пункт", "площадка",
         // German, French, Spanish, Italian, Portuguese
         "von", "nach", "quelle", "ziel", "knoten", "standort", "de", "vers", "origine", "noeud",
-        "nœud", "départ", "arrivée", "origen", "destino", "desde", "hasta", "nodo", "da",
-        "origem", "nó"};
+        "nœud", "départ", "arrivée", "origen", "destino", "desde", "hasta", "nodo", "da", "origem",
+        "nó"};
     const std::string lower = LowerName(field);
     const std::string first = lower.substr(0, lower.find_first_of(" _-"));
     for (const char* title : titles)
@@ -254,8 +254,7 @@ Network ReadNetwork(std::string_view text) {
             network.names.Drop(2);
             network.warnings.push_back(
                 "line " + std::to_string(headerLine) + " (" + ShownName(header[0]) + ", " +
-                ShownName(header[1]) +
-                ") is a header row, left out: " +
+                ShownName(header[1]) + ") is a header row, left out: " +
                 (headerTitles ? "both are column titles and neither names a node of "
                                 "another link"
                               : "its third field is a title where the others give a p, and "

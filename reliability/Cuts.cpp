@@ -8,9 +8,9 @@
 #include "FrontierSweep.h"
 #include "LinkDiagram.h"
 #include "LinkGraph.h"
-#include "TerminalCuts.h"
 #include "LinkSweep.h"
 #include "MinimumCuts.h"
+#include "TerminalCuts.h"
 
 namespace {
 

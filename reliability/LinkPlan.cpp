@@ -90,7 +90,6 @@ SweepPlan PlanLinks(const SweepGraph& links) {
     } catch (const std::invalid_argument&) {  // in pieces
         return plain;
     }
-    // What each id made by a step stands for: its two parts, taken one after the other.
     const auto n = static_cast<std::size_t>(links.vertices);
     // What each id made by a step stands for: its two parts, and the node between them (a
     // series'); a bundle's parts run between the same two nodes.

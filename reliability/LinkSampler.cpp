@@ -140,10 +140,9 @@ SampledU Run(const SweepGraph& links, std::span<const long double> linkP,
         // The interval's half-width relative to the whole U, bridges and all.
         const long double rest = 1 - outright;
         const bool any = failures > 0 || outright > 0;
-        const double halfWidth =
-            any ? static_cast<double>(rest * (result.high - result.low) /
-                                      (2 * (outright + rest * result.U)))
-                : 0;
+        const double halfWidth = any ? static_cast<double>(rest * (result.high - result.low) /
+                                                           (2 * (outright + rest * result.U)))
+                                     : 0;
         // Heard of before the stop is decided: a short run is long work too, told point by point.
         if (options.progress &&
             std::chrono::duration<double>(Clock::now() - lastProgress).count() >= 0.5) {

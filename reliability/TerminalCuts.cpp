@@ -12,7 +12,8 @@ struct Arc {
 
 class Flows {
   public:
-    Flows(const SweepGraph& links) : links_(links), around_(static_cast<std::size_t>(links.vertices)) {
+    Flows(const SweepGraph& links)
+        : links_(links), around_(static_cast<std::size_t>(links.vertices)) {
         for (std::size_t e = 0; e < links.edges.size(); ++e) {
             around_[links.edges[e].a].push_back({links.edges[e].b, static_cast<int>(e)});
             around_[links.edges[e].b].push_back({links.edges[e].a, static_cast<int>(e)});
@@ -209,18 +210,19 @@ std::optional<int> VisitTerminalCuts(const SweepGraph& links, const std::vector<
     bool going = true;
     for (std::size_t k = 1; k < marked.size() && going; ++k) {
         // A flow stopped at the fewest so far may not be the most: found anew, one past it.
-        if (paths[k - 1] != fewest || flows.MostPaths(s, marked[k], fewest + 1) != fewest)
-            continue;
-        const bool within = flows.VisitClosures(s, marked[k], most, [&](const std::vector<int>& cut) {
-            if (marked.size() > 2 && !seen.insert(cut).second) return true;
-            return going = visit(cut);
-        });
+        if (paths[k - 1] != fewest || flows.MostPaths(s, marked[k], fewest + 1) != fewest) continue;
+        const bool within =
+            flows.VisitClosures(s, marked[k], most, [&](const std::vector<int>& cut) {
+                if (marked.size() > 2 && !seen.insert(cut).second) return true;
+                return going = visit(cut);
+            });
         if (!within) return std::nullopt;
     }
     return fewest;
 }
 
-std::optional<LowOrder> LowOrderFromCuts(const SweepGraph& links, const std::vector<char>& terminals,
+std::optional<LowOrder> LowOrderFromCuts(const SweepGraph& links,
+                                         const std::vector<char>& terminals,
                                          std::span<const long double> linkP) {
     LowOrder low;
     low.next = false;

@@ -29,5 +29,6 @@ std::optional<int> VisitTerminalCuts(const SweepGraph& links, const std::vector<
 // D, C, W and V (LinkSweep.h) from those sets, without the next size (next false); nothing past
 // MaxListedTerminalCuts of them.
 inline constexpr std::size_t MaxListedTerminalCuts = 1'000'000;
-std::optional<LowOrder> LowOrderFromCuts(const SweepGraph& links, const std::vector<char>& terminals,
+std::optional<LowOrder> LowOrderFromCuts(const SweepGraph& links,
+                                         const std::vector<char>& terminals,
                                          std::span<const long double> linkP);

@@ -80,8 +80,7 @@ UCueWords UCueText(const AnalysisJob::Result& result, const ComputeOutcome& outc
     if (u.stop == SampledU::Stop::Stopped || (u.samples == 0 && u.stop != SampledU::Stop::Exact))
         return {why, false};
     if (u.stop == SampledU::Stop::Exact) {  // nothing left to sample: no interval to show
-        words.text =
-            QStringLiteral("U(p) = %1 (точное значение)").arg(Short(u.U, separator));
+        words.text = QStringLiteral("U(p) = %1 (точное значение)").arg(Short(u.U, separator));
         CompareWithU(words.text, words.warns, outcome, u.U, QStringLiteral("точного значения"),
                      separator);
         return words;

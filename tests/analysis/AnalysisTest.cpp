@@ -322,9 +322,10 @@ TEST(Analysis, ExactElseSampled) {
         Analysis(NetworkSubject(Grid(6, 6)), tiny).Find(request);
         ADD_FAILURE() << "no error";
     } catch (const AnalysisError& error) {
-        EXPECT_STREQ(error.what(),
-                     "the exact sweep's frontier is 7 wide: it would need about 21 KiB, above "
-                     "the budget of 1 KiB; no exact U for it (try a larger --max-memory, or --sample)");
+        EXPECT_STREQ(
+            error.what(),
+            "the exact sweep's frontier is 7 wide: it would need about 21 KiB, above "
+            "the budget of 1 KiB; no exact U for it (try a larger --max-memory, or --sample)");
     }
     request.sample = true;
     const Findings sampled = Analysis(NetworkSubject(Grid(6, 6)), tiny).Find(request);
@@ -403,8 +404,8 @@ TEST(Analysis, ASampledPointIsOffOnlyOutsideItsInterval) {
     SampledU near, far;
     near.U = 0.0008L, near.low = 0.0007L, near.high = 0.00105L;  // P = 0.001 within reach
     far.U = 0.0005L, far.low = 0.0004L, far.high = 0.0006L;
-    curve.points = {{0.001L, {}, {}, {}, near}, {0.002L, {}, {}, {}, {}},
-                    {0.004L, {}, {}, {}, far}};
+    curve.points = {
+        {0.001L, {}, {}, {}, near}, {0.002L, {}, {}, {}, {}}, {0.004L, {}, {}, {}, far}};
     const auto off = WhereEstimateIsOff(curve);
     ASSERT_EQ(off.size(), 1u);
     EXPECT_NEAR(static_cast<double>(off[0].first), std::sqrt(0.002 * 0.004), 1e-12);

@@ -174,8 +174,10 @@ class PicturesTest : public QObject {
         QTest::addColumn<char>("separator");
         QTest::addColumn<QString>("tick");
         QTest::addColumn<QString>("other");
-        QTest::newRow("comma") << ',' << ">0,001<" << ">0.001<";
-        QTest::newRow("point") << '.' << ">0.001<" << ">0,001<";
+        QTest::newRow("comma") << ',' << ">0,001<"
+                               << ">0.001<";
+        QTest::newRow("point") << '.' << ">0.001<"
+                               << ">0,001<";
     }
     void theTicksWriteTheSeparatorGiven() {
         QFETCH(char, separator);
@@ -183,8 +185,8 @@ class PicturesTest : public QObject {
         QFETCH(QString, other);
         QTemporaryDir dir;
         const QString file = dir.filePath("curve.svg");
-        QVERIFY(!SaveChart(MakeCurveChart(HouseCurve(), PictureLanguage::Russian, separator),
-                           file, QSizeF(640, 480)));
+        QVERIFY(!SaveChart(MakeCurveChart(HouseCurve(), PictureLanguage::Russian, separator), file,
+                           QSizeF(640, 480)));
         QFile svg(file);
         QVERIFY(svg.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(svg.readAll());

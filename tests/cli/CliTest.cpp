@@ -790,7 +790,8 @@ TEST(Cli, TerminalsAnswerAlikeFromEitherFormat) {
         const Outcome sampled = Cli({"--json", "--sample", "--rel-error", "0.05", "--terminals",
                                      terminals, "--network", zoo + "Geant2012.gml"});
         const auto estimate = nlohmann::json::parse(sampled.out)["estimates"][0];
-        const double half = (estimate["U_high"].get<double>() - estimate["U_low"].get<double>()) / 2;
+        const double half =
+            (estimate["U_high"].get<double>() - estimate["U_low"].get<double>()) / 2;
         EXPECT_NEAR(estimate["U"].get<double>(), u, 3 * half) << terminals;
     }
 }

@@ -377,8 +377,8 @@ TEST(Lookalikes, OneLetterOrCaseApart) {
             if (network.names[v] == name) return static_cast<int>(v);
         return -1;
     };
-    const char* const leaves[] = {"Omks", "kazan", "UA",   "MT",           "Dijon",
-                                  "Gijon", "PA-2", "Orle", "Jackson (25)", "Jackson (28)"};
+    const char* const leaves[] = {"Omks",  "kazan", "UA",   "MT",           "Dijon",
+                                  "Gijon", "PA-2",  "Orle", "Jackson (25)", "Jackson (28)"};
     std::vector<int> nodes;
     for (const char* leaf : leaves) nodes.push_back(node(leaf));
     const auto like = Lookalikes(network, nodes);

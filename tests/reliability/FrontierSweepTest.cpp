@@ -138,6 +138,11 @@ TEST(FrontierSweep, ABudgetTooSmallIsRefusedWithTheWidth) {
         EXPECT_NE(std::string(error.what()).find(std::to_string(plan.width) + " wide"),
                   std::string::npos);
     }
+    // A need past counting in MiB is said in words, never as a wrapped number.
+    EXPECT_STREQ(
+        SweepTooLarge(40, 1e40, std::size_t{4} << 30).what(),
+        "the exact sweep's frontier is 40 wide: it would need over a million GiB, above the "
+        "budget of 4096 MiB");
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ std::string RandomNetwork(std::mt19937& random) {
     if (links.size() > 14) links.resize(14);
     std::shuffle(links.begin(), links.end(), random);
     std::string text;
-    for (const auto& [u, v] : links) text += "n" + std::to_string(u) + " n" + std::to_string(v) + "\n";
+    for (const auto& [u, v] : links)
+        text += "n" + std::to_string(u) + " n" + std::to_string(v) + "\n";
     return text;
 }
 
@@ -138,8 +139,8 @@ TEST(LinkPlan, ExamplesOfItsHeader) {
         }
     }
     for (int k = 0; k < 30; ++k)
-        ring += std::to_string(k) + " " + std::to_string((k + 1) % 30) + "\n" +
-                std::to_string(k) + " s" + std::to_string(k) + "\n";
+        ring += std::to_string(k) + " " + std::to_string((k + 1) % 30) + "\n" + std::to_string(k) +
+                " s" + std::to_string(k) + "\n";
     const SweepGraph combedLinks = LinksGraph(ReadNetwork(combed));
     EXPECT_EQ(PlanSweep(combedLinks).width, 10);
     EXPECT_EQ(PlanLinks(combedLinks).width, 4);

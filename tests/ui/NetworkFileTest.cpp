@@ -172,6 +172,15 @@ class NetworkFileTest : public QObject {
         QCOMPARE(form_->Edit4->text(), comma ? QString("0,2") : QString("0.2"));
     }
 
+    // With the links' own p, "Р=" is a sum of products: a figure of four digits, not all of them.
+    void ownPGivesAFigure() {
+        const bool comma = DecimalSeparator() == ',';
+        form_->OpenMatrixFile(Write("own4.edges", "a b 0.0613\nb c 0.0421\nc a 0.0377\n"));
+        Click(form_->BitBtn2);
+        QCOMPARE(form_->Edit3->text(), comma ? QString("0,006479") : QString("0.006479"));
+        form_->findChild<AnalysisJob*>()->Wait();
+    }
+
     // Every link's p above one half: "p=" says they look like availabilities.
     void availabilitiesForPAreNamed() {
         form_->OpenMatrixFile(Write("up.edges", "a b 0.99\nb c 0.995\nc a 0.98\n"));
