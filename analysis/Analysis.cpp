@@ -310,8 +310,7 @@ void Analysis::Judge(Findings& found) {
     // Planned only for a dual small enough: a large one is not even planned unasked.
     if (subject_.inPiecesLinks >= 0) return;
     if (subject_.OwnLinks()) {
-        if (Own().ReducedPlan().States() * static_cast<double>(Own().Links()) > JudgingSweepWork)
-            return;
+        if (Own().UPlan().States() * static_cast<double>(Own().Links()) > JudgingSweepWork) return;
     } else if (!subject_.dual || subject_.dual->NonZeros() / 2 > JudgedDualEdges ||
                Graph().Links() == 0 ||
                Plan().States() * static_cast<double>(Graph().Links()) > JudgingSweepWork) {

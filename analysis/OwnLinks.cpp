@@ -22,8 +22,12 @@ const SweepPlan& OwnLinks::ReducedPlan() {
     return *reducedPlan_;
 }
 
+const SweepPlan& OwnLinks::UPlan() {
+    return terminals_.empty() ? ReducedPlan() : Plan();
+}
+
 int OwnLinks::Width() {
-    return terminals_.empty() ? ReducedPlan().width : Plan().width;
+    return UPlan().width;
 }
 
 const LowOrder& OwnLinks::Low(std::span<const long double> linkP, std::size_t budget,

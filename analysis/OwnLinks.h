@@ -20,9 +20,10 @@ class OwnLinks {
 
     const SweepGraph& Graph() const { return graph_; }
     std::int64_t Links() const { return static_cast<std::int64_t>(graph_.edges.size()); }
-    // The frontier of the sweep of U: the reduced graph's, or with terminals the diagram's.
+    // The plan of the sweep of U and its frontier: the reduced graph's, or with terminals (which
+    // no reduction keeps, and which may lie in one piece of a network in pieces) the diagram's.
     int Width();
-    const SweepPlan& ReducedPlan();
+    const SweepPlan& UPlan();
     // D, C and the next size, with the links' own p where given (LinkSweep.h); with terminals
     // whose diagram does not fit, their cuts listed, without the next size.
     const LowOrder& Low(std::span<const long double> linkP, std::size_t budget,
@@ -40,6 +41,7 @@ class OwnLinks {
 
   private:
     const SweepPlan& Plan();
+    const SweepPlan& ReducedPlan();
 
     SweepGraph graph_;
     std::vector<char> terminals_;

@@ -764,6 +764,15 @@ TEST(Cli, PiecesAreNamed) {
                            "g, h, … (4 nodes); a, b, c (3 nodes); d, e (2 nodes)\n"),
               std::string::npos)
         << run.err;
+    // Terminals in one piece: theirs is the answer, and the pieces are only named.
+    const Outcome within = Cli({"--exact", "--terminals", "a,b", "--network", "-"},
+                               "a b\nb c\nc a\nd e\nf g\ng h\nh i\n");
+    EXPECT_EQ(within.status, 0) << within.err;
+    EXPECT_NE(within.out.find("D=2\tC=2"), std::string::npos) << within.out;
+    EXPECT_NE(within.out.find("U(0.1)=0.019\t"), std::string::npos) << within.out;
+    EXPECT_NE(within.err.find("-: the network is in 3 pieces: f, g, h, … (4 nodes)"),
+              std::string::npos)
+        << within.err;
 }
 
 }  // namespace
