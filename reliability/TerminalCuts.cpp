@@ -12,7 +12,7 @@ struct Arc {
 
 class Flows {
   public:
-    Flows(const SweepGraph& links)
+    explicit Flows(const SweepGraph& links)
         : links_(links), around_(static_cast<std::size_t>(links.vertices)) {
         for (std::size_t e = 0; e < links.edges.size(); ++e) {
             around_[links.edges[e].a].push_back({links.edges[e].b, static_cast<int>(e)});
@@ -20,7 +20,8 @@ class Flows {
         }
     }
 
-    // What is left of the link from v towards w: 0, 1 or 2 (a link carrying one unit back).
+    // What is left of link e from v towards its other end: 0, 1 or 2 (where it carries one unit
+    // the other way).
     int Left(int v, int e) const {
         const int along = links_.edges[static_cast<std::size_t>(e)].a == v ? 1 : -1;
         return 1 - along * flow_[static_cast<std::size_t>(e)];
