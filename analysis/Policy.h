@@ -14,9 +14,9 @@ struct Policy {
     // The cycle counts of the next term give up past this many steps (DualTable.h).
     std::uint64_t cycleSteps = UINT64_MAX;
     // Sampling: the interval's half-width relative to U, seconds for each p, the seed, threads.
-    double relError = 0.01;
+    double relError = DefaultRelError;
     double sampleSeconds = ToolSampleSeconds;
-    std::uint64_t seed = 1;
+    std::uint64_t seed = DefaultSeed;
     int threads = 0;  // 0: every core
     // The curve's sampled points, where the sweep does not fit: coarser, and quicker each.
     double curveRelError = 0.05;

@@ -50,6 +50,18 @@ inline constexpr double WindowSweepSeconds = 1;
 inline constexpr double WindowSampleSeconds = 30;
 inline constexpr double ToolSampleSeconds = 60;
 
+// Sampling's defaults, the tool's options' and the analysis's alike: the interval's half-width
+// relative to U at which it stops, and the seed; and the p asked for where none is given.
+inline constexpr double DefaultRelError = 0.01;
+inline constexpr std::uint64_t DefaultSeed = 1;
+inline constexpr long double DefaultP = 0.1L;
+// The cuts of the terminals (by flows, where their sweep does not fit) are listed up to this many
+// sets; past it they are too many to name or count so.
+inline constexpr std::size_t MaxListedTerminalCuts = 1'000'000;
+// A sweep's core of up to this many edges is also ordered greedily (its cost grows with their
+// square: a few milliseconds at this size).
+inline constexpr std::size_t MaxGreedyEdges = 2000;
+
 // P = C p^D further than this from U (or from P2 where U is unknown) is only a first
 // approximation: the tool warns, the window's "Р=" and the curve's shading say so.
 inline constexpr long double EstimateTolerance = 0.10L;

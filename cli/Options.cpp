@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "Exception.h"
+#include "FigureText.h"
 #include "NumberText.h"
 
 namespace {
@@ -16,6 +17,11 @@ struct Declared {
     CLI::Option *relError, *timeLimit, *seed, *threads;  // each goes with --sample
     CLI::Option *network, *dual;
 };
+
+// A default as the help writes it: "0.01", "60".
+std::string Shown(long double value) {
+    return FigureText(value, 6, '.');
+}
 
 void Declare(CLI::App& app, CliOptions& options, Declared& declared) {
     app.add_flag("--json", options.json, "one JSON object per input per line");
@@ -42,18 +48,21 @@ void Declare(CLI::App& app, CliOptions& options, Declared& declared) {
     declared.relError =
         app.add_option("--rel-error", options.relError,
                        "with --sample: stop when the interval's half-width is within E of U "
-                       "(default 0.01)")
+                       "(default " +
+                           Shown(DefaultRelError) + ")")
             ->type_name("E")
             ->check(CLI::Range(1e-6, 1.0));
     declared.timeLimit = app.add_option("--time-limit", options.timeLimit,
                                         "with --sample: stop after S seconds for each p "
-                                        "(default 60)")
+                                        "(default " +
+                                            Shown(ToolSampleSeconds) + ")")
                              ->type_name("S")
                              ->check(CLI::Range(0.001, 1e7));
     declared.seed =
         app.add_option("--seed", options.seed,
                        "with --sample: the random seed; the same seed gives the same U whatever "
-                       "the threads (default 1)")
+                       "the threads (default " +
+                           std::to_string(DefaultSeed) + ")")
             ->type_name("N");
     declared.threads = app.add_option("--threads", options.threads,
                                       "with --exact, --count-connected or --sample: threads to "
@@ -62,12 +71,13 @@ void Declare(CLI::App& app, CliOptions& options, Declared& declared) {
                            ->type_name("T")
                            ->check(CLI::Range(1, 1024));
     app.add_option("--max-memory", options.maxMemory,
-                   "the exact sweep's memory budget, e.g. 512MB (default 4GB)")
+                   "the exact sweep's memory budget, e.g. 512MB (default " +
+                       std::to_string(ToolSweepBudget >> 30) + "GB)")
         ->transform(CLI::AsSizeValue(false))
         ->type_name("SIZE");
     app.add_option("-p", declared.probabilityTexts,
-                   "link failure probability, 0 < p <= 1 (default 0.1); where the links have "
-                   "their own, every link gets this one instead")
+                   "link failure probability, 0 < p <= 1 (default " + Shown(DefaultP) +
+                       "); where the links have their own, every link gets this one instead")
         ->expected(1)
         ->take_all();
     app.add_option("--terminals", options.terminals,
@@ -172,7 +182,7 @@ std::variant<std::vector<long double>, std::string> Probabilities(
         if (!(p > 0 && p <= 1)) return "-p: " + text + " is not between 0 and 1";
         ps.push_back(p);
     }
-    if (ps.empty()) ps.push_back(0.1L);
+    if (ps.empty()) ps.push_back(DefaultP);
     return ps;
 }
 

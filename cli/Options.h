@@ -30,11 +30,11 @@ struct CliOptions {
     int cuts = 0;                             // --cuts K: list K minimum cuts
     int links = 0;                            // --links K: the K links that matter most
     bool sample = false;                      // also U(p), sampled with its interval
-    double relError = 0.01;                   // the interval's half-width relative to U
+    double relError = DefaultRelError;        // the interval's half-width relative to U
     double timeLimit = ToolSampleSeconds;     // seconds, for each p
-    std::uint64_t seed = 1;
+    std::uint64_t seed = DefaultSeed;
     int threads = 0;                         // 0: every core
-    std::vector<long double> probabilities;  // 0.1 when none was given
+    std::vector<long double> probabilities;  // DefaultP when none was given
     bool pGiven = false;                     // -p named: every link fails with it
     std::string linkP;        // --link-p NAME: the graph file's edge attribute of each link's own p
     std::string terminals;    // --terminals A,B[,C...]: the nodes that must stay connected

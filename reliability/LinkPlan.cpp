@@ -4,12 +4,10 @@
 #include <stdexcept>
 #include <utility>
 
+#include "Limits.h"
 #include "LinkReduction.h"
 
 namespace {
-
-// Cores up to this many edges are also ordered greedily (its cost grows with their square).
-constexpr std::size_t MaxGreedyEdges = 2000;
 
 // Edges one at a time, from `start`: each the one next to the frontier that brings the fewest new
 // vertices onto it less those it lets go (ties: the one whose ends have the fewest edges left).

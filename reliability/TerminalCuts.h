@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "Limits.h"
 #include "LinkSweep.h"
 #include "SweepGraph.h"
 
@@ -27,8 +28,7 @@ std::optional<int> VisitTerminalCuts(const SweepGraph& links, const std::vector<
                                      const std::function<bool(const std::vector<int>&)>& visit);
 
 // D, C, W and V (LinkSweep.h) from those sets, without the next size (next false); nothing past
-// MaxListedTerminalCuts of them.
-inline constexpr std::size_t MaxListedTerminalCuts = 1'000'000;
+// MaxListedTerminalCuts (Limits.h) of them.
 std::optional<LowOrder> LowOrderFromCuts(const SweepGraph& links,
                                          const std::vector<char>& terminals,
                                          std::span<const long double> linkP);
