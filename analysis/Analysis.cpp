@@ -190,7 +190,6 @@ void Analysis::Polynomial(Findings& found) {
             std::find_if(N_.begin(), N_.end(), [](const std::string& n) { return n != "0"; });
         if (first != N_.end()) {
             found.cutsFound = true;
-            found.cutsRefused = false;
             found.noCut.clear();
             found.D = static_cast<int>(first - N_.begin());
             found.C = std::stod(*first);
@@ -345,7 +344,6 @@ Findings Analysis::Find(const Request& request, const SampleListener& progress) 
         // Without a dual cycle of 2 to 5 links, the sampler's listed cuts give D and C.
         if (!found.cutsFound && model_ && model_->Cuts().Shortest() > 0) {
             found.cutsFound = true;
-            found.cutsRefused = false;
             found.noCut.clear();
             found.D = model_->Cuts().Shortest();
             found.C = static_cast<double>(model_->Cuts().CountOfSize(found.D));

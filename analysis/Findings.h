@@ -60,7 +60,7 @@ struct Findings {
     int D = 0;
     double C = 0;
     std::string noCut;
-    bool cutsRefused = false;         // noCut: a sweep or a count gave way, which is no answer
+    bool cutsRefused = false;         // without cuts found: a sweep or a count gave way, no answer
     std::optional<double> c2;         // the next term's coefficient, where the dual gives it
     std::vector<Estimate> estimates;  // cutsFound: one for each p, in the order given
     int width = -1;                   // exact: the sweep's frontier (0 in pieces)

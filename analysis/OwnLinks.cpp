@@ -34,13 +34,16 @@ const LowOrder& OwnLinks::Low(std::span<const long double> linkP, std::size_t bu
                               const SweepControls& controls) {
     if (!low_ && terminals_.empty()) low_ = LowOrderFromBridges(graph_, linkP);
     if (low_) return *low_;
+    // The terminals' cuts listed one by one, where their sweep does not fit.
+    auto listed = [&] {
+        return !terminals_.empty() && (low_ = LowOrderFromCuts(graph_, terminals_, linkP));
+    };
     try {
         low_ = DiagramLowOrder(Diagram(budget, controls), graph_, terminals_, linkP);
     } catch (const SweepTooLarge&) {
-        // The terminals' cuts listed one by one, where their sweep does not fit.
-        if (terminals_.empty() || !(low_ = LowOrderFromCuts(graph_, terminals_, linkP))) throw;
+        if (!listed()) throw;
     } catch (const SweepOutOfTime&) {
-        if (terminals_.empty() || !(low_ = LowOrderFromCuts(graph_, terminals_, linkP))) throw;
+        if (!listed()) throw;
     }
     return *low_;
 }

@@ -50,7 +50,7 @@ std::string NoNode(const Network& network, const std::string& name) {
         if (each.size() > name.size() + 2 && each.starts_with(name) &&
             each.substr(name.size(), 2) == " (" && each.ends_with(")"))
             twins.push_back(ShownName(each));
-        else if (LowerName(each) == lower || Edits(LowerName(each), lower, most) <= most)
+        else if (Edits(LowerName(each), lower, most) <= most)
             close.push_back(ShownName(each));
     }
     auto listed = [](const std::vector<std::string>& names, const char* last) {

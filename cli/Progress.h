@@ -11,10 +11,10 @@
 // one line kept over (and wiped when the work ends), else a plain line every ten seconds, so that
 // a log shows the work is alive without filling up.
 //
-//   a sweep at step 120 of 895, 3 s in, on a terminal -> "\rexact sweep: step 120 of 895, 3
-//   s\033[K" sampling at p = 0.1, 4 s in, into a log           -> "sampling at p = 0.1: 52000
-//   samples,
-//                                                          1.40 % of U either side, 4 s\n"
+//   a sweep at step 120 of 895, 3 s in, on a terminal
+//       -> "\rexact sweep: step 120 of 895, 3 s\033[K"
+//   sampling at p = 0.1, 4 s in, into a log
+//       -> "sampling at p = 0.1: 52000 samples, 1.40 % of U either side, 4 s\n"
 class Progress {
   public:
     Progress(std::ostream& err, bool terminal) : err_(err), terminal_(terminal) {}

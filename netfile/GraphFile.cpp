@@ -184,9 +184,7 @@ std::string NormalisedTypes(std::string_view text, std::vector<std::string>& war
         const std::size_t end = text.find(text[q], q + 1);
         if (end == std::string_view::npos) break;
         const std::string_view type = text.substr(q + 1, end - q - 1);
-        std::string lower(type);
-        for (char& c : lower)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        const std::string lower = LowerName(type);
         const char* as = nullptr;
         for (const auto& [name, word] : synonyms)
             if (lower == name) as = word;

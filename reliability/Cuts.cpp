@@ -206,7 +206,7 @@ LinkFindings OwnLinkFindings(const Network& network, int d, int cutCount, int li
                                std::to_string(MaxListedTerminalCuts);
             return;
         }
-        if (!VisitMinimumCutsOfLinks(links, d, visit, terminals))
+        if (!VisitMinimumCutsOfLinks(links, d, visit))
             refused.note = "its minimum cuts are too many to list: a search of " +
                            std::to_string(links.edges.size()) + " links for cuts of " +
                            std::to_string(d);

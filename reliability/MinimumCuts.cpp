@@ -181,8 +181,7 @@ std::vector<int> BridgesWithout(const SweepGraph& graph, const std::vector<char>
 }
 
 bool VisitMinimumCutsOfLinks(const SweepGraph& links, int d,
-                             const std::function<bool(const std::vector<int>& links)>& visit,
-                             const std::vector<char>& terminals) {
+                             const std::function<bool(const std::vector<int>& links)>& visit) {
     const auto m = static_cast<int>(links.edges.size());
     if (d < 1 || d > m) return true;
     double work = static_cast<double>(links.vertices + m);
@@ -196,7 +195,7 @@ bool VisitMinimumCutsOfLinks(const SweepGraph& links, int d,
         if (!going) return;
         if (static_cast<int>(chosen.size()) == d - 1) {
             const int last = chosen.empty() ? -1 : chosen.back();
-            std::vector<int> bridges = BridgesWithout(links, out, terminals);
+            std::vector<int> bridges = BridgesWithout(links, out);
             std::sort(bridges.begin(), bridges.end());
             for (const int bridge : bridges) {
                 if (bridge <= last) continue;

@@ -28,8 +28,7 @@ std::vector<int> BridgesWithout(const SweepGraph& links, const std::vector<char>
                                 const std::vector<char>& terminals = {});
 
 // The minimum cuts of a network from its own links (LinksGraph: edge i is link i), where it has no
-// dual: every set of d links whose failure disconnects it (parts its `terminals`, where given), d
-// its fewest, each once, as link
+// dual: every set of d links whose failure disconnects it, d its fewest, each once, as link
 // indices in increasing order: each d - 1 of them taken out in turn, and the bridges of what is
 // left past the last of them. Gives false, visiting nothing, where that search would take more
 // than about 10^9 steps (C(m, d - 1) times the links).
@@ -37,5 +36,4 @@ std::vector<int> BridgesWithout(const SweepGraph& links, const std::vector<char>
 //   K3,3, d = 3 -> the three links of each of its six nodes
 //   a ring of four links, d = 2 -> its six pairs
 bool VisitMinimumCutsOfLinks(const SweepGraph& links, int d,
-                             const std::function<bool(const std::vector<int>& links)>& visit,
-                             const std::vector<char>& terminals = {});
+                             const std::function<bool(const std::vector<int>& links)>& visit);

@@ -102,7 +102,9 @@ std::optional<NetworkAnswer> ResultCues::NetworkCutsOf(const DualTable& table) c
              : std::vector<long double>{};
     try {
         OwnLinks links(network_->network);
-        const LowOrder& low = links.Low(linkP, WindowSweepBudget, {nullptr, WindowSweepSeconds});
+        SweepControls controls;
+        controls.seconds = WindowSweepSeconds;
+        const LowOrder& low = links.Low(linkP, WindowSweepBudget, controls);
         NetworkAnswer answer{{low.C, low.D}, {}, 0};
         if (ownP) {
             answer.P = static_cast<double>(low.W);

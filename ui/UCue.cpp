@@ -67,24 +67,22 @@ UCueWords UCueText(const AnalysisJob::Result& result, const ComputeOutcome& outc
     const Findings& found = *result.found;
     const Estimate& estimate = found.estimates.front();
     UCueWords words;
-    if (estimate.U) {
-        words.text =
-            QStringLiteral("U(p) = %1 (точное значение)").arg(Short(*estimate.U, separator));
+    // Exact: swept, or sampled with nothing left to sample.
+    const std::optional<long double> exact =
+        estimate.U ? estimate.U
+        : estimate.sampled && estimate.sampled->stop == SampledU::Stop::Exact
+            ? std::optional(estimate.sampled->U)
+            : std::nullopt;
+    if (exact) {
+        words.text = QStringLiteral("U(p) = %1 (точное значение)").arg(Short(*exact, separator));
         words.text += SecondOrderText(found, outcome, separator);
-        CompareWithU(words.text, words.warns, outcome, *estimate.U,
-                     QStringLiteral("точного значения"), separator);
+        CompareWithU(words.text, words.warns, outcome, *exact, QStringLiteral("точного значения"),
+                     separator);
         return words;
     }
     if (!estimate.sampled) return {why, false};
     const SampledU& u = *estimate.sampled;
-    if (u.stop == SampledU::Stop::Stopped || (u.samples == 0 && u.stop != SampledU::Stop::Exact))
-        return {why, false};
-    if (u.stop == SampledU::Stop::Exact) {  // nothing left to sample: no interval to show
-        words.text = QStringLiteral("U(p) = %1 (точное значение)").arg(Short(u.U, separator));
-        CompareWithU(words.text, words.warns, outcome, u.U, QStringLiteral("точного значения"),
-                     separator);
-        return words;
-    }
+    if (u.stop == SampledU::Stop::Stopped || u.samples == 0) return {why, false};
     words.text = QStringLiteral(
                      "U(p) ≈ %1 ± %2 % (выборочная оценка по %3 выборкам, 95 %-й "
                      "доверительный интервал %4…%5%6)")

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "LinkDiagram.h"
@@ -40,10 +41,9 @@ std::string RandomNetwork(std::mt19937& random) {
     links.push_back(links[static_cast<std::size_t>(below(static_cast<int>(links.size())))]);
     if (links.size() > 14) links.resize(14);
     std::shuffle(links.begin(), links.end(), random);
-    std::string text;
-    for (const auto& [u, v] : links)
-        text += "n" + std::to_string(u) + " n" + std::to_string(v) + "\n";
-    return text;
+    std::ostringstream text;
+    for (const auto& [u, v] : links) text << 'n' << u << " n" << v << '\n';
+    return text.str();
 }
 
 }  // namespace
@@ -129,22 +129,18 @@ TEST(TerminalCuts, TooManyToListIsNothing) {
 }
 
 TEST(LinkPlan, ExamplesOfItsHeader) {
-    std::string combed, ring;
+    std::ostringstream combed, ring;
     for (int r = 0; r < 12; ++r) {
-        combed += "r" + std::to_string(r) + " r" + std::to_string((r + 1) % 12) + "\n";
-        std::string from = "r" + std::to_string(r);
-        for (int k = 0; k < 4; ++k) {
-            const std::string to = "c" + std::to_string(r) + "_" + std::to_string(k);
-            combed += from + " " + to + "\n", from = to;
-        }
+        combed << 'r' << r << " r" << (r + 1) % 12 << '\n';
+        combed << 'r' << r << " c" << r << "_0\n";
+        for (int k = 1; k < 4; ++k)
+            combed << 'c' << r << '_' << k - 1 << " c" << r << '_' << k << '\n';
     }
-    for (int k = 0; k < 30; ++k)
-        ring += std::to_string(k) + " " + std::to_string((k + 1) % 30) + "\n" + std::to_string(k) +
-                " s" + std::to_string(k) + "\n";
-    const SweepGraph combedLinks = LinksGraph(ReadNetwork(combed));
+    for (int k = 0; k < 30; ++k) ring << k << ' ' << (k + 1) % 30 << '\n' << k << " s" << k << '\n';
+    const SweepGraph combedLinks = LinksGraph(ReadNetwork(combed.str()));
     EXPECT_EQ(PlanSweep(combedLinks).width, 10);
     EXPECT_EQ(PlanLinks(combedLinks).width, 4);
-    EXPECT_EQ(PlanLinks(LinksGraph(ReadNetwork(ring))).width, 3);
+    EXPECT_EQ(PlanLinks(LinksGraph(ReadNetwork(ring.str()))).width, 3);
     const SweepGraph k4 = LinksGraph(ReadNetwork("1 2\n1 3\n1 4\n2 3\n2 4\n3 4\n"));
     EXPECT_EQ(PlanLinks(k4).order, PlanSweep(k4).order);
 }
