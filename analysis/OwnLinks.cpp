@@ -18,7 +18,7 @@ const SweepPlan& OwnLinks::Plan() {
 
 const SweepPlan& OwnLinks::ReducedPlan() {
     if (!reduction_) reduction_ = ReduceLinks(graph_);
-    if (!reducedPlan_) reducedPlan_ = PlanSweep(reduction_->graph);
+    if (!reducedPlan_) reducedPlan_ = PlanLinks(reduction_->graph);
     return *reducedPlan_;
 }
 
