@@ -147,36 +147,51 @@ std::vector<LinkImportance> DiagramImportance(const LinkDiagram& diagram,
         apartBefore[s + 1] = apartBefore[s] + apart;
     }
     std::vector<LinkImportance> importance(diagram.links);
-    BottomUp(diagram, linkP, [&](std::size_t s, const std::vector<long double>& below) {
-        auto value = [&](std::int32_t child) {
-            return child >= 0 ? below[static_cast<std::size_t>(child)]
-                              : (child == LinkDiagram::Apart ? 1.0L : 0.0L);
-        };
-        LinkImportance& link = importance[static_cast<std::size_t>(diagram.order[s])];
-        link.perfectU = apartBefore[s];
-        const auto& level = diagram.levels[s];
-        for (std::size_t k = 0; k < level.size(); ++k) {
-            const long double fail = value(level[k].fail), work = value(level[k].work);
-            link.birnbaum += reach[s][k] * (fail - work);
-            link.perfectU += reach[s][k] * work;
-        }
-    });
+    std::vector<char> leveled(diagram.links, 0);
+    const long double u =
+        BottomUp(diagram, linkP, [&](std::size_t s, const std::vector<long double>& below) {
+            auto value = [&](std::int32_t child) {
+                return child >= 0 ? below[static_cast<std::size_t>(child)]
+                                  : (child == LinkDiagram::Apart ? 1.0L : 0.0L);
+            };
+            LinkImportance& link = importance[static_cast<std::size_t>(diagram.order[s])];
+            leveled[static_cast<std::size_t>(diagram.order[s])] = 1;
+            link.perfectU = apartBefore[s];
+            const auto& level = diagram.levels[s];
+            for (std::size_t k = 0; k < level.size(); ++k) {
+                const long double fail = value(level[k].fail), work = value(level[k].work);
+                link.birnbaum += reach[s][k] * (fail - work);
+                link.perfectU += reach[s][k] * work;
+            }
+        });
+    // An element with no level (a node that never fails) changes nothing.
+    for (std::size_t e = 0; e < diagram.links; ++e)
+        if (!leveled[e]) importance[e].perfectU = u;
     return importance;
 }
 
-LowOrder DiagramLowOrder(const LinkDiagram& diagram, const SweepGraph& links,
-                         const std::vector<char>& terminals, std::span<const long double> linkP) {
-    // D is at most the fewest links of a terminal; the sets up to one link more are all it needs.
+int FewestLinksOfATerminal(const SweepGraph& links, const std::vector<char>& terminals) {
     std::vector<int> degree(static_cast<std::size_t>(links.vertices), 0);
     for (const auto& edge : links.edges) ++degree[edge.a], ++degree[edge.b];
     int fewest = static_cast<int>(links.edges.size());
     for (int v = 0; v < links.vertices; ++v)
         if (terminals.empty() || terminals[static_cast<std::size_t>(v)])
             fewest = std::min(fewest, degree[static_cast<std::size_t>(v)]);
-    const std::size_t span = static_cast<std::size_t>(fewest) + 2;
+    return fewest;
+}
+
+LowOrder DiagramLowOrder(const LinkDiagram& diagram, const SweepGraph& links,
+                         const std::vector<char>& terminals, std::span<const long double> linkP) {
+    return DiagramLowOrder(diagram, FewestLinksOfATerminal(links, terminals), linkP);
+}
+
+LowOrder DiagramLowOrder(const LinkDiagram& diagram, int fewest,
+                         std::span<const long double> linkP) {
+    // D is at most `fewest`; the sets up to one element more are all it needs.
+    const std::size_t span = static_cast<std::size_t>(std::max(fewest, 0)) + 2;
     // The counts stay exact in 128 bits while C(m, fewest + 1) does.
     long double sets = 1;
-    const auto m = static_cast<long double>(links.edges.size());
+    const auto m = static_cast<long double>(diagram.links);
     for (std::size_t k = 0; k + 1 < span; ++k)
         sets = sets * (m - static_cast<long double>(k)) / static_cast<long double>(k + 1);
     if (sets > 1e38L)
@@ -234,4 +249,44 @@ LowOrder DiagramLowOrder(const LinkDiagram& diagram, const SweepGraph& links,
             break;
         }
     return low;
+}
+
+std::size_t DiagramCuts(const LinkDiagram& diagram, int D,
+                        const std::function<bool(const std::vector<int>&)>& visit) {
+    // Bottom up: the fewest failures from each node to Apart (past D: none within reach).
+    const int never = D + 1;
+    std::vector<std::vector<int>> fewest(diagram.levels.size());
+    auto least = [&](std::size_t s, std::int32_t child) {
+        if (child == LinkDiagram::Apart) return 0;
+        if (child == LinkDiagram::Joined) return never;
+        return fewest[s + 1][static_cast<std::size_t>(child)];
+    };
+    for (std::size_t s = diagram.levels.size(); s-- > 0;) {
+        const auto& level = diagram.levels[s];
+        fewest[s].resize(level.size());
+        for (std::size_t k = 0; k < level.size(); ++k)
+            fewest[s][k] = std::min({never, least(s, level[k].fail) + 1, least(s, level[k].work)});
+    }
+    // Down, along every path that can still end Apart within D failures.
+    std::vector<int> failed;
+    std::size_t visited = 0;
+    bool going = true;
+    std::function<void(std::size_t, std::int32_t)> walk = [&](std::size_t s, std::int32_t node) {
+        const auto& at = diagram.levels[s][static_cast<std::size_t>(node)];
+        const int left = D - static_cast<int>(failed.size());
+        for (const bool fails : {true, false}) {
+            if (!going) return;
+            const std::int32_t child = fails ? at.fail : at.work;
+            if (least(s, child) + (fails ? 1 : 0) > left) continue;
+            if (fails) failed.push_back(diagram.order[s]);
+            if (child == LinkDiagram::Apart) {
+                if (static_cast<int>(failed.size()) == D) ++visited, going = visit(failed);
+            } else {
+                walk(s + 1, child);
+            }
+            if (fails) failed.pop_back();
+        }
+    };
+    if (!diagram.levels.empty() && D >= 0 && fewest[0][0] <= D) walk(0, 0);
+    return visited;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -61,3 +62,17 @@ std::vector<LinkImportance> DiagramImportance(const LinkDiagram& diagram,
 // past 128 bits (terminals on very many links) are refused (SweepTooLarge).
 LowOrder DiagramLowOrder(const LinkDiagram& diagram, const SweepGraph& links,
                          const std::vector<char>& terminals, std::span<const long double> linkP);
+// The same over any elements (ElementDiagram.h), given a bound on D: the sets of up to
+// fewest + 1 elements are counted.
+LowOrder DiagramLowOrder(const LinkDiagram& diagram, int fewest,
+                         std::span<const long double> linkP);
+// The fewest links of a terminal (every node where `terminals` is empty): a bound on D.
+int FewestLinksOfATerminal(const SweepGraph& links, const std::vector<char>& terminals);
+
+// Each of the diagram's minimum sets (the fewest elements whose failure, all else working, ends
+// Apart), as the elements of the levels where they fail, in the order of the levels; `visit`
+// returns false to stop. Gives how many were visited. D is DiagramLowOrder's.
+//
+//   the triangle's diagram, D = 2 -> its three pairs of links
+std::size_t DiagramCuts(const LinkDiagram& diagram, int D,
+                        const std::function<bool(const std::vector<int>&)>& visit);

@@ -1,0 +1,98 @@
+// The sweep over links and nodes together against the enumeration of every state of every
+// element: U, each element's importance, the fewest elements that split the network (or part
+// the terminals), their number and the sets themselves, with some nodes that never fail, in
+// random link orders.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <sstream>
+
+#include "ElementDiagram.h"
+#include "ElementEnumeration.h"
+#include "LinkPlan.h"
+#include "LinkReduction.h"
+#include "Network.h"
+
+namespace {
+
+// With crossings, a chain, a spur, parallel links, and a network in pieces.
+const char* const Networks[] = {
+    "a b\n",
+    "a b\nb c\n",
+    "a b\nb c\nc a\n",
+    "1 2\n1 3\n1 4\n2 3\n2 4\n3 4\n",
+    "1 4\n1 5\n1 6\n2 4\n2 5\n2 6\n3 4\n3 5\n",
+    "a b\nb c\nc d\nd a\na b\nd e\ne f\nc x\n",
+    "1 2\n2 3\n3 1\n4 5\n",
+    "0 1\n1 2\n2 3\n3 0\n0 4\n4 2\n",
+};
+
+Network Shuffled(const char* text, std::mt19937& random) {
+    Network network = ReadNetwork(text);
+    std::shuffle(network.links.begin(), network.links.end(), random);
+    return network;
+}
+
+TEST(ElementDiagram, EqualsTheEnumeration) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> odds(0.01, 0.5);
+    for (const char* text : Networks) {
+        for (int round = 0; round < 3; ++round) {
+            const Network network = Shuffled(text, random);
+            const std::size_t m = network.links.size(), n = network.names.size();
+            std::vector<long double> p(m + n);
+            for (long double& each : p) each = odds(random);
+            // In the second round one node never fails.
+            std::vector<char> fails(n, 1);
+            if (round == 1) fails[random() % n] = 0, p[m + 0] = 0, fails[0] = 0;
+            for (std::size_t v = 0; v < n; ++v)
+                if (!fails[v]) p[m + v] = 0;
+            std::vector<std::vector<char>> sets{{}};
+            if (n >= 3) {
+                std::vector<char> two(n, 0);
+                two[0] = two[n - 1] = 1;
+                sets.push_back(two);
+            }
+            for (const auto& terminals : sets) {
+                ElementsEnumerated expected = EnumerateElements(network, p, terminals);
+                std::sort(expected.cuts.begin(), expected.cuts.end());
+                const SweepGraph links = LinksGraph(network);
+                const LinkDiagram diagram = BuildElementDiagram(links, PlanLinks(links), fails,
+                                                                terminals, std::size_t{1} << 30);
+                std::ostringstream what;
+                what << text << " round " << round << " terminals " << terminals.size();
+                EXPECT_NEAR(DiagramU(diagram, p), expected.U, 1e-15L) << what.str();
+                const LowOrder low = DiagramLowOrder(
+                    diagram, std::max(1, FewestLinksOfATerminal(links, terminals)), p);
+                EXPECT_EQ(low.D, expected.D) << what.str();
+                EXPECT_EQ(low.C, static_cast<double>(expected.C)) << what.str();
+                std::vector<std::vector<int>> listed;
+                DiagramCuts(diagram, low.D, [&](const std::vector<int>& cut) {
+                    listed.push_back(cut);
+                    std::sort(listed.back().begin(), listed.back().end());
+                    return true;
+                });
+                std::sort(listed.begin(), listed.end());
+                EXPECT_EQ(listed, expected.cuts) << what.str();
+                const auto importance = DiagramImportance(diagram, p);
+                for (std::size_t e = 0; e < m + n; ++e) {
+                    if (e >= m && !fails[e - m]) {
+                        EXPECT_NEAR(importance[e].perfectU, expected.U, 1e-15L) << what.str();
+                        continue;
+                    }
+                    std::vector<long double> sure = p, never = p;
+                    sure[e] = 1, never[e] = 0;
+                    const long double high = EnumerateElements(network, sure, terminals).U;
+                    const long double low = EnumerateElements(network, never, terminals).U;
+                    EXPECT_NEAR(importance[e].birnbaum, high - low, 1e-14L)
+                        << what.str() << " element " << e;
+                    EXPECT_NEAR(importance[e].perfectU, low, 1e-14L)
+                        << what.str() << " element " << e;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
