@@ -26,14 +26,15 @@ struct Counts {
 };
 
 // A batch's samples; its generator is seeded by its number alone.
+// Nodes fail too where `nodeP` gives them a p (empty: none fails).
 Counts Batch(const SweepGraph& links, std::span<const long double> linkP,
-             const std::vector<char>& terminals, bool rescues, std::uint64_t seed,
-             std::int64_t batch) {
+             std::span<const long double> nodeP, const std::vector<char>& terminals, bool rescues,
+             std::uint64_t seed, std::int64_t batch) {
     std::mt19937_64 random(seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(batch));
     std::uniform_real_distribution<double> uniform(0, 1);
     const std::size_t m = links.edges.size();
     std::vector<int> piece(static_cast<std::size_t>(links.vertices));
-    std::vector<char> failed(m, 0);
+    std::vector<char> failed(m, 0), down(nodeP.size(), 0);
     Counts counts;
     if (rescues) counts.rescues.assign(m, 0);
     for (std::int64_t s = 0; s < BatchSamples; ++s) {
@@ -42,17 +43,25 @@ Counts Batch(const SweepGraph& links, std::span<const long double> linkP,
             while (piece[v] != v) v = piece[v] = piece[piece[v]];
             return v;
         };
+        for (std::size_t v = 0; v < nodeP.size(); ++v)
+            down[v] = uniform(random) < static_cast<double>(nodeP[v]);
+        auto up = [&](int v) { return down.empty() || !down[static_cast<std::size_t>(v)]; };
         for (std::size_t e = 0; e < m; ++e) {
             failed[e] = uniform(random) < static_cast<double>(linkP[e]);
-            if (failed[e]) continue;
+            if (failed[e] || !up(links.edges[e].a) || !up(links.edges[e].b)) continue;
             const int a = root(links.edges[e].a), b = root(links.edges[e].b);
             if (a != b) piece[a] = b;
         }
         // The pieces that hold a terminal (every node where none are marked), two at most.
+        // A failed node is no piece; a failed terminal, or no node up at all, is lost.
         int first = -1, second = -1;
-        bool more = false;
-        for (int v = 0; v < links.vertices && !more; ++v) {
+        bool more = false, lost = false;
+        for (int v = 0; v < links.vertices && !more && !lost; ++v) {
             if (!terminals.empty() && !terminals[static_cast<std::size_t>(v)]) continue;
+            if (!up(v)) {
+                lost = !terminals.empty();
+                continue;
+            }
             const int r = root(v);
             if (first < 0 || r == first) {
                 first = r;
@@ -62,8 +71,10 @@ Counts Batch(const SweepGraph& links, std::span<const long double> linkP,
                 more = true;
             }
         }
-        if (second < 0) continue;  // joined
+        lost = lost || first < 0;
+        if (second < 0 && !lost) continue;  // joined
         ++counts.failures;
+        if (lost) continue;
         // Parted into exactly two: a failed link between them would have joined them.
         if (!rescues || more) continue;
         for (std::size_t e = 0; e < m; ++e)
@@ -94,13 +105,15 @@ namespace {
 // `outright`: the chance that the network falls apart before any sampled link counts (bridges,
 // SampleLinks), which the stop's relative error is of U's share.
 SampledU Run(const SweepGraph& links, std::span<const long double> linkP,
-             const SampleOptions& options, const std::vector<char>& terminals,
-             std::vector<std::int64_t>* rescues, std::int64_t* apart = nullptr,
-             long double outright = 0) {
+             std::span<const long double> nodeP, const SampleOptions& options,
+             const std::vector<char>& terminals, std::vector<std::int64_t>* rescues,
+             std::int64_t* apart = nullptr, long double outright = 0) {
     const auto start = Clock::now();
     SampledU result;
     result.estimator = SampledU::Estimator::Plain;
-    if (std::all_of(linkP.begin(), linkP.end(), [](long double p) { return p == 0; })) {
+    auto never = [](long double p) { return p == 0; };
+    if (std::all_of(linkP.begin(), linkP.end(), never) &&
+        std::all_of(nodeP.begin(), nodeP.end(), never)) {
         result.stop = SampledU::Stop::Exact;
         result.estimator = SampledU::Estimator::None;
         return result;
@@ -117,8 +130,8 @@ SampledU Run(const SweepGraph& links, std::span<const long double> linkP,
         auto work = [&] {
             for (std::int64_t b; (b = next.fetch_add(1)) < round;) {
                 if (options.stop && options.stop->load()) return;
-                found[static_cast<std::size_t>(b)] =
-                    Batch(links, linkP, terminals, rescues != nullptr, options.seed, batches + b);
+                found[static_cast<std::size_t>(b)] = Batch(
+                    links, linkP, nodeP, terminals, rescues != nullptr, options.seed, batches + b);
             }
         };
         std::vector<std::thread> pool;
@@ -173,14 +186,14 @@ SampledU SampleLinks(const SweepGraph& links, std::span<const long double> linkP
     // never below what the bridges alone give, and their share carries no noise.
     const std::vector<char> none(links.edges.size(), 0);
     const std::vector<int> bridges = BridgesWithout(links, none);
-    if (bridges.empty()) return Run(links, linkP, options, terminals, nullptr);
+    if (bridges.empty()) return Run(links, linkP, {}, options, terminals, nullptr);
     const std::vector<int> parting =
         terminals.empty() ? bridges : BridgesWithout(links, none, terminals);
     long double whole = 1;  // no parting bridge fails
     for (const int e : parting) whole *= 1 - linkP[static_cast<std::size_t>(e)];
     std::vector<long double> rest(linkP.begin(), linkP.end());
     for (const int e : bridges) rest[static_cast<std::size_t>(e)] = 0;
-    SampledU u = Run(links, rest, options, terminals, nullptr, nullptr, 1 - whole);
+    SampledU u = Run(links, rest, {}, options, terminals, nullptr, nullptr, 1 - whole);
     for (long double* figure : {&u.U, &u.low, &u.high}) *figure = 1 - whole + whole * *figure;
     return u;
 }
@@ -191,7 +204,7 @@ SampledImportance SampleLinkImportance(const SweepGraph& links, std::span<const 
     SampledImportance found;
     std::vector<std::int64_t> rescues(links.edges.size(), 0);
     std::int64_t apart = 0;
-    found.U = Run(links, linkP, options, terminals, &rescues, &apart);
+    found.U = Run(links, linkP, {}, options, terminals, &rescues, &apart);
     const std::int64_t n = found.U.samples;
     for (std::size_t e = 0; e < rescues.size(); ++e) {
         SampledU perfect, birnbaum;
@@ -208,4 +221,11 @@ SampledImportance SampleLinkImportance(const SweepGraph& links, std::span<const 
         found.birnbaum.push_back(birnbaum);
     }
     return found;
+}
+
+SampledU SampleElements(const SweepGraph& links, std::span<const long double> linkP,
+                        std::span<const long double> nodeP, const SampleOptions& options,
+                        const std::vector<char>& terminals) {
+    // No bridge is taken out: with its nodes, a bridge may part nothing.
+    return Run(links, linkP, nodeP, options, terminals, nullptr);
 }

@@ -29,3 +29,12 @@ struct SampledImportance {
 SampledImportance SampleLinkImportance(const SweepGraph& links, std::span<const long double> linkP,
                                        const SampleOptions& options = {},
                                        const std::vector<char>& terminals = {});
+
+// U sampled where nodes fail too, each with its own p in `nodeP` (by node), as the diagram of
+// links and nodes counts it (ElementDiagram.h): a failed node takes its links down, and the
+// working nodes (with `terminals`, every terminal working) must stay joined.
+//
+//   a-b, the link and both nodes at 0.1 -> U near 0.091
+SampledU SampleElements(const SweepGraph& links, std::span<const long double> linkP,
+                        std::span<const long double> nodeP, const SampleOptions& options = {},
+                        const std::vector<char>& terminals = {});

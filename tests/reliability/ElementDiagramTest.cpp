@@ -12,6 +12,7 @@
 #include "ElementEnumeration.h"
 #include "LinkPlan.h"
 #include "LinkReduction.h"
+#include "LinkSampler.h"
 #include "Network.h"
 
 namespace {
@@ -91,6 +92,32 @@ TEST(ElementDiagram, EqualsTheEnumeration) {
                         << what.str() << " element " << e;
                 }
             }
+        }
+    }
+}
+
+// Sampled where the diagram does not fit: the enumeration's U within its interval, for every
+// node and for terminals.
+TEST(ElementDiagram, SampledUHoldsTheEnumeration) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> odds(0.05, 0.3);
+    for (const char* text : {Networks[2], Networks[5], Networks[6]}) {
+        const Network network = ReadNetwork(text);
+        const std::size_t m = network.links.size(), n = network.names.size();
+        std::vector<long double> p(m + n);
+        for (long double& each : p) each = odds(random);
+        std::vector<char> two(n, 0);
+        two[0] = two[n - 1] = 1;
+        for (const std::vector<char>& terminals : {std::vector<char>{}, two}) {
+            const long double exact = EnumerateElements(network, p, terminals).U;
+            SampleOptions options;
+            options.relError = 0.02;
+            options.timeLimit = 20;
+            options.threads = 2;
+            const SampledU sampled = SampleElements(LinksGraph(network), std::span(p).first(m),
+                                                    std::span(p).subspan(m), options, terminals);
+            EXPECT_LE(sampled.low, exact + 1e-12L) << text << " terminals " << terminals.size();
+            EXPECT_GE(sampled.high + 1e-12L, exact) << text << " terminals " << terminals.size();
         }
     }
 }
