@@ -17,6 +17,7 @@
 //   K3,3 (crossings)                  -> no dual: the network's own links are swept
 //   "a b 0.1\nb c 0.2\nc a 0.3\n"       -> its dual, and each link's own p: its own links swept
 //   the typed table 0 1 3 / 1 0 2 / 3 2 0 -> that table as the dual
+// Which model answers for it (FailureModel.h) follows from what it holds: ChooseModel.
 struct Subject {
     struct Cuts {
         int D = 0;
@@ -32,12 +33,8 @@ struct Subject {
     std::vector<long double> linkP;
     // The nodes that must stay connected, by node; empty: every node.
     std::vector<char> terminals;
-
-    // Whether the sweeps go over the network's own links rather than its dual: it has none, or
-    // its links fail each with their own p.
-    bool OwnLinks() const {
-        return network && (!terminals.empty() || (inPiecesLinks < 0 && (!dual || !linkP.empty())));
-    }
+    // Each node's own p of failing, by node (0: it never fails); empty: no node fails.
+    std::vector<long double> nodeP;
     // Only these nodes must stay connected: the analysis is of them (a network in pieces may
     // hold them in one).
     void SetTerminals(std::vector<char> marked);

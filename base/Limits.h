@@ -62,6 +62,12 @@ inline constexpr std::size_t MaxListedTerminalCuts = 1'000'000;
 // square: a few milliseconds at this size).
 inline constexpr std::size_t MaxGreedyEdges = 2000;
 
+// A sweep this small (states times steps) is run without being asked, to judge P against U: in
+// this budget, and over a dual of at most this many edges (a larger one is not even planned).
+inline constexpr double JudgingSweepWork = 1e6;
+inline constexpr std::size_t JudgingSweepBudget = std::size_t{64} << 20;
+inline constexpr std::size_t JudgedDualEdges = 10'000;
+
 // P = C p^D further than this from U (or from P2 where U is unknown) is only a first
 // approximation: the tool warns, the window's "Р=" and the curve's shading say so.
 inline constexpr long double EstimateTolerance = 0.10L;

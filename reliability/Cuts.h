@@ -22,6 +22,7 @@ struct NamedLink {
     std::string u, v;
     int line = 0;       // 0 for a dual's face pair
     bool edge = false;  // `line` is the edge's number in a graph file (GraphML, GML)
+    bool node = false;  // a node where nodes fail too: `u` is its name
 };
 
 struct RankedLink {

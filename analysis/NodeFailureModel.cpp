@@ -1,0 +1,221 @@
+#include "NodeFailureModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+
+#include "Drawing.h"
+#include "ElementDiagram.h"
+#include "LinkPlan.h"
+#include "LinkReduction.h"
+#include "LinkSampler.h"
+
+NodeFailureModel::NodeFailureModel(const ModelContext& context)
+    : FailureModel(context), graph_(LinksGraph(context.subject.network->network)) {}
+
+std::vector<char> NodeFailureModel::Fails() const {
+    std::vector<char> fails(subject().nodeP.size());
+    for (std::size_t v = 0; v < fails.size(); ++v) fails[v] = subject().nodeP[v] > 0;
+    return fails;
+}
+
+int NodeFailureModel::Fewest() const {
+    // A terminal that may fail is a cut of its own; else a node's links are.
+    for (std::size_t v = 0; v < subject().terminals.size(); ++v)
+        if (subject().terminals[v] && subject().nodeP[v] > 0) return 1;
+    return std::max(1, FewestLinksOfATerminal(graph_, subject().terminals));
+}
+
+std::vector<long double> NodeFailureModel::ElementP(long double p) const {
+    std::vector<long double> elements =
+        subject().linkP.empty() ? std::vector<long double>(graph_.edges.size(), p) : subject().linkP;
+    elements.insert(elements.end(), subject().nodeP.begin(), subject().nodeP.end());
+    return elements;
+}
+
+NamedLink NodeFailureModel::Element(std::size_t e) const {
+    const Network& network = subject().network->network;
+    if (e >= network.links.size()) {
+        NamedLink node;
+        node.u = std::string(network.names[e - network.links.size()]);
+        node.node = true;
+        return node;
+    }
+    const Link& link = network.links[e];
+    return NamedLink{std::string(network.names[link.u]), std::string(network.names[link.v]),
+                     link.line, network.edgeNumbers};
+}
+
+const LinkDiagram& NodeFailureModel::Diagram(std::size_t budget, double seconds) {
+    if (diagram_) return *diagram_;
+    // Refused once in a budget, refused again in it or a smaller one.
+    if (diagramBudget_ && budget <= *diagramBudget_)
+        throw SweepTooLarge(Width(), "the sweep of links and nodes did not fit before");
+    if (!plan_) plan_ = PlanLinks(graph_);
+    try {
+        diagram_ = BuildElementDiagram(graph_, *plan_, Fails(), subject().terminals, budget,
+                                       context_.Controls(seconds));
+    } catch (const SweepStopped&) {
+        throw AnalysisStopped();
+    } catch (const SweepTooLarge&) {
+        diagramBudget_ = budget;
+        throw;
+    }
+    return *diagram_;
+}
+
+const LinkDiagram& NodeFailureModel::Diagram() {
+    return Diagram(policy().sweepBudget, policy().sweepSeconds);
+}
+
+void NodeFailureModel::Cuts(Findings& found) {
+    try {
+        const LowOrder low = DiagramLowOrder(Diagram(), Fewest(), ElementP(0.5L));
+        found.cutsFound = true;
+        found.D = low.D, found.C = low.C;
+    } catch (const SweepTooLarge& error) {
+        found.cutsRefused = true;
+        found.noCut = std::string("its fewest links and nodes that split it are counted by the "
+                                  "sweep of its links and nodes: ") +
+                      error.what();
+    } catch (const SweepOutOfTime& error) {
+        found.cutsRefused = true;
+        found.noCut = std::string("its fewest links and nodes that split it are counted by the "
+                                  "sweep of its links and nodes: ") +
+                      error.what();
+    }
+}
+
+Estimate NodeFailureModel::EstimateAt(long double p, const Findings& found) {
+    if (!diagram_) return FailureModel::EstimateAt(p, found);
+    const std::vector<long double> elements = ElementP(p);
+    const LowOrder low = DiagramLowOrder(*diagram_, Fewest(), elements);
+    long double sum = 0;
+    for (const long double each : elements) sum += each;
+    const long double next = low.W + low.nextW - low.W * sum + low.V;
+    Estimate estimate{p, static_cast<double>(low.W), {}, {}, {}, {}};
+    estimate.second = SecondOrderEstimate{next, next != 0 ? (low.W - next) / next : 0};
+    return estimate;
+}
+
+int NodeFailureModel::Width() {
+    if (!plan_) plan_ = PlanLinks(graph_);
+    return plan_->width;
+}
+
+double NodeFailureModel::JudgingWork() {
+    // States grow with the frontier's nodes, each up, down, or in a piece: bounded so.
+    const int width = Width();
+    if (width > MaxElementWidth) return std::numeric_limits<double>::infinity();
+    return std::pow(3.0, width) * static_cast<double>(graph_.edges.size() + graph_.vertices);
+}
+
+std::vector<long double> NodeFailureModel::U(const std::vector<long double>& ps,
+                                             std::size_t budget, double seconds) {
+    const LinkDiagram& diagram = Diagram(budget, seconds);
+    std::vector<long double> u;
+    for (const long double p : ps) u.push_back(DiagramU(diagram, ElementP(p)));
+    return u;
+}
+
+std::string NodeFailureModel::NoPolynomial() const {
+    return "the polynomial counts sets of links that fail alike; where nodes fail too it is not "
+           "given";
+}
+
+std::vector<std::string> NodeFailureModel::Polynomial() {
+    throw AnalysisError(NoPolynomial());
+}
+
+SampledU NodeFailureModel::Sample(long double p, const SampleOptions& options) {
+    const std::vector<long double> elements = ElementP(p);
+    const std::size_t m = graph_.edges.size();
+    return SampleElements(graph_, std::span(elements).first(m), std::span(elements).subspan(m),
+                          options, subject().terminals);
+}
+
+std::optional<LinkFindings> NodeFailureModel::Links(const Findings& found,
+                                                    const Request& request) {
+    LinkFindings findings;
+    const LinkDiagram* diagram = nullptr;
+    try {
+        diagram = &Diagram();
+    } catch (const SweepTooLarge& error) {
+        findings.note = std::string("no cuts named: ") + error.what();
+        return findings;
+    } catch (const SweepOutOfTime& error) {
+        findings.note = std::string("no cuts named: ") + error.what();
+        return findings;
+    }
+    // Every minimum cut is visited to count each element's; the first ones are named.
+    std::vector<long long> inCuts(diagram->links, 0);
+    DiagramCuts(*diagram, found.D, [&](const std::vector<int>& cut) {
+        if (context_.Stopped()) return false;
+        if (static_cast<int>(findings.cuts.size()) < request.cuts) {
+            std::vector<NamedLink> named;
+            std::vector<int> sorted = cut;
+            std::sort(sorted.begin(), sorted.end());
+            for (const int e : sorted) named.push_back(Element(static_cast<std::size_t>(e)));
+            findings.cuts.push_back(std::move(named));
+        }
+        for (const int e : cut) ++inCuts[static_cast<std::size_t>(e)];
+        return true;
+    });
+    if (request.links > 0) {
+        // Ranked by their share of U: what goes when the element never fails.
+        const std::vector<long double> p = ElementP(request.ps.front());
+        const long double u = DiagramU(*diagram, p);
+        const auto importance = DiagramImportance(*diagram, p);
+        std::vector<RankedLink> ranked;
+        for (std::size_t e = 0; e < importance.size(); ++e)
+            if (p[e] > 0)
+                ranked.push_back({Element(e), inCuts[e],
+                                  u > 0 ? static_cast<double>((u - importance[e].perfectU) / u)
+                                        : 0.0});
+        std::stable_sort(ranked.begin(), ranked.end(), [](const RankedLink& a, const RankedLink& b) {
+            return a.share > b.share;
+        });
+        if (ranked.size() > static_cast<std::size_t>(request.links))
+            ranked.resize(static_cast<std::size_t>(request.links));
+        findings.ranked = std::move(ranked);
+        findings.exactShares = true;
+    }
+    return findings;
+}
+
+SampledImportance NodeFailureModel::SampleImportance(const std::vector<long double>&,
+                                                     const SampleOptions&) {
+    throw AnalysisError("where nodes fail too, the importance is found by the exact sweep only");
+}
+
+long double NodeFailureModel::UWithLink(int u, int v, long double p,
+                                        const std::vector<long double>& given) {
+    if (u == v) return DiagramU(Diagram(), given);  // a loop changes nothing
+    SweepGraph links = graph_;
+    const auto m = static_cast<std::ptrdiff_t>(graph_.edges.size());
+    // The new link joins the links; the nodes' elements follow it.
+    links.edges.push_back({u, v, 1});
+    std::vector<long double> withP(given.begin(), given.begin() + m);
+    withP.push_back(p);
+    withP.insert(withP.end(), given.begin() + m, given.end());
+    try {
+        const LinkDiagram with = BuildElementDiagram(links, PlanLinks(links), Fails(),
+                                                     subject().terminals, policy().sweepBudget,
+                                                     context_.Controls());
+        return DiagramU(with, withP);
+    } catch (const SweepStopped&) {
+        throw AnalysisStopped();
+    }
+}
+
+std::string NodeFailureModel::ConnectedCount() {
+    throw AnalysisError(
+        "the connected spanning subgraphs are counted over links alone, not where nodes fail");
+}
+
+std::optional<Drawing> NodeFailureModel::Draw(int) {
+    // The drawing colours links by the cuts of links alone: where nodes fail too it is drawn
+    // uncoloured.
+    return DrawNetwork(*subject().network, 0, subject().terminals);
+}

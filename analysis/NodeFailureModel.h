@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+
+#include "FailureModel.h"
+#include "SweepGraph.h"
+#include "SweepPlan.h"
+
+// Nodes that fail too, each with its own p (Subject::nodeP; 0: it never fails), the links with
+// theirs or the one asked for. A failed node takes its links down; the network is whole while
+// its working nodes are joined by working links (with terminals: while every terminal works and
+// they are joined). The elements are the links, then the nodes: D and C count the fewest of them,
+// nodes and links together, whose failure splits the working rest; a node whose loss cuts the
+// network, as a bridge, is D = 1. U, the cuts and every element's importance come from one
+// diagram of links and nodes (ElementDiagram.h); beyond it, U is sampled.
+//
+//   a path a-b-c, every element at 0.1 -> D = 1, C = 3 (node b, a-b, b-c), P = 0.3
+//   the triangle, nodes at 0.1, links at 0.1 -> D = 2, C = 6, U by the diagram
+class NodeFailureModel : public FailureModel {
+  public:
+    explicit NodeFailureModel(const ModelContext& context);
+
+    void Cuts(Findings& found) override;
+    bool OwnP() const override { return true; }
+    Estimate EstimateAt(long double p, const Findings& found) override;
+    int Width() override;
+    double JudgingWork() override;
+    std::vector<long double> U(const std::vector<long double>& ps, std::size_t budget,
+                               double seconds) override;
+    std::string NoPolynomial() const override;
+    std::vector<std::string> Polynomial() override;
+    bool PolynomialGivesCuts() const override { return false; }
+    SampledU Sample(long double p, const SampleOptions& options) override;
+    std::optional<LinkFindings> Links(const Findings& found, const Request& request) override;
+    std::vector<long double> ElementP(long double p) const override;
+    NamedLink Element(std::size_t e) const override;
+    const LinkDiagram& Diagram() override;
+    SampledImportance SampleImportance(const std::vector<long double>& p,
+                                       const SampleOptions& options) override;
+    long double UWithLink(int u, int v, long double p,
+                          const std::vector<long double>& given) override;
+    std::string ConnectedCount() override;
+    std::optional<Drawing> Draw(int D) override;
+
+  private:
+    const LinkDiagram& Diagram(std::size_t budget, double seconds);
+    std::vector<char> Fails() const;
+    int Fewest() const;
+
+    SweepGraph graph_;
+    std::optional<SweepPlan> plan_;
+    std::optional<LinkDiagram> diagram_;
+    std::optional<std::size_t> diagramBudget_;  // the budget a diagram was refused in
+};
