@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "CycleConstant.h"
 #include "Cuts.h"
+#include "CycleConstant.h"
 #include "FrontierSweep.h"
 #include "Limits.h"
 

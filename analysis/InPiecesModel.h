@@ -11,8 +11,7 @@ class InPiecesModel : public NetworkLinksModel {
     void Cuts(Findings& found) override;
     int Width() override { return 0; }
     double JudgingWork() override;
-    std::vector<long double> U(const std::vector<long double>& ps, std::size_t,
-                               double) override {
+    std::vector<long double> U(const std::vector<long double>& ps, std::size_t, double) override {
         return std::vector<long double>(ps.size(), 1);
     }
     std::vector<std::string> Polynomial() override;

@@ -28,8 +28,9 @@ int NodeFailureModel::Fewest() const {
 }
 
 std::vector<long double> NodeFailureModel::ElementP(long double p) const {
-    std::vector<long double> elements =
-        subject().linkP.empty() ? std::vector<long double>(graph_.edges.size(), p) : subject().linkP;
+    std::vector<long double> elements = subject().linkP.empty()
+                                            ? std::vector<long double>(graph_.edges.size(), p)
+                                            : subject().linkP;
     elements.insert(elements.end(), subject().nodeP.begin(), subject().nodeP.end());
     return elements;
 }
@@ -76,13 +77,15 @@ void NodeFailureModel::Cuts(Findings& found) {
         found.D = low.D, found.C = low.C;
     } catch (const SweepTooLarge& error) {
         found.cutsRefused = true;
-        found.noCut = std::string("its fewest links and nodes that split it are counted by the "
-                                  "sweep of its links and nodes: ") +
+        found.noCut = std::string(
+                          "its fewest links and nodes that split it are counted by the "
+                          "sweep of its links and nodes: ") +
                       error.what();
     } catch (const SweepOutOfTime& error) {
         found.cutsRefused = true;
-        found.noCut = std::string("its fewest links and nodes that split it are counted by the "
-                                  "sweep of its links and nodes: ") +
+        found.noCut = std::string(
+                          "its fewest links and nodes that split it are counted by the "
+                          "sweep of its links and nodes: ") +
                       error.what();
     }
 }
@@ -111,8 +114,8 @@ double NodeFailureModel::JudgingWork() {
     return std::pow(3.0, width) * static_cast<double>(graph_.edges.size() + graph_.vertices);
 }
 
-std::vector<long double> NodeFailureModel::U(const std::vector<long double>& ps,
-                                             std::size_t budget, double seconds) {
+std::vector<long double> NodeFailureModel::U(const std::vector<long double>& ps, std::size_t budget,
+                                             double seconds) {
     const LinkDiagram& diagram = Diagram(budget, seconds);
     std::vector<long double> u;
     for (const long double p : ps) u.push_back(DiagramU(diagram, ElementP(p)));
@@ -135,8 +138,7 @@ SampledU NodeFailureModel::Sample(long double p, const SampleOptions& options) {
                           options, subject().terminals);
 }
 
-std::optional<LinkFindings> NodeFailureModel::Links(const Findings& found,
-                                                    const Request& request) {
+std::optional<LinkFindings> NodeFailureModel::Links(const Findings& found, const Request& request) {
     LinkFindings findings;
     const LinkDiagram* diagram = nullptr;
     try {
@@ -170,12 +172,12 @@ std::optional<LinkFindings> NodeFailureModel::Links(const Findings& found,
         std::vector<RankedLink> ranked;
         for (std::size_t e = 0; e < importance.size(); ++e)
             if (p[e] > 0)
-                ranked.push_back({Element(e), inCuts[e],
-                                  u > 0 ? static_cast<double>((u - importance[e].perfectU) / u)
-                                        : 0.0});
-        std::stable_sort(ranked.begin(), ranked.end(), [](const RankedLink& a, const RankedLink& b) {
-            return a.share > b.share;
-        });
+                ranked.push_back(
+                    {Element(e), inCuts[e],
+                     u > 0 ? static_cast<double>((u - importance[e].perfectU) / u) : 0.0});
+        std::stable_sort(
+            ranked.begin(), ranked.end(),
+            [](const RankedLink& a, const RankedLink& b) { return a.share > b.share; });
         if (ranked.size() > static_cast<std::size_t>(request.links))
             ranked.resize(static_cast<std::size_t>(request.links));
         findings.ranked = std::move(ranked);
@@ -200,9 +202,9 @@ long double NodeFailureModel::UWithLink(int u, int v, long double p,
     withP.push_back(p);
     withP.insert(withP.end(), given.begin() + m, given.end());
     try {
-        const LinkDiagram with = BuildElementDiagram(links, PlanLinks(links), Fails(),
-                                                     subject().terminals, policy().sweepBudget,
-                                                     context_.Controls());
+        const LinkDiagram with =
+            BuildElementDiagram(links, PlanLinks(links), Fails(), subject().terminals,
+                                policy().sweepBudget, context_.Controls());
         return DiagramU(with, withP);
     } catch (const SweepStopped&) {
         throw AnalysisStopped();

@@ -33,5 +33,3 @@ struct Request {
 
 // Hears of a sampling run while it lasts, with the p it samples at.
 using SampleListener = std::function<void(long double p, const SampleProgress&)>;
-
-

@@ -31,6 +31,14 @@ Subject Subject::OfTable(std::shared_ptr<const DualTable> table) {
     return subject;
 }
 
+void Subject::SetNodeP(std::vector<long double> p) {
+    nodeP = std::move(p);
+    if (inPiecesLinks >= 0)
+        linkP.assign(network->network.linkP.begin(), network->network.linkP.end());
+    inPiecesLinks = -1;
+    known.reset();
+}
+
 void Subject::SetTerminals(std::vector<char> marked) {
     terminals = std::move(marked);
     if (inPiecesLinks >= 0)

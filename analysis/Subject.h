@@ -38,6 +38,9 @@ struct Subject {
     // Only these nodes must stay connected: the analysis is of them (a network in pieces may
     // hold them in one).
     void SetTerminals(std::vector<char> marked);
+    // Nodes fail too, each with its own p (by node): a network in pieces may then still be
+    // whole, where all but one piece's nodes fail.
+    void SetNodeP(std::vector<long double> p);
 
     // A network's outcome of Kind Dual, Bridges, InPieces or NotPlanar, with its links' own p
     // where its file gives them; any other kind is a caller's bug.

@@ -8,6 +8,7 @@
 
 #include "CycleConstant.h"
 #include "DualTable.h"
+#include "Lookalikes.h"
 #include "NetworkDual.h"
 #include "SecondOrder.h"
 
@@ -90,3 +91,28 @@ void BM_NetworkWheel(benchmark::State& state) {
 BENCHMARK(BM_NetworkWheel)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The check for one-link nodes named a letter apart from another, on a star of 10^5 leaves:
+// numeric ids (no slips by design), and names of letters, each a letter from the next.
+void Lookalikes(benchmark::State& state, bool numeric) {
+    Network network;
+    network.names.Add("hub");
+    for (int k = 1; k <= 100'000; ++k) {
+        std::string name = numeric ? std::to_string(k * 7919) : std::string();
+        for (int n = k; !numeric && name.size() < 6; n /= 26)
+            name.push_back(static_cast<char>('a' + n % 26));
+        network.names.Add(name);
+        network.links.push_back({0, k, k});
+    }
+    std::vector<int> leaves(100'000);
+    for (int k = 0; k < 100'000; ++k) leaves[static_cast<std::size_t>(k)] = k + 1;
+    for (auto _ : state) benchmark::DoNotOptimize(::Lookalikes(network, leaves));
+}
+void BM_LookalikesNumeric(benchmark::State& state) {
+    Lookalikes(state, true);
+}
+BENCHMARK(BM_LookalikesNumeric)->Unit(benchmark::kMillisecond);
+void BM_LookalikesLetters(benchmark::State& state) {
+    Lookalikes(state, false);
+}
+BENCHMARK(BM_LookalikesLetters)->Unit(benchmark::kMillisecond);

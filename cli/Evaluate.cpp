@@ -8,6 +8,7 @@
 #include "CappedFile.h"
 #include "DualShape.h"
 #include "Exception.h"
+#include "FigureText.h"
 #include "Limits.h"
 #include "NetworkDual.h"
 #include "NetworkText.h"
@@ -113,6 +114,36 @@ std::string PiecesNote(const Network& network, bool terminals) {
     return text;
 }
 
+// Each node's own p where nodes fail too (--node-p, --node-p-attr, --node-p-file), by node; empty
+// where they do not. Says in `result` where they came from.
+std::vector<long double> NodePOf(const Network& network, const CliOptions& options,
+                                 std::istream& in, InputResult& result) {
+    if (options.nodeP > 0) {
+        result.nodeP = "every node at " + FigureText(options.nodeP, 6, '.');
+        return std::vector<long double>(network.names.size(), options.nodeP);
+    }
+    if (!options.nodePAttr.empty()) {
+        result.nodeP = "the nodes' attribute " + ShownName(options.nodePAttr);
+        return {network.nodeP.begin(), network.nodeP.end()};
+    }
+    if (options.nodePFile.empty()) return {};
+    NetworkTextCheck check;
+    const std::string text = ReadInput(options.nodePFile, in, MaxNetworkBytes, &check);
+    std::size_t unlisted = 0;
+    std::vector<long double> nodeP;
+    try {
+        nodeP = NodePOf(network, text, unlisted);
+    } catch (const NameError& error) {
+        Bad(options.nodePFile, error.line, error.what);
+    }
+    result.nodeP = options.nodePFile;
+    if (unlisted > 0)
+        result.warnings.push_back(options.nodePFile + ": " + std::to_string(unlisted) +
+                                  (unlisted == 1 ? " node is not listed: it never fails"
+                                                 : " nodes are not listed: they never fail"));
+    return nodeP;
+}
+
 // Reads a network; gives what the analysis takes, or nothing when the network has no cut at all.
 std::optional<Subject> ReadNetworkInput(const std::string& file, std::istream& in,
                                         const CliOptions& options, InputResult& result) {
@@ -120,7 +151,8 @@ std::optional<Subject> ReadNetworkInput(const std::string& file, std::istream& i
     NetworkTextCheck check;
     try {
         // before embedding
-        read = ReadAnyNetwork(ReadInput(file, in, MaxNetworkBytes, &check), options.linkP);
+        read = ReadAnyNetwork(ReadInput(file, in, MaxNetworkBytes, &check), options.linkP,
+                              options.nodePAttr);
     } catch (const NetworkError& error) {
         Bad(file, error.Line(), error.what());
     }
@@ -172,8 +204,10 @@ std::optional<Subject> ReadNetworkInput(const std::string& file, std::istream& i
     for (std::size_t v = 0; v < terminals.size(); ++v)
         if (terminals[v]) result.terminals.push_back(ShownName(network.names[v]));
     result.candidateLinks = std::move(candidates);
+    std::vector<long double> nodeP = NodePOf(network, options, in, result);
     Subject subject = Subject::OfNetwork(std::move(outcome));
     if (!terminals.empty()) subject.SetTerminals(std::move(terminals));
+    if (!nodeP.empty()) subject.SetNodeP(std::move(nodeP));
     if (!subject.linkP.empty()) {
         if (options.pGiven) {
             subject.linkP.clear();

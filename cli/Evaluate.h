@@ -54,6 +54,8 @@ struct InputResult : Findings {
     // every link has the one p asked for.
     std::string ownP;
     bool ownPSetAside = false;  // the file gives them, and -p gives every link one p instead
+    // Where nodes fail too: where their p came from ("every node at 0.01", a file); else empty.
+    std::string nodeP;
     std::vector<std::string> terminals;  // --terminals: the nodes that must stay connected
     std::vector<Request::Candidate> candidateLinks;  // --candidates: read, for the analysis
 };

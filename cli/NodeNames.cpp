@@ -143,3 +143,39 @@ std::vector<Request::Candidate> CandidatesOf(const Network& network, std::string
     }
     return candidates;
 }
+
+std::vector<long double> NodePOf(const Network& network, std::string_view text,
+                                 std::size_t& unlisted) {
+    const Lookup lookup(network);
+    std::vector<long double> nodeP(network.names.size(), 0);
+    std::vector<char> listed(network.names.size(), 0);
+    std::vector<std::string> fields;
+    int line = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        ++line;
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        try {
+            SplitLinkLine(text.substr(pos, end - pos), fields, 2);
+        } catch (const LinkLineError& error) {
+            throw NameError{line, error.what};
+        }
+        pos = end + 1;
+        if (fields.empty()) continue;
+        if (fields.size() != 2)
+            throw NameError{
+                line, "expected \"name p\", found " + std::to_string(fields.size()) + " fields"};
+        const int node = lookup.Find(fields[0]);
+        if (node < 0) throw NameError{line, NoNode(network, fields[0])};
+        const auto p = LinkProbability(fields[1]);
+        if (!p)
+            throw NameError{
+                line, "'" + ShownName(fields[1]) + "' is not a probability (a number from 0 to 1)"};
+        if (listed[static_cast<std::size_t>(node)])
+            throw NameError{line, "node '" + ShownName(fields[0]) + "' is given twice"};
+        listed[static_cast<std::size_t>(node)] = 1;
+        nodeP[static_cast<std::size_t>(node)] = *p;
+    }
+    unlisted = static_cast<std::size_t>(std::count(listed.begin(), listed.end(), 0));
+    return nodeP;
+}

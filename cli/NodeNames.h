@@ -20,6 +20,8 @@
 //   "a" alone                      -> NameError "name at least two terminals (one: a)"
 //   a candidates file "a c 0.05\nb d\n", p = 0.1 -> a-c at 0.05, b-d at 0.1
 //   "a q\n"                        -> NameError line 1 "no node named 'q'"
+//   a nodes' file "a 0.01\nc 0,02\n" over a, b, c -> p 0.01, 0, 0.02 (b unlisted: it never fails)
+//   "a 0.01\na 0.02\n"             -> NameError line 2 "node 'a' is given twice"
 struct NameError {
     int line;  // 0: of the command line
     std::string what;
@@ -28,3 +30,7 @@ struct NameError {
 std::vector<char> TerminalsOf(const Network& network, const std::string& list);
 std::vector<Request::Candidate> CandidatesOf(const Network& network, std::string_view text,
                                              long double p);
+// Each node's own p from "name p" lines (as an edge list's fields are written), by node; a node
+// not listed never fails (p 0), and `unlisted` counts them.
+std::vector<long double> NodePOf(const Network& network, std::string_view text,
+                                 std::size_t& unlisted);

@@ -14,6 +14,7 @@ namespace {
 // The options as CLI11 holds them until they are read into CliOptions.
 struct Declared {
     std::vector<std::string> probabilityTexts, networkFiles, dualFiles;
+    std::string nodePText;
     CLI::Option *relError, *timeLimit, *seed, *threads;  // each goes with --sample
     CLI::Option *network, *dual;
 };
@@ -102,6 +103,18 @@ void Declare(CLI::App& app, CliOptions& options, Declared& declared) {
                    "each link fails with its own p, the GraphML or GML file's edge attribute "
                    "NAME (an edge list gives it as a third field, \"u v p\")")
         ->type_name("NAME");
+    app.add_option("--node-p", declared.nodePText,
+                   "nodes fail too: every node with this p, a failed node taking its links down "
+                   "(D, C, U, the cuts and the importance then count nodes and links together)")
+        ->type_name("P");
+    app.add_option("--node-p-attr", options.nodePAttr,
+                   "nodes fail too, each with its own p, the GraphML or GML file's node "
+                   "attribute NAME")
+        ->type_name("NAME");
+    app.add_option("--node-p-file", options.nodePFile,
+                   "nodes fail too, each with its own p from \"name p\" lines; a node not listed "
+                   "never fails")
+        ->type_name("FILE");
     declared.network =
         app.add_option("--network", declared.networkFiles, "a network: one link \"u v\" per line")
             ->type_name("FILE")
@@ -151,36 +164,51 @@ std::optional<std::string> Conflict(const CliOptions& options, const Declared& d
     if (declared.threads->count() > 0 && !options.sample && !options.exact &&
         !options.countConnected)
         return "--threads goes with --exact, --count-connected or --sample";
+    const int nodeOptions =
+        !declared.nodePText.empty() + !options.nodePAttr.empty() + !options.nodePFile.empty();
+    if (nodeOptions > 1) return "give the nodes' p once: --node-p, --node-p-attr or --node-p-file";
+    if (nodeOptions > 0 &&
+        std::any_of(options.inputs.begin(), options.inputs.end(),
+                    [](const Input& input) { return input.kind == Input::Kind::Dual; }))
+        return "--node-p, --node-p-attr and --node-p-file take --network inputs";
     if (!options.dualOut.empty() &&
         (options.inputs.size() != 1 || options.inputs[0].kind != Input::Kind::Network))
         return "--dual-out takes exactly one --network input";
     return std::nullopt;
 }
 
-// Each -p read as the tool writes numbers, with "."; 0.1 when none was given.
+// A probability as the tool writes numbers, with "." (or a decimal comma, as the window and
+// Russian settings write it), 0 < p <= 1; else why not, after the option's name.
+std::variant<long double, std::string> Probability(const std::string& option,
+                                                   const std::string& text) {
+    SetDecimalSeparator(".");
+    long double p = 0;
+    try {
+        p = StrToFloat(text);
+    } catch (const EConvertError& error) {
+        std::string point = text;
+        if (point.find('.') != std::string::npos ||
+            std::count(point.begin(), point.end(), ',') != 1)
+            return option + ": " + error.Message();
+        std::replace(point.begin(), point.end(), ',', '.');
+        try {
+            p = StrToFloat(point);
+        } catch (const EConvertError&) {
+            return option + ": " + error.Message();
+        }
+    }
+    if (!(p > 0 && p <= 1)) return option + ": " + text + " is not between 0 and 1";
+    return p;
+}
+
+// Each -p; DefaultP when none was given.
 std::variant<std::vector<long double>, std::string> Probabilities(
     const std::vector<std::string>& texts) {
-    SetDecimalSeparator(".");
     std::vector<long double> ps;
     for (const std::string& text : texts) {
-        long double p = 0;
-        try {
-            p = StrToFloat(text);
-        } catch (const EConvertError& error) {
-            // A decimal comma, as the window and Russian settings write it.
-            std::string point = text;
-            if (point.find('.') != std::string::npos ||
-                std::count(point.begin(), point.end(), ',') != 1)
-                return "-p: " + error.Message();
-            std::replace(point.begin(), point.end(), ',', '.');
-            try {
-                p = StrToFloat(point);
-            } catch (const EConvertError&) {
-                return "-p: " + error.Message();
-            }
-        }
-        if (!(p > 0 && p <= 1)) return "-p: " + text + " is not between 0 and 1";
-        ps.push_back(p);
+        auto p = Probability("-p", text);
+        if (const std::string* bad = std::get_if<std::string>(&p)) return *bad;
+        ps.push_back(std::get<long double>(p));
     }
     if (ps.empty()) ps.push_back(DefaultP);
     return ps;
@@ -215,5 +243,10 @@ std::variant<CliOptions, int> ParseOptions(const std::vector<std::string>& argum
     if (const std::string* bad = std::get_if<std::string>(&ps)) return usage(*bad);
     options.probabilities = std::get<std::vector<long double>>(std::move(ps));
     options.pGiven = !declared.probabilityTexts.empty();
+    if (!declared.nodePText.empty()) {
+        auto nodeP = Probability("--node-p", declared.nodePText);
+        if (const std::string* bad = std::get_if<std::string>(&nodeP)) return usage(*bad);
+        options.nodeP = std::get<long double>(nodeP);
+    }
     return options;
 }

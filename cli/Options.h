@@ -16,6 +16,9 @@
 //   -p 0 --network a.edges                 -> 2, "-p: 0 is not between 0 and 1"
 //   --rel-error 0.05 --network a.edges     -> 2, "--rel-error goes with --sample"
 //   --help                                 -> 0, the usage on `out`
+//   --node-p 0.01 --network a.edges        -> every node fails with 0.01
+//   --node-p 0.01 --node-p-file n.txt ...  -> 2, "give the nodes' p once: --node-p,
+//                                             --node-p-attr or --node-p-file"
 
 struct Input {
     enum class Kind { Network, Dual } kind;
@@ -36,9 +39,13 @@ struct CliOptions {
     int threads = 0;                         // 0: every core
     std::vector<long double> probabilities;  // DefaultP when none was given
     bool pGiven = false;                     // -p named: every link fails with it
-    std::string linkP;        // --link-p NAME: the graph file's edge attribute of each link's own p
-    std::string terminals;    // --terminals A,B[,C...]: the nodes that must stay connected
-    bool importance = false;  // every link's dU/dp and U were it never to fail
+    std::string linkP;      // --link-p NAME: the graph file's edge attribute of each link's own p
+    std::string terminals;  // --terminals A,B[,C...]: the nodes that must stay connected
+    // Nodes that fail too: every node at --node-p (0: not given), or each at its own p, the graph
+    // file's node attribute --node-p-attr NAME, or "name p" lines of --node-p-file FILE.
+    long double nodeP = 0;
+    std::string nodePAttr, nodePFile;
+    bool importance = false;      // every link's dU/dp and U were it never to fail
     bool countConnected = false;  // the connected spanning subgraphs, counted exactly
     int harden = 0;               // --harden K: the K links to make perfect, in turn
     std::string candidates;       // --candidates FILE: new links "u v [p]", each scored alone

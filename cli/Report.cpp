@@ -47,6 +47,7 @@ bool HasFigure(const SampledU& sampled) {
 
 // "3-5 (line 5)", or a dual's face pair "1-3".
 std::string LinkName(const NamedLink& link) {
+    if (link.node) return "node " + link.u;
     std::string name = link.u;
     name.append(1, '-').append(link.v);
     if (link.line > 0)
@@ -60,9 +61,17 @@ std::string Share(double share) {
     return ShareText(share);
 }
 
+// A link as its ends, or a node that fails as {"node": name}, in a cut.
 nlohmann::ordered_json LinkJson(const NamedLink& link) {
+    if (link.node) return {{"node", link.u}};
     if (link.line > 0) return nlohmann::ordered_json::array({link.u, link.v});
     return nlohmann::ordered_json::array({std::stoi(link.u), std::stoi(link.v)});  // face numbers
+}
+
+// The head of a ranked or weighed element's entry: {"link": [u, v]}, or {"node": name}.
+nlohmann::ordered_json ElementJson(const NamedLink& element) {
+    if (element.node) return {{"node", element.u}};
+    return {{"link", LinkJson(element)}};
 }
 
 // Small-p estimates of 1 or more, or below 0, are no probability; a network already in pieces
@@ -172,7 +181,8 @@ std::string TextReport(const InputResult& result) {
         if (!result.links->cuts.empty()) line += head + "cuts: " + Number(result.C) + " in all";
         if (!result.links->note.empty()) line += head + result.links->note;
         for (const RankedLink& ranked : result.links->ranked)
-            line += head + "link " + LinkName(ranked.link) + ": in " + std::to_string(ranked.cuts) +
+            line += head + (ranked.link.node ? "" : "link ") + LinkName(ranked.link) + ": in " +
+                    std::to_string(ranked.cuts) +
                     (ranked.cuts == 1 ? " minimum cut, " : " minimum cuts, ") +
                     Share(ranked.share) +
                     (result.links->exactShares ? " of U" : " of the cuts (first order)");
@@ -241,14 +251,15 @@ std::string JsonReport(const InputResult& result) {
     }
     object["estimates"] = estimates;
     if (!result.ownP.empty()) object["link_p"] = result.ownP;
+    if (!result.nodeP.empty()) object["node_p"] = result.nodeP;
     if (!result.terminals.empty()) object["terminals"] = result.terminals;
     if (!result.connected.empty()) object["connected"] = result.connected;
     if (!result.importance.empty()) {
         Json list = Json::array();
         for (const LinkWeight& weight : result.importance) {
-            Json entry = {{"link", LinkJson(weight.link)},
-                          {"birnbaum", static_cast<double>(weight.birnbaum)},
-                          {"U_if_perfect", static_cast<double>(weight.perfectU)}};
+            Json entry = ElementJson(weight.link);
+            entry["birnbaum"] = static_cast<double>(weight.birnbaum);
+            entry["U_if_perfect"] = static_cast<double>(weight.perfectU);
             if (weight.birnbaumSampled && weight.perfectSampled) {
                 entry["birnbaum_low"] = static_cast<double>(weight.birnbaumSampled->low);
                 entry["birnbaum_high"] = static_cast<double>(weight.birnbaumSampled->high);
@@ -261,8 +272,11 @@ std::string JsonReport(const InputResult& result) {
     }
     if (!result.harden.empty()) {
         Json list = Json::array();
-        for (const HardenStep& step : result.harden)
-            list.push_back({{"link", LinkJson(step.link)}, {"U", static_cast<double>(step.U)}});
+        for (const HardenStep& step : result.harden) {
+            Json entry = ElementJson(step.link);
+            entry["U"] = static_cast<double>(step.U);
+            list.push_back(entry);
+        }
         object["harden"] = list;
     }
     if (!result.candidates.empty()) {
@@ -294,9 +308,12 @@ std::string JsonReport(const InputResult& result) {
         }
         if (!result.links->ranked.empty()) {
             Json ranked = Json::array();
-            for (const RankedLink& link : result.links->ranked)
-                ranked.push_back(
-                    {{"link", LinkJson(link.link)}, {"cuts", link.cuts}, {"share", link.share}});
+            for (const RankedLink& link : result.links->ranked) {
+                Json entry = ElementJson(link.link);
+                entry["cuts"] = link.cuts;
+                entry["share"] = link.share;
+                ranked.push_back(entry);
+            }
             object["links"] = ranked;
             object["shares"] = result.links->exactShares ? "exact" : "first-order";
         }
@@ -317,6 +334,10 @@ std::string Diagnostics(const InputResult& result) {
         text += result.file + ": each link fails with its own p (" + result.ownP +
                 "): P sums over the minimum cuts the product of their links' p, and a longer "
                 "cut of weak links may outweigh them\n";
+    if (!result.nodeP.empty())
+        text += result.file + ": nodes fail too (" + result.nodeP +
+                "), each taking its links down: D, C, the cuts and the importance count nodes and "
+                "links together\n";
     if (result.ownPSetAside)
         text += result.file + ": the links' own p are set aside: -p gives every link one p\n";
     if (result.slipCount > 0)

@@ -120,10 +120,12 @@ Places PlacesOf(const igraph_t& graph, const Attributes& attributes) {
     return places;
 }
 
-// Each link's own p from the edges' attribute `name`, numeric or text, a number from 0 to 1 on
-// every edge.
-std::vector<double> LinkPOf(const igraph_t& graph, const std::string& name, const char* kind) {
-    const Attributes attributes = AttributesOf(graph, true);
+// Each link's (or node's) own p from the edges' (nodes') attribute `name`, numeric or text, a
+// number from 0 to 1 on every one.
+std::vector<double> AttributePOf(const igraph_t& graph, const std::string& name, const char* kind,
+                                 bool edges) {
+    const Attributes attributes = AttributesOf(graph, edges);
+    const char* const whose = edges ? "edges" : "nodes";
     const bool numeric = Has(attributes, name.c_str(), IGRAPH_ATTRIBUTE_NUMERIC);
     if (!numeric && !Has(attributes, name.c_str(), IGRAPH_ATTRIBUTE_STRING)) {
         std::string known;
@@ -131,36 +133,38 @@ std::vector<double> LinkPOf(const igraph_t& graph, const std::string& name, cons
             if (type == IGRAPH_ATTRIBUTE_NUMERIC || type == IGRAPH_ATTRIBUTE_STRING)
                 known += (known.empty() ? "" : ", ") + ShownName(each);
         throw NetworkError(0,
-                           std::string("the ") + kind + " file's edges have no attribute '" +
-                               ShownName(name) + "' for their p" +
+                           std::string("the ") + kind + " file's " + whose +
+                               " have no attribute '" + ShownName(name) + "' for their p" +
                                (known.empty() ? " (they have none)" : " (they have " + known + ")"),
                            NetworkError::Fault::Probability);
     }
-    std::vector<double> linkP;
-    for (igraph_integer_t e = 0; e < igraph_ecount(&graph); ++e) {
+    std::vector<double> found;
+    const igraph_integer_t count = edges ? igraph_ecount(&graph) : igraph_vcount(&graph);
+    for (igraph_integer_t k = 0; k < count; ++k) {
         std::optional<double> p;
         std::string text;
         if (numeric) {
-            const double value = EAN(&graph, name.c_str(), e);
+            const double value =
+                edges ? EAN(&graph, name.c_str(), k) : VAN(&graph, name.c_str(), k);
             std::ostringstream shown;
             if (!std::isnan(value)) shown << value;
             text = shown.str();
             if (value >= 0 && value <= 1) p = value;
         } else {
-            text = EAS(&graph, name.c_str(), e);
+            text = edges ? EAS(&graph, name.c_str(), k) : VAS(&graph, name.c_str(), k);
             p = LinkProbability(text);
         }
         if (!p)
             throw NetworkError(
-                static_cast<int>(e + 1),
-                "edge " + std::to_string(e + 1) + ": its " + ShownName(name) +
+                static_cast<int>(k + 1),
+                (edges ? "edge " : "node ") + std::to_string(k + 1) + ": its " + ShownName(name) +
                     (text.empty() ? " is missing"
                                   : " '" + ShownName(text) + "' is not a probability") +
                     " (a number from 0 to 1)",
                 NetworkError::Fault::Probability);
-        linkP.push_back(*p);
+        found.push_back(*p);
     }
-    return linkP;
+    return found;
 }
 
 }  // namespace
@@ -205,7 +209,8 @@ std::string NormalisedTypes(std::string_view text, std::vector<std::string>& war
     return out;
 }
 
-Network ReadGraphFile(std::string_view text, NetworkFormat format, const std::string& linkP) {
+Network ReadGraphFile(std::string_view text, NetworkFormat format, const std::string& linkP,
+                      const std::string& nodeP) {
     const char* const kind = format == NetworkFormat::GML ? "GML" : "GraphML";
     const Handlers handlers;
     std::vector<std::string> typeWarnings;
@@ -237,7 +242,8 @@ Network ReadGraphFile(std::string_view text, NetworkFormat format, const std::st
     for (const std::string& name : NamesOf(graph.graph, attributes)) network.names.Add(name);
     network.places = PlacesOf(graph.graph, attributes);
     const std::vector<double> edgeP =
-        linkP.empty() ? std::vector<double>{} : LinkPOf(graph.graph, linkP, kind);
+        linkP.empty() ? std::vector<double>{} : AttributePOf(graph.graph, linkP, kind, true);
+    if (!nodeP.empty()) network.nodeP = AttributePOf(graph.graph, nodeP, kind, false);
     int loops = 0;
     for (igraph_integer_t e = 0; e < igraph_ecount(&graph.graph); ++e) {
         const int u = static_cast<int>(IGRAPH_FROM(&graph.graph, e));

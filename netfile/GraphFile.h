@@ -13,11 +13,15 @@
 // directions, as a directed export writes it, becomes one). Latitude and Longitude, as the
 // Internet Topology Zoo writes them, are the nodes' places. A link's "line" is its edge's number
 // in the file. With `linkP`, each link fails with its own probability, the edges' attribute of
-// that name (numeric, or text of a number, from 0 to 1 on every edge).
+// that name (numeric, or text of a number, from 0 to 1 on every edge); with `nodeP`, each node
+// fails too, with its attribute of that name.
 //
 //   Abilene.graphml  -> 11 nodes ("New York", …), 14 links, places for all
 //   BtEurope.graphml -> 24 nodes, "London (16)" and "London (17)" among them
 //   a file igraph cannot read -> NetworkError "not a GraphML file: <igraph's reason>"
 //   Abilene.graphml, linkP "p" -> NetworkError "the GraphML file's edges have no attribute 'p'
 //                                 for their p (they have LinkLabel, …)"
-Network ReadGraphFile(std::string_view text, NetworkFormat format, const std::string& linkP = {});
+//   Abilene.graphml, nodeP "p" -> NetworkError "the GraphML file's nodes have no attribute 'p'
+//                                 for their p (they have Country, …)"
+Network ReadGraphFile(std::string_view text, NetworkFormat format, const std::string& linkP = {},
+                      const std::string& nodeP = {});

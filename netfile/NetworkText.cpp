@@ -26,8 +26,13 @@ ChunkCheck NetworkTextCheck::Check() {
     };
 }
 
-Network ReadAnyNetwork(std::string_view text, const std::string& linkP) {
+Network ReadAnyNetwork(std::string_view text, const std::string& linkP, const std::string& nodeP) {
     const NetworkFormat format = RecogniseNetwork(text);
-    if (format == NetworkFormat::EdgeList) return ReadNetwork(text);
-    return ReadGraphFile(text, format, linkP);
+    if (format != NetworkFormat::EdgeList) return ReadGraphFile(text, format, linkP, nodeP);
+    if (!nodeP.empty())
+        throw NetworkError(0,
+                           "an edge list's nodes have no attribute '" + ShownName(nodeP) +
+                               "' for their p: only GraphML and GML files give nodes attributes",
+                           NetworkError::Fault::Probability);
+    return ReadNetwork(text);
 }

@@ -33,5 +33,7 @@ class NetworkTextCheck {
 
 // The network in the text, by its content (NetworkFormat.h): an edge list, GraphML or GML; a graph
 // file's links with their own p from the edges' attribute `linkP`, where it is named (an edge
-// list gives them in its third field).
-Network ReadAnyNetwork(std::string_view text, const std::string& linkP = {});
+// list gives them in its third field); and each node's own p from the nodes' attribute `nodeP`,
+// where it is named (an edge list has none: NetworkError).
+Network ReadAnyNetwork(std::string_view text, const std::string& linkP = {},
+                       const std::string& nodeP = {});

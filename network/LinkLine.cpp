@@ -10,9 +10,9 @@ bool Digit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Whether the comma at `at` is a decimal comma in the third of three fields that blanks or tabs
-// part ("105 61 0,0613", as Russian settings write a p), not a separator.
-bool DecimalComma(std::string_view line, std::size_t at, bool tabs) {
+// Whether the comma at `at` is a decimal comma in the last of `numbered` fields that blanks or
+// tabs part ("105 61 0,0613", as Russian settings write a p), not a separator.
+bool DecimalComma(std::string_view line, std::size_t at, bool tabs, int numbered) {
     if (at == 0 || at + 1 >= line.size() || !Digit(line[at - 1]) || !Digit(line[at + 1]))
         return false;
     int fields = 0;
@@ -24,13 +24,13 @@ bool DecimalComma(std::string_view line, std::size_t at, bool tabs) {
         if (!blank && !in) ++fields, lastStart = i;
         in = !blank;
     }
-    return fields == 3 && at > lastStart;
+    return fields == numbered && at > lastStart;
 }
 
 // The separator outside quotes: the first comma or semicolon (unless the only one is a decimal
 // comma), else a tab, else ' ' for blanks;
 // `end`: where a comment starts, or the line's end.
-char DelimiterOf(std::string_view line, std::size_t& end) {
+char DelimiterOf(std::string_view line, std::size_t& end, int numbered) {
     char comma = 0;
     std::size_t at = 0, commas = 0;
     bool tab = false, quoted = false;
@@ -47,7 +47,7 @@ char DelimiterOf(std::string_view line, std::size_t& end) {
         if ((c == ',' || c == ';') && comma == 0) comma = c, at = i;
         commas += c == ',' || c == ';';
     }
-    if (comma == ',' && commas == 1 && DecimalComma(line.substr(0, end), at, tab))
+    if (comma == ',' && commas == 1 && DecimalComma(line.substr(0, end), at, tab, numbered))
         return tab ? '\t' : ' ';
     return comma ? comma : tab ? '\t' : ' ';
 }
@@ -69,7 +69,7 @@ std::size_t Quoted(std::string_view line, std::size_t i, std::string& field) {
 
 }  // namespace
 
-void SplitLinkLine(std::string_view line, std::vector<std::string>& fields) {
+void SplitLinkLine(std::string_view line, std::vector<std::string>& fields, int numbered) {
     std::size_t count = 0;
     auto next = [&]() -> std::string& {
         if (count == fields.size()) fields.emplace_back();
@@ -78,7 +78,7 @@ void SplitLinkLine(std::string_view line, std::vector<std::string>& fields) {
         return field;
     };
     std::size_t end = 0;
-    const char delimiter = DelimiterOf(line, end);
+    const char delimiter = DelimiterOf(line, end, numbered);
     line = line.substr(0, end);
     const bool blanks = delimiter == ' ';
     std::size_t i = 0;

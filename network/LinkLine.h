@@ -31,4 +31,6 @@ struct LinkLineError {
 };
 
 // Fills `fields` (its strings' memory reused from line to line). Throws LinkLineError.
-void SplitLinkLine(std::string_view line, std::vector<std::string>& fields);
+// `numbered`: how many fields a line has whose last is a number that may have a decimal comma
+// (a link's "u v p"; a node's "name p": 2, "b 0,2" -> b, 0,2).
+void SplitLinkLine(std::string_view line, std::vector<std::string>& fields, int numbered = 3);

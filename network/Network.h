@@ -85,6 +85,9 @@ struct Network {
     // Each link's own probability of failing, by position in `links`; empty where the file gives
     // none and every link fails with one p.
     std::vector<double> linkP;
+    // Each node's own probability of failing, by node, where a graph file's attribute gives it;
+    // empty where nodes do not fail.
+    std::vector<double> nodeP;
 };
 
 // A link's own probability as a file gives it: a number from 0 to 1 ("0.01", "1e-3", or "0,01"

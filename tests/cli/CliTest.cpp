@@ -1,6 +1,7 @@
 // The command-line tool as users run it: arguments in, lines and exit status out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -806,3 +807,110 @@ TEST(Cli, TerminalsAnswerAlikeFromEitherFormat) {
 }
 
 }  // namespace
+
+// Nodes that fail too: every node at one p, each at its own from a file or a graph file's node
+// attribute; D, C, U and the cuts count nodes and links together (U against the enumeration of
+// every element's state, in the test's comment), and the options' misuses are refused.
+TEST(Cli, NodesThatFailToo) {
+    const std::string path = "a b\nb c\n";
+    // Lost: node b, either link, or a and c both failing... 0.23671 by enumeration.
+    const Outcome all = Cli({"--json", "--exact", "--cuts", "--links", "-p", "0.1", "--node-p",
+                             "0.1", "--network", "-"},
+                            path);
+    ASSERT_EQ(all.status, 0) << all.err;
+    const auto found = nlohmann::json::parse(all.out);
+    EXPECT_EQ(found["D"], 1);
+    EXPECT_EQ(found["C"], 3);
+    EXPECT_NEAR(found["estimates"][0]["U"].get<double>(), 0.23671, 1e-12);
+    EXPECT_NEAR(found["estimates"][0]["P"].get<double>(), 0.3, 1e-12);
+    EXPECT_EQ(found["node_p"], "every node at 0.1");
+    std::vector<std::string> cuts;
+    for (const auto& cut : found["cuts"]) cuts.push_back(cut.dump());
+    std::sort(cuts.begin(), cuts.end());
+    EXPECT_EQ(cuts,
+              (std::vector<std::string>{R"([["a","b"]])", R"([["b","c"]])", R"([{"node":"b"}])"}));
+    // Node b is in one cut; a leaf's failure spares its link's, and lowers U.
+    EXPECT_NE(found["links"].dump().find(R"({"cuts":1,"node":"b",)"), std::string::npos)
+        << found["links"].dump();
+    EXPECT_NE(all.err.find("-: nodes fail too (every node at 0.1), each taking its links down"),
+              std::string::npos)
+        << all.err;
+
+    // Only b fails, from a file: a and c never do, and are said to.
+    const std::string nodes = ::testing::TempDir() + "/nodes.txt";
+    std::ofstream(nodes) << "b 0,2\n";
+    const Outcome file =
+        Cli({"--json", "--exact", "-p", "0.1", "--node-p-file", nodes, "--network", "-"}, path);
+    ASSERT_EQ(file.status, 0) << file.err;
+    EXPECT_NEAR(nlohmann::json::parse(file.out)["estimates"][0]["U"].get<double>(), 0.352, 1e-12);
+    EXPECT_NE(file.err.find(nodes + ": 2 nodes are not listed: they never fail"), std::string::npos)
+        << file.err;
+
+    // A graph file's node attribute.
+    const std::string graphml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<graphml xmlns="http://graphml.graphdrawing.org/xmlns">
+<key id="q" for="node" attr.name="q" attr.type="double"/>
+<graph edgedefault="undirected">
+<node id="a"><data key="q">0.1</data></node><node id="b"><data key="q">0.1</data></node>
+<node id="c"><data key="q">0.1</data></node>
+<edge source="a" target="b"/><edge source="b" target="c"/>
+</graph></graphml>
+)";
+    const Outcome attribute =
+        Cli({"--json", "--exact", "-p", "0.1", "--node-p-attr", "q", "--network", "-"}, graphml);
+    ASSERT_EQ(attribute.status, 0) << attribute.err;
+    EXPECT_NEAR(nlohmann::json::parse(attribute.out)["estimates"][0]["U"].get<double>(), 0.23671,
+                1e-12);
+
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string input;
+        int status;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--node-p", "0.1", "--node-p-file", nodes, "--network", "-"},
+         path,
+         2,
+         "give the nodes' p once: --node-p, --node-p-attr or --node-p-file"},
+        {{"--node-p", "0.1", "--dual", "-"},
+         "0 1\n1 0\n",
+         2,
+         "--node-p, --node-p-attr and --node-p-file take --network inputs"},
+        {{"--node-p", "2", "--network", "-"}, path, 2, "--node-p: 2 is not between 0 and 1"},
+        {{"--node-p-attr", "q", "--network", "-"},
+         path,
+         1,
+         "-: an edge list's nodes have no attribute 'q' for their p: only GraphML and GML files "
+         "give nodes attributes"},
+        {{"--node-p-attr", "r", "--network", "-"},
+         graphml,
+         1,
+         "-: the GraphML file's nodes have no attribute 'r' for their p (they have id, q)"},
+        {{"--node-p", "0.1", "--polynomial", "--exact", "--network", "-"},
+         path,
+         1,
+         "-: the polynomial counts sets of links that fail alike; where nodes fail too it is not "
+         "given"},
+    };
+    for (const Case& each : cases) {
+        const Outcome run = Cli(each.arguments, each.input);
+        EXPECT_EQ(run.status, each.status) << each.message;
+        EXPECT_NE(run.err.find(each.message), std::string::npos) << run.err;
+    }
+}
+
+// Where nodes fail too, the exact U of a real backbone lies in the sampled interval.
+TEST(Cli, NodesThatFailTooSampledAgreesWithExact) {
+    const std::string abilene = EXAMPLES_DIR "/zoo/Abilene.graphml";
+    const Outcome exact =
+        Cli({"--json", "--exact", "-p", "0.05", "--node-p", "0.05", "--network", abilene});
+    ASSERT_EQ(exact.status, 0) << exact.err;
+    const Outcome sampled = Cli({"--json", "--sample", "--rel-error", "0.02", "-p", "0.05",
+                                 "--node-p", "0.05", "--network", abilene});
+    ASSERT_EQ(sampled.status, 0) << sampled.err;
+    const double u = nlohmann::json::parse(exact.out)["estimates"][0]["U"].get<double>();
+    const auto interval = nlohmann::json::parse(sampled.out)["estimates"][0];
+    EXPECT_LE(interval["U_low"].get<double>(), u);
+    EXPECT_GE(interval["U_high"].get<double>(), u);
+}
