@@ -6,7 +6,9 @@
 #include <map>
 
 #include "Drawing.h"
+#include "ElementCuts.h"
 #include "ElementDiagram.h"
+#include "Limits.h"
 #include "LinkPlan.h"
 #include "LinkReduction.h"
 #include "LinkSampler.h"
@@ -70,35 +72,53 @@ const LinkDiagram& NodeFailureModel::Diagram() {
     return Diagram(policy().sweepBudget, policy().sweepSeconds);
 }
 
+std::optional<LowOrder> NodeFailureModel::Low(long double p) {
+    const std::vector<long double> elements = ElementP(p);
+    if (diagram_) return DiagramLowOrder(*diagram_, Fewest(), elements);
+    return LowOrderFromSinglePoints(graph_, Fails(), subject().terminals, elements);
+}
+
 void NodeFailureModel::Cuts(Findings& found) {
-    try {
-        const LowOrder low = DiagramLowOrder(Diagram(), Fewest(), ElementP(0.5L));
-        found.cutsFound = true;
-        found.D = low.D, found.C = low.C;
-    } catch (const SweepTooLarge& error) {
-        found.cutsRefused = true;
-        found.noCut = std::string(
-                          "its fewest links and nodes that split it are counted by the "
-                          "sweep of its links and nodes: ") +
-                      error.what();
-    } catch (const SweepOutOfTime& error) {
-        found.cutsRefused = true;
-        found.noCut = std::string(
-                          "its fewest links and nodes that split it are counted by the "
-                          "sweep of its links and nodes: ") +
-                      error.what();
+    // A small network's diagram gives the next term too; a large one's single points of failure
+    // come first, without it.
+    std::string why;
+    auto diagram = [&] {
+        try {
+            Diagram();
+        } catch (const SweepTooLarge& error) {
+            why = error.what();
+        } catch (const SweepOutOfTime& error) {
+            why = error.what();
+        }
+    };
+    if (JudgingWork() <= JudgingSweepWork) diagram();
+    std::optional<LowOrder> low = Low(0.5L);
+    if (!low && !diagram_ && why.empty()) {
+        diagram();
+        if (diagram_) low = Low(0.5L);
     }
+    if (low) {
+        found.cutsFound = true;
+        found.D = low->D, found.C = low->C;
+        return;
+    }
+    found.cutsRefused = true;
+    found.noCut =
+        "its fewest links and nodes that split it are counted by the sweep of its links and "
+        "nodes: " +
+        why;
 }
 
 Estimate NodeFailureModel::EstimateAt(long double p, const Findings& found) {
-    if (!diagram_) return FailureModel::EstimateAt(p, found);
-    const std::vector<long double> elements = ElementP(p);
-    const LowOrder low = DiagramLowOrder(*diagram_, Fewest(), elements);
-    long double sum = 0;
-    for (const long double each : elements) sum += each;
-    const long double next = low.W + low.nextW - low.W * sum + low.V;
-    Estimate estimate{p, static_cast<double>(low.W), {}, {}, {}, {}};
-    estimate.second = SecondOrderEstimate{next, next != 0 ? (low.W - next) / next : 0};
+    const std::optional<LowOrder> low = Low(p);
+    if (!low) return FailureModel::EstimateAt(p, found);
+    Estimate estimate{p, static_cast<double>(low->W), {}, {}, {}, {}};
+    if (low->next) {
+        long double sum = 0;
+        for (const long double each : ElementP(p)) sum += each;
+        const long double next = low->W + low->nextW - low->W * sum + low->V;
+        estimate.second = SecondOrderEstimate{next, next != 0 ? (low->W - next) / next : 0};
+    }
     return estimate;
 }
 
@@ -140,16 +160,16 @@ SampledU NodeFailureModel::Sample(long double p, const SampleOptions& options) {
 
 std::optional<LinkFindings> NodeFailureModel::Links(const Findings& found, const Request& request) {
     LinkFindings findings;
-    const LinkDiagram* diagram = nullptr;
-    try {
-        diagram = &Diagram();
-    } catch (const SweepTooLarge& error) {
-        findings.note = std::string("no cuts named: ") + error.what();
-        return findings;
-    } catch (const SweepOutOfTime& error) {
-        findings.note = std::string("no cuts named: ") + error.what();
-        return findings;
-    }
+    // The single points of failure name D = 1's cuts without a large network's diagram.
+    const LinkDiagram* diagram = diagram_ ? &*diagram_ : nullptr;
+    if (!diagram && (found.D != 1 || JudgingWork() <= JudgingSweepWork)) try {
+            diagram = &Diagram();
+        } catch (const SweepTooLarge& error) {
+            findings.note = error.what();
+        } catch (const SweepOutOfTime& error) {
+            findings.note = error.what();
+        }
+    if (!diagram) return SinglePointFindings(found, request, findings.note);
     // Every minimum cut is visited to count each element's; the first ones are named.
     std::vector<long long> inCuts(diagram->links, 0);
     DiagramCuts(*diagram, found.D, [&](const std::vector<int>& cut) {
@@ -183,6 +203,33 @@ std::optional<LinkFindings> NodeFailureModel::Links(const Findings& found, const
         findings.ranked = std::move(ranked);
         findings.exactShares = true;
     }
+    return findings;
+}
+
+LinkFindings NodeFailureModel::SinglePointFindings(const Findings& found, const Request& request,
+                                                   const std::string& why) {
+    LinkFindings findings;
+    const auto points =
+        found.D == 1 ? SinglePointsOfFailure(graph_, Fails(), subject().terminals) : std::nullopt;
+    if (!points) {
+        findings.note = "no cuts named: " + why;
+        return findings;
+    }
+    // Each point a cut of its own; ranked by its share of their p's sum (first order).
+    const std::vector<long double> p = ElementP(request.ps.front());
+    long double sum = 0;
+    for (const int e : *points) sum += p[static_cast<std::size_t>(e)];
+    for (const int e : *points) {
+        const auto element = static_cast<std::size_t>(e);
+        if (static_cast<int>(findings.cuts.size()) < request.cuts)
+            findings.cuts.push_back({Element(element)});
+        findings.ranked.push_back(
+            {Element(element), 1, sum > 0 ? static_cast<double>(p[element] / sum) : 0.0});
+    }
+    std::stable_sort(findings.ranked.begin(), findings.ranked.end(),
+                     [](const RankedLink& a, const RankedLink& b) { return a.share > b.share; });
+    if (findings.ranked.size() > static_cast<std::size_t>(request.links))
+        findings.ranked.resize(static_cast<std::size_t>(request.links));
     return findings;
 }
 

@@ -12,7 +12,8 @@
 // they are joined). The elements are the links, then the nodes: D and C count the fewest of them,
 // nodes and links together, whose failure splits the working rest; a node whose loss cuts the
 // network, as a bridge, is D = 1. U, the cuts and every element's importance come from one
-// diagram of links and nodes (ElementDiagram.h); beyond it, U is sampled.
+// diagram of links and nodes (ElementDiagram.h); beyond it, U is sampled, and D = 1 and C come
+// from the single points of failure (ElementCuts.h), without the next term.
 //
 //   a path a-b-c, every element at 0.1 -> D = 1, C = 3 (node b, a-b, b-c), P = 0.3
 //   the triangle, nodes at 0.1, links at 0.1 -> D = 2, C = 6, U by the diagram
@@ -45,6 +46,12 @@ class NodeFailureModel : public FailureModel {
   private:
     const LinkDiagram& Diagram(std::size_t budget, double seconds);
     std::vector<char> Fails() const;
+    // D, C and the sums at `p`: from the diagram where it was built, else from the single points
+    // of failure (ElementCuts.h).
+    std::optional<LowOrder> Low(long double p);
+    // The cuts and ranked elements from the single points, beyond the diagram (`why`).
+    LinkFindings SinglePointFindings(const Findings& found, const Request& request,
+                                     const std::string& why);
     int Fewest() const;
 
     SweepGraph graph_;

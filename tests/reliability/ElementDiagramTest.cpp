@@ -8,6 +8,7 @@
 #include <random>
 #include <sstream>
 
+#include "ElementCuts.h"
 #include "ElementDiagram.h"
 #include "ElementEnumeration.h"
 #include "LinkPlan.h"
@@ -76,6 +77,22 @@ TEST(ElementDiagram, EqualsTheEnumeration) {
                 });
                 std::sort(listed.begin(), listed.end());
                 EXPECT_EQ(listed, expected.cuts) << what.str();
+                // Beyond the diagram: the single points of failure, taken out one by one.
+                const auto points = SinglePointsOfFailure(links, fails, terminals);
+                ASSERT_TRUE(points);
+                std::vector<std::vector<int>> single;
+                for (const int e : *points) single.push_back({e});
+                if (expected.D >= 1) {  // in pieces, every element is "lost" alone
+                    EXPECT_EQ(single,
+                              expected.D == 1 ? expected.cuts : std::vector<std::vector<int>>{})
+                        << what.str();
+                }
+                const auto fallback = LowOrderFromSinglePoints(links, fails, terminals, p);
+                EXPECT_EQ(fallback.has_value(), expected.D <= 1) << what.str();
+                if (fallback) {
+                    EXPECT_EQ(fallback->D, expected.D) << what.str();
+                    EXPECT_EQ(fallback->C, static_cast<double>(expected.C)) << what.str();
+                }
                 const auto importance = DiagramImportance(diagram, p);
                 for (std::size_t e = 0; e < m + n; ++e) {
                     if (e >= m && !fails[e - m]) {
