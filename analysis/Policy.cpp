@@ -10,6 +10,6 @@ Policy Policy::Window() {
     policy.sweepSeconds = WindowSweepSeconds;
     policy.cycleSteps = MaxCycleSteps;
     policy.sampleSeconds = WindowSampleSeconds;
-    policy.curveSecondsAPoint = 1;
+    policy.curveSecondsAPoint = WindowCurveSecondsAPoint;
     return policy;
 }

@@ -19,8 +19,8 @@ struct Policy {
     std::uint64_t seed = DefaultSeed;
     int threads = 0;  // 0: every core
     // The curve's sampled points, where the sweep does not fit: coarser, and quicker each.
-    double curveRelError = 0.05;
-    double curveSecondsAPoint = 2;
+    double curveRelError = CurveRelError;
+    double curveSecondsAPoint = ToolCurveSecondsAPoint;
 
     static Policy Tool();
     static Policy Window();

@@ -49,6 +49,9 @@ inline constexpr std::size_t WindowSweepBudget = std::size_t{512} << 20;  // 512
 inline constexpr double WindowSweepSeconds = 1;
 inline constexpr double WindowSampleSeconds = 30;
 inline constexpr double ToolSampleSeconds = 60;
+// The curve's sampled points, where the sweep does not fit: coarser, and quicker each.
+inline constexpr double CurveRelError = 0.05;
+inline constexpr double ToolCurveSecondsAPoint = 2, WindowCurveSecondsAPoint = 1;
 
 // Sampling's defaults, the tool's options' and the analysis's alike: the interval's half-width
 // relative to U at which it stops, and the seed; and the p asked for where none is given.
@@ -61,6 +64,17 @@ inline constexpr std::size_t MaxListedTerminalCuts = 1'000'000;
 // A sweep's core of up to this many edges is also ordered greedily (its cost grows with their
 // square: a few milliseconds at this size).
 inline constexpr std::size_t MaxGreedyEdges = 2000;
+
+// The most links a polynomial is given for: it has a count for each, of up to links bits.
+inline constexpr std::int64_t MaxPolynomialLinks = 100'000;
+// The sampler's listed cuts of the dual hold at most this many links in all (160 MB).
+inline constexpr std::size_t MaxSampledCutLinks = 40'000'000;
+// The ranking of links counts at most this many minimum cuts; beyond, it is left out rather
+// than wrong. Their shares of U come from one sweep a link only up to this many links, each
+// sweep within this budget.
+inline constexpr long long MaxCountedCuts = 10'000'000;
+inline constexpr std::int64_t MaxSweptLinks = 400;
+inline constexpr std::size_t ShareSweepBudget = std::size_t{256} << 20;
 
 // A sweep this small (states times steps) is run without being asked, to judge P against U: in
 // this budget, and over a dual of at most this many edges (a larger one is not even planned).

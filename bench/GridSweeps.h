@@ -33,7 +33,7 @@ inline void Unreliability(benchmark::State& state, long rows, long cols,
     SweepControls controls;
     controls.threads = threads;
     for (auto _ : state)
-        benchmark::DoNotOptimize(SweepUnreliability(graph, plan, ps, DefaultSweepBudget, controls));
+        benchmark::DoNotOptimize(SweepUnreliability(graph, plan, ps, ToolSweepBudget, controls));
     state.counters["links"] = static_cast<double>(graph.Links());
     state.counters["width"] = plan.width;
     state.counters["threads"] = threads;
@@ -50,7 +50,7 @@ inline void CountConnected(benchmark::State& state, long n) {
     controls.threads = 2;
     for (auto _ : state) {
         try {
-            benchmark::DoNotOptimize(DualConnectedCount(graph, plan, DefaultSweepBudget, controls));
+            benchmark::DoNotOptimize(DualConnectedCount(graph, plan, ToolSweepBudget, controls));
         } catch (const SweepTooLarge& error) {
             state.SkipWithError(error.what());
             break;

@@ -232,16 +232,6 @@ Subject ReadDualInput(const std::string& file, std::istream& in) {
     }
 }
 
-Policy ToolPolicy(const CliOptions& options) {
-    Policy policy = Policy::Tool();
-    policy.sweepBudget = options.maxMemory;
-    policy.relError = options.relError;
-    policy.sampleSeconds = options.timeLimit;
-    policy.seed = options.seed;
-    policy.threads = options.threads;
-    return policy;
-}
-
 Request ToolRequest(const CliOptions& options, const InputResult& result) {
     const bool ownP = !result.ownP.empty();
     Request request;
@@ -274,7 +264,7 @@ InputResult EvaluateInput(const Input& input, const CliOptions& options, std::is
                                              ? ReadNetworkInput(input.file, in, options, result)
                                              : ReadDualInput(input.file, in);
         if (!subject) return result;
-        Analysis analysis(std::move(*subject), ToolPolicy(options));
+        Analysis analysis(std::move(*subject), options.policy);
         analysis.OnSweep(sweeping);
         try {
             static_cast<Findings&>(result) = analysis.Find(ToolRequest(options, result), progress);

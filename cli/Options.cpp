@@ -47,31 +47,31 @@ void Declare(CLI::App& app, CliOptions& options, Declared& declared) {
                  "also U(p) sampled, with its 95 % interval, for networks of any size; with "
                  "--exact, sampled only where the sweep does not fit");
     declared.relError =
-        app.add_option("--rel-error", options.relError,
+        app.add_option("--rel-error", options.policy.relError,
                        "with --sample: stop when the interval's half-width is within E of U "
                        "(default " +
                            Shown(DefaultRelError) + ")")
             ->type_name("E")
             ->check(CLI::Range(1e-6, 1.0));
-    declared.timeLimit = app.add_option("--time-limit", options.timeLimit,
+    declared.timeLimit = app.add_option("--time-limit", options.policy.sampleSeconds,
                                         "with --sample: stop after S seconds for each p "
                                         "(default " +
                                             Shown(ToolSampleSeconds) + ")")
                              ->type_name("S")
                              ->check(CLI::Range(0.001, 1e7));
     declared.seed =
-        app.add_option("--seed", options.seed,
+        app.add_option("--seed", options.policy.seed,
                        "with --sample: the random seed; the same seed gives the same U whatever "
                        "the threads (default " +
                            std::to_string(DefaultSeed) + ")")
             ->type_name("N");
-    declared.threads = app.add_option("--threads", options.threads,
+    declared.threads = app.add_option("--threads", options.policy.threads,
                                       "with --exact, --count-connected or --sample: threads to "
                                       "sweep or sample on, the same results whatever their "
                                       "number (default: every core)")
                            ->type_name("T")
                            ->check(CLI::Range(1, 1024));
-    app.add_option("--max-memory", options.maxMemory,
+    app.add_option("--max-memory", options.policy.sweepBudget,
                    "the exact sweep's memory budget, e.g. 512MB (default " +
                        std::to_string(ToolSweepBudget >> 30) + "GB)")
         ->transform(CLI::AsSizeValue(false))
@@ -181,10 +181,9 @@ std::optional<std::string> Conflict(const CliOptions& options, const Declared& d
 // Russian settings write it), 0 < p <= 1; else why not, after the option's name.
 std::variant<long double, std::string> Probability(const std::string& option,
                                                    const std::string& text) {
-    SetDecimalSeparator(".");
     long double p = 0;
     try {
-        p = StrToFloat(text);
+        p = StrToFloat(text, '.');
     } catch (const EConvertError& error) {
         std::string point = text;
         if (point.find('.') != std::string::npos ||
@@ -192,7 +191,7 @@ std::variant<long double, std::string> Probability(const std::string& option,
             return option + ": " + error.Message();
         std::replace(point.begin(), point.end(), ',', '.');
         try {
-            p = StrToFloat(point);
+            p = StrToFloat(point, '.');
         } catch (const EConvertError&) {
             return option + ": " + error.Message();
         }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Limits.h"
+#include "Policy.h"
 
 // The command line of planar-reliability-cli, read into what the run needs.
 //
@@ -27,16 +28,14 @@ struct Input {
 
 struct CliOptions {
     bool json = false;
-    bool exact = false;                       // also U(p), by the exact sweep
-    bool polynomial = false;                  // with exact: every N_k
-    std::size_t maxMemory = ToolSweepBudget;  // the sweep's budget, bytes
-    int cuts = 0;                             // --cuts K: list K minimum cuts
-    int links = 0;                            // --links K: the K links that matter most
-    bool sample = false;                      // also U(p), sampled with its interval
-    double relError = DefaultRelError;        // the interval's half-width relative to U
-    double timeLimit = ToolSampleSeconds;     // seconds, for each p
-    std::uint64_t seed = DefaultSeed;
-    int threads = 0;                         // 0: every core
+    bool exact = false;       // also U(p), by the exact sweep
+    bool polynomial = false;  // with exact: every N_k
+    int cuts = 0;             // --cuts K: list K minimum cuts
+    int links = 0;            // --links K: the K links that matter most
+    bool sample = false;      // also U(p), sampled with its interval
+    // What the run may spend: the sweep's budget (--max-memory), sampling's relative error,
+    // seconds for each p, seed and threads, the tool's defaults until given.
+    Policy policy = Policy::Tool();
     std::vector<long double> probabilities;  // DefaultP when none was given
     bool pGiven = false;                     // -p named: every link fails with it
     std::string linkP;      // --link-p NAME: the graph file's edge attribute of each link's own p

@@ -33,18 +33,17 @@ static_assert(sizeof(long double) >= 10 && __LDBL_MANT_DIG__ == 64,
 std::int32_t StrToInt(std::string_view text);
 std::string IntToStr(std::int32_t value);
 
-// Digits with an optional separator and an optional exponent whose digits are taken while the
+// Digits with an optional `separator` and an optional exponent whose digits are taken while the
 // magnitude is below 500. Throws EConvertError, also when the value overflows; underflow gives
 // a subnormal or zero. Leaves the floating-point environment as it found it.
-long double StrToFloat(std::string_view text);
+long double StrToFloat(std::string_view text, char separator);
 
-// The general format with 15 significant digits: plain from 0.0001 up to 10^15, otherwise
-// with an exponent. Leaves the floating-point environment as it found it.
-std::string FloatToStr(long double value);
-// The same with the separator given, for a thread or a program that does not share the window's.
+// The general format with 15 significant digits and `separator`: plain from 0.0001 up to 10^15,
+// otherwise with an exponent. Leaves the floating-point environment as it found it.
 std::string FloatToStr(long double value, char separator);
 
-// The decimal separator both real forms use: "." until set.
+// The window's decimal separator, from its regional settings, which it passes to both real forms:
+// "." until set.
 char DecimalSeparator();
 // Takes the regional setting's text; anything but one 7-bit character falls back to ".".
 void SetDecimalSeparator(std::string_view regional);

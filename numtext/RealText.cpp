@@ -56,8 +56,7 @@ struct RealParts {
 };
 
 // Reads the text's form; throws for anything that is not a real.
-RealParts Parse(std::string_view text) {
-    const char separator = DecimalSeparator();
+RealParts Parse(std::string_view text, char separator) {
     const std::size_t n = text.size();
     std::size_t i = 0;
     RealParts parts;
@@ -101,8 +100,8 @@ RealParts Parse(std::string_view text) {
 
 }  // namespace
 
-long double StrToFloat(std::string_view text) {
-    const RealParts parts = Parse(text);
+long double StrToFloat(std::string_view text, char separator) {
+    const RealParts parts = Parse(text, separator);
     long double magnitude = 0.0L;
     if (!parts.digits.empty()) {
         FloatEnvironmentGuard guard;
@@ -113,10 +112,6 @@ long double StrToFloat(std::string_view text) {
         if (std::isinf(magnitude)) Invalid(text);
     }
     return parts.negative ? -magnitude : magnitude;
-}
-
-std::string FloatToStr(long double value) {
-    return FloatToStr(value, DecimalSeparator());
 }
 
 std::string FloatToStr(long double value, char separator) {

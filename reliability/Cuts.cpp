@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "FrontierSweep.h"
+#include "Limits.h"
 #include "LinkDiagram.h"
 #include "LinkGraph.h"
 #include "LinkSweep.h"
@@ -13,12 +14,6 @@
 #include "TerminalCuts.h"
 
 namespace {
-
-// Cuts to count for the ranking at most; beyond, the ranking is left out rather than wrong.
-constexpr long long MaxCountedCuts = 10'000'000;
-// Shares of U by the sweep only while the sweeps stay small: one sweep a link.
-constexpr std::int64_t MaxSweptLinks = 400;
-constexpr std::size_t ShareBudget = std::size_t{256} << 20;
 
 struct Graph {
     int vertices = 0;
@@ -124,12 +119,12 @@ LinkFindings FindOfDual(Graph graph, int d, int cutCount, int linkCount, long do
         try {
             const long double ps[] = {p};
             const SweepPlan plan = PlanSweep(dual);
-            const long double u = SweepUnreliability(dual, plan, ps, ShareBudget)[0];
+            const long double u = SweepUnreliability(dual, plan, ps, ShareSweepBudget)[0];
             for (std::size_t k = 0; k < graph.edges.size() && u > 0; ++k) {
                 SweepGraph perfect = dual;
                 perfect.edges.erase(perfect.edges.begin() + static_cast<std::ptrdiff_t>(k));
                 const long double without =
-                    SweepUnreliability(perfect, PlanSweep(perfect), ps, ShareBudget)[0];
+                    SweepUnreliability(perfect, PlanSweep(perfect), ps, ShareSweepBudget)[0];
                 share[static_cast<std::size_t>(graph.edges[k].link)] =
                     static_cast<double>((u - without) / u);
             }
@@ -137,7 +132,7 @@ LinkFindings FindOfDual(Graph graph, int d, int cutCount, int linkCount, long do
                 SweepGraph perfect = dual;
                 --perfect.loops;
                 const long double without =
-                    SweepUnreliability(perfect, PlanSweep(perfect), ps, ShareBudget)[0];
+                    SweepUnreliability(perfect, PlanSweep(perfect), ps, ShareSweepBudget)[0];
                 share[static_cast<std::size_t>(link)] = static_cast<double>((u - without) / u);
             }
         } catch (const SweepTooLarge&) {

@@ -24,17 +24,13 @@
 //                                                                   N = 0 0 3 1
 //   a network with one bridge and nothing else                  -> U(p) = p, N = 0 1
 
-inline constexpr std::size_t DefaultSweepBudget = ToolSweepBudget;
-
 // U at every p (0 <= p <= 1), in the order given. The controls' stop and time are read between
 // edges.
 std::vector<long double> SweepUnreliability(const SweepGraph& graph, const SweepPlan& plan,
                                             std::span<const long double> ps,
-                                            std::size_t budget = DefaultSweepBudget,
+                                            std::size_t budget = ToolSweepBudget,
                                             const SweepControls& controls = {});
 
-// The most links a polynomial is given for: it has a count for each, of up to links bits.
-inline constexpr std::int64_t MaxPolynomialLinks = 100'000;
 // The refusal of a polynomial past MaxPolynomialLinks.
 SweepTooLarge PolynomialTooLarge(int width, std::int64_t links);
 
@@ -42,7 +38,7 @@ SweepTooLarge PolynomialTooLarge(int width, std::int64_t links);
 // decimal integers: counted modulo a few 62-bit primes and put together exactly (GMP), which is
 // faster than carrying big integers through every state and exact all the same.
 std::vector<std::string> SweepPolynomial(const SweepGraph& graph, const SweepPlan& plan,
-                                         std::size_t budget = DefaultSweepBudget,
+                                         std::size_t budget = ToolSweepBudget,
                                          const SweepControls& controls = {});
 
 // U at every p from the polynomial's counts N_0 .. N_m, summed from positive terms: what the
@@ -59,7 +55,7 @@ std::vector<long double> PolynomialU(const std::vector<std::string>& N,
 //   the triangle network (dual: one edge of width 3) -> "4" (all three working, or any two)
 //   the 3 x 3 grid                                   -> "431" (OEIS A359992)
 std::string DualConnectedCount(const SweepGraph& dual, const SweepPlan& plan,
-                               std::size_t budget = DefaultSweepBudget,
+                               std::size_t budget = ToolSweepBudget,
                                const SweepControls& controls = {});
 
 // A network already in pieces: every set of k links disconnects it, N_k = C(links, k).

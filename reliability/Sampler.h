@@ -8,6 +8,7 @@
 #include <string>
 
 #include "CutFamily.h"
+#include "Limits.h"
 #include "LinkGraph.h"
 #include "SweepGraph.h"
 #include "WalkFamily.h"
@@ -35,9 +36,7 @@ class SampleTooLarge : public std::runtime_error {
 class SampleModel {
   public:
     // Throws SampleTooLarge past MaxSampledLinks.
-    explicit SampleModel(const SweepGraph& graph, std::size_t maxListed = DefaultMaxListed);
-
-    static constexpr std::size_t DefaultMaxListed = 40'000'000;  // cut links, 160 MB
+    explicit SampleModel(const SweepGraph& graph, std::size_t maxListed = MaxSampledCutLinks);
 
     const LinkGraph& Links() const { return links_; }
     const CutFamily& Cuts() const { return *cuts_; }
@@ -56,9 +55,9 @@ struct SampleProgress {
 };
 
 struct SampleOptions {
-    double relError = 0.01;  // the 95 % interval's half-width relative to U
-    double timeLimit = 60;   // seconds
-    std::uint64_t seed = 1;
+    double relError = DefaultRelError;  // the 95 % interval's half-width relative to U
+    double timeLimit = ToolSampleSeconds;
+    std::uint64_t seed = DefaultSeed;
     int threads = 0;  // 0: every core
     const std::atomic<bool>* stop = nullptr;
     // Called on the calling thread about twice a second while the run lasts.

@@ -20,7 +20,7 @@
 namespace {
 
 long double FieldReal(const QLineEdit& field) {
-    return StrToFloat(field.text().toStdString());
+    return StrToFloat(field.text().toStdString(), DecimalSeparator());
 }
 
 // The constants, the table's first cell that no dual could hold, and the table itself.
@@ -102,7 +102,7 @@ ComputeOutcome ComputeCommand(TStringGrid& grid, QLineEdit& constantField, QLine
     if (!counted.notADual && networkCuts) answer = networkCuts(counted.table);
     if (answer) counted.constants = answer->cuts;
     if (const auto& constants = counted.constants) {
-        constantField.setText(QString::fromStdString(FloatToStr(constants->C)));
+        constantField.setText(QString::fromStdString(FloatToStr(constants->C, DecimalSeparator())));
         lengthField.setText(QString::number(constants->D));
     }
     ComputeOutcome outcome{.constantsFound = counted.constants.has_value(),
@@ -131,8 +131,9 @@ ComputeOutcome ComputeCommand(TStringGrid& grid, QLineEdit& constantField, QLine
     }
     if (estimate < 1.0) {
         // With the links' own p, P is a sum of products: a figure to read, not 15 digits.
-        estimateField.setText(QString::fromStdString(
-            outcome.ownP ? FigureText(estimate, 4, DecimalSeparator()) : FloatToStr(estimate)));
+        estimateField.setText(
+            QString::fromStdString(outcome.ownP ? FigureText(estimate, 4, DecimalSeparator())
+                                                : FloatToStr(estimate, DecimalSeparator())));
         outcome.estimate = estimate;
         return outcome;
     }
@@ -140,7 +141,7 @@ ComputeOutcome ComputeCommand(TStringGrid& grid, QLineEdit& constantField, QLine
     estimateField.clear();
     ShowInformationBox(QStringLiteral("Оценка P = %1 не меньше 1: при такой вероятности отказа "
                                       "ребра приближение P = C·p^D неприменимо.")
-                           .arg(QString::fromStdString(FloatToStr(estimate))));
+                           .arg(QString::fromStdString(FloatToStr(estimate, DecimalSeparator()))));
     return outcome;
 }
 

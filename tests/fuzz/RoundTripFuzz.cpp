@@ -18,13 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(&value, data, 10);
     SetDecimalSeparator(size > 10 && (data[10] & 1) ? "," : ".");
     std::feclearexcept(FE_ALL_EXCEPT);
-    const std::string text = FloatToStr(value);
+    const std::string text = FloatToStr(value, DecimalSeparator());
     if (text.empty()) std::abort();
     if (text != "INF" && text != "-INF" && text != "NAN") {
         // Rounded to 15 digits, the smallest normal values read back below the normal range,
         // which writes as "0".
-        const long double back = StrToFloat(text);
-        const std::string again = FloatToStr(back);
+        const long double back = StrToFloat(text, DecimalSeparator());
+        const std::string again = FloatToStr(back, DecimalSeparator());
         if (again != text && !(again == "0" && std::fabs(back) < LDBL_MIN)) std::abort();
     }
     if (std::fetestexcept(FE_ALL_EXCEPT) != 0) std::abort();

@@ -18,11 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     std::feclearexcept(FE_ALL_EXCEPT);
     try {
-        const long double value = StrToFloat(text);
+        const long double value = StrToFloat(text, DecimalSeparator());
         if (!std::isfinite(value)) std::abort();
-        const std::string written = FloatToStr(value);
-        const long double back = StrToFloat(written);
-        const std::string again = FloatToStr(back);
+        const std::string written = FloatToStr(value, DecimalSeparator());
+        const long double back = StrToFloat(written, DecimalSeparator());
+        const std::string again = FloatToStr(back, DecimalSeparator());
         if (again != written && !(again == "0" && std::fabs(back) < LDBL_MIN)) std::abort();
     } catch (const EConvertError& error) {
         if (error.Message() != "'" + text + "' is not a valid floating point value") std::abort();

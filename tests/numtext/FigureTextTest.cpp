@@ -31,7 +31,7 @@ TEST(FigureText, TakesTheSeparatorGivenNotTheGlobalOne) {
     EXPECT_EQ(PercentText(0.071L, '.'), "7.1");
     EXPECT_EQ(SignificantText(0.5L, 4, '.'), "0.5");
     EXPECT_EQ(FloatToStr(0.5L, '.'), "0.5");
-    EXPECT_EQ(FloatToStr(0.5L), "0,5");  // the window's own form still follows its setting
+    EXPECT_EQ(FloatToStr(0.5L, DecimalSeparator()), "0,5");  // the window passes its setting
     SetDecimalSeparator(".");
 }
 

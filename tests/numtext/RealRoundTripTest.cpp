@@ -26,9 +26,9 @@ long double RoundedTo15(long double x) {
 
 void ExpectRoundTrip(long double x) {
     std::feclearexcept(FE_ALL_EXCEPT);
-    const std::string text = FloatToStr(x);
-    const long double back = StrToFloat(text);
-    const std::string again = FloatToStr(back);
+    const std::string text = FloatToStr(x, DecimalSeparator());
+    const long double back = StrToFloat(text, DecimalSeparator());
+    const std::string again = FloatToStr(back, DecimalSeparator());
     EXPECT_TRUE(NoPendingFloatFlag()) << text;
     EXPECT_EQ(back, RoundedTo15(x)) << text;
     EXPECT_EQ(again, text);

@@ -68,7 +68,7 @@ TEST_P(RealText, OutputInTheGeneralFormat) {
         {-std::numeric_limits<long double>::quiet_NaN(), "NAN"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FloatToStr(c.value), Local(c.text)) << c.text;
+        EXPECT_EQ(FloatToStr(c.value, DecimalSeparator()), Local(c.text)) << c.text;
         EXPECT_TRUE(NoPendingFloatFlag()) << c.text;
     }
 }
@@ -89,12 +89,12 @@ TEST_P(RealText, InputOfValidTexts) {
         {"1E0499", 1e499L},
     };
     for (const auto& c : cases) {
-        const long double value = StrToFloat(Local(c.text));
+        const long double value = StrToFloat(Local(c.text), DecimalSeparator());
         EXPECT_EQ(value, c.value) << c.text;
         EXPECT_EQ(std::signbit(value), std::signbit(c.value)) << c.text;
         EXPECT_TRUE(NoPendingFloatFlag()) << c.text;
     }
-    const long double negativeZero = StrToFloat(Local("-,"));
+    const long double negativeZero = StrToFloat(Local("-,"), DecimalSeparator());
     EXPECT_EQ(negativeZero, 0.0L);
     EXPECT_TRUE(std::signbit(negativeZero));
 }
@@ -107,7 +107,7 @@ TEST_P(RealText, InputRefusesWithTheWholeTextInTheMessage) {
     for (const char* raw : texts) {
         const std::string text = Local(raw);
         try {
-            StrToFloat(text);
+            StrToFloat(text, DecimalSeparator());
             ADD_FAILURE() << "accepted '" << text << "'";
         } catch (const EConvertError& e) {
             EXPECT_EQ(e.Message(), "'" + text + "' is not a valid floating point value");
@@ -118,8 +118,8 @@ TEST_P(RealText, InputRefusesWithTheWholeTextInTheMessage) {
 
 TEST_P(RealText, MantissaTooLargeForTheFormatIsRefusedEvenWhenScaledDown) {
     const std::string digits = "1" + std::string(5000, '0');
-    EXPECT_THROW(StrToFloat(digits + Local(",") + "E-4999"), EConvertError);
-    EXPECT_EQ(StrToFloat(Local("," + digits.substr(0, 4000))), 0.1L);
+    EXPECT_THROW(StrToFloat(digits + Local(",") + "E-4999", DecimalSeparator()), EConvertError);
+    EXPECT_EQ(StrToFloat(Local("," + digits.substr(0, 4000)), DecimalSeparator()), 0.1L);
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, RealText, ::testing::Values(',', '.'),
@@ -137,11 +137,13 @@ long double FromBits(std::uint64_t significand, std::uint16_t signAndExponent) {
 // buffer, or wrote digits that read back as another value).
 TEST(RealText, OutputOfInvalidEncodingsIsNan) {
     std::feclearexcept(FE_ALL_EXCEPT);
-    EXPECT_EQ(FloatToStr(FromBits(0x1234, 0x3FFF)), "NAN");              // unnormal
-    EXPECT_EQ(FloatToStr(FromBits(0, 0x7FFF)), "NAN");                   // pseudo-infinity
-    EXPECT_EQ(FloatToStr(FromBits(0x4000000000000000, 0xFFFF)), "NAN");  // pseudo-NaN
-    EXPECT_EQ(FloatToStr(FromBits(0x8000000000000000, 0x0000)), "0");    // pseudo-denormals
-    EXPECT_EQ(FloatToStr(FromBits(0xFFFFFFFFFF004001, 0x0000)), "0");
+    EXPECT_EQ(FloatToStr(FromBits(0x1234, 0x3FFF), DecimalSeparator()), "NAN");  // unnormal
+    EXPECT_EQ(FloatToStr(FromBits(0, 0x7FFF), DecimalSeparator()), "NAN");       // pseudo-infinity
+    EXPECT_EQ(FloatToStr(FromBits(0x4000000000000000, 0xFFFF), DecimalSeparator()),
+              "NAN");  // pseudo-NaN
+    EXPECT_EQ(FloatToStr(FromBits(0x8000000000000000, 0x0000), DecimalSeparator()),
+              "0");  // pseudo-denormals
+    EXPECT_EQ(FloatToStr(FromBits(0xFFFFFFFFFF004001, 0x0000), DecimalSeparator()), "0");
     EXPECT_TRUE(NoPendingFloatFlag());
 }
 
@@ -149,11 +151,11 @@ TEST(RealText, OutputOfInvalidEncodingsIsNan) {
 TEST(DecimalSeparator, IsTheOnlyOneAcceptedAndWritten) {
     SetDecimalSeparator("#");
     EXPECT_EQ(DecimalSeparator(), '#');
-    EXPECT_EQ(StrToFloat("1#5"), 1.5L);
-    EXPECT_EQ(FloatToStr(2.25L), "2#25");
-    EXPECT_EQ(FloatToStr(1.5e-7L), "1#5E-7");
-    EXPECT_THROW(StrToFloat("1.5"), EConvertError);
-    EXPECT_THROW(StrToFloat("1,5"), EConvertError);
+    EXPECT_EQ(StrToFloat("1#5", DecimalSeparator()), 1.5L);
+    EXPECT_EQ(FloatToStr(2.25L, DecimalSeparator()), "2#25");
+    EXPECT_EQ(FloatToStr(1.5e-7L, DecimalSeparator()), "1#5E-7");
+    EXPECT_THROW(StrToFloat("1.5", DecimalSeparator()), EConvertError);
+    EXPECT_THROW(StrToFloat("1,5", DecimalSeparator()), EConvertError);
     SetDecimalSeparator(".");
 }
 

@@ -94,7 +94,7 @@ TEST(FrontierSweep, ConnectedSpanningSubgraphsOfGrids) {
         EXPECT_EQ(DualConnectedCount(dual, PlanSweep(dual)), connected) << n;
         if (n <= 5) {
             const SweepGraph links = LinksGraph(outcome.network);
-            EXPECT_EQ(LinkConnectedCount(links, PlanSweep(links), DefaultSweepBudget), connected)
+            EXPECT_EQ(LinkConnectedCount(links, PlanSweep(links), ToolSweepBudget), connected)
                 << n;
         }
     }

@@ -61,14 +61,14 @@ TEST(LinkSweep, EqualsTheEnumerationWithEachLinksOwnP) {
         const std::vector<std::vector<long double>> failures = {
             p, std::vector<long double>(p.size(), 0.01L)};
         const auto u =
-            LinkUnreliability(reduction, PlanSweep(reduction.graph), failures, DefaultSweepBudget);
+            LinkUnreliability(reduction, PlanSweep(reduction.graph), failures, ToolSweepBudget);
         EXPECT_NEAR(u[0] / expected.U, 1.0L, 1e-14L) << text;
         EXPECT_NEAR(u[1] / ExactUnreliability(DisconnectingSets(network), 0.01L), 1.0L, 1e-14L)
             << text;
 
         const SweepPlan plan = PlanSweep(links);
-        EXPECT_EQ(LinkPolynomial(links, plan, DefaultSweepBudget), Strings(expected.N)) << text;
-        const LowOrder low = LinkLowOrder(links, plan, p, DefaultSweepBudget);
+        EXPECT_EQ(LinkPolynomial(links, plan, ToolSweepBudget), Strings(expected.N)) << text;
+        const LowOrder low = LinkLowOrder(links, plan, p, ToolSweepBudget);
         const auto d = static_cast<std::size_t>(low.D);
         ASSERT_GT(d, 0u) << text;
         EXPECT_EQ(std::find_if(expected.N.begin(), expected.N.end(), [](auto n) { return n > 0; }) -
@@ -137,7 +137,7 @@ TEST(LinkSweep, ABudgetTooSmallIsRefusedWithTheWidth) {
 // The grid's count of connected spanning subgraphs, as the dual sweep gives it (OEIS A359992).
 TEST(LinkSweep, PublishedCountOfTheFiveByFiveGrid) {
     const SweepGraph links = LinksGraph(ReadNetwork(Grid(5, 5)));
-    const auto counts = LinkPolynomial(links, PlanSweep(links), DefaultSweepBudget);
+    const auto counts = LinkPolynomial(links, PlanSweep(links), ToolSweepBudget);
     long double total = 0;
     for (const std::string& count : counts) total += std::stold(count);
     EXPECT_NEAR(std::pow(2.0L, 40) - total, 10286937043.0L, 0.5L);

@@ -75,21 +75,21 @@ TEST(SweepThreads, SameFiguresWhateverTheThreads) {
         {"the order of every sum", OfOneTable::Nothing,
          [&](const SweepControls& c) {
              OrderPrint print;
-             const auto last = Sweep<std::uint64_t>(grid, plan, 1, DefaultSweepBudget, print, c);
+             const auto last = Sweep<std::uint64_t>(grid, plan, 1, ToolSweepBudget, print, c);
              return std::vector<std::string>{std::to_string(print.ends),
                                              std::to_string(last.at(0))};
          }},
         {"the dual's U at three p", OfOneTable::Rounding,
          [&](const SweepControls& c) {
-             return Bits(SweepUnreliability(grid, plan, ps, DefaultSweepBudget, c));
+             return Bits(SweepUnreliability(grid, plan, ps, ToolSweepBudget, c));
          }},
         {"the dual's polynomial", OfOneTable::Digits,
          [&](const SweepControls& c) {
-             return SweepPolynomial(grid, plan, DefaultSweepBudget, c);
+             return SweepPolynomial(grid, plan, ToolSweepBudget, c);
          }},
         {"the dual's connected count", OfOneTable::Digits,
          [&](const SweepControls& c) {
-             return std::vector<std::string>{DualConnectedCount(grid, plan, DefaultSweepBudget, c)};
+             return std::vector<std::string>{DualConnectedCount(grid, plan, ToolSweepBudget, c)};
          }},
         {"own links' U, each link its own p", OfOneTable::Rounding,
          [&](const SweepControls& c) {
@@ -98,11 +98,11 @@ TEST(SweepThreads, SameFiguresWhateverTheThreads) {
                  failures[0].push_back(0.01L * static_cast<long double>(e % 7 + 1)),
                      failures[1].push_back(1e-5L);
              return Bits(
-                 LinkUnreliability(reduction, reducedPlan, failures, DefaultSweepBudget, c));
+                 LinkUnreliability(reduction, reducedPlan, failures, ToolSweepBudget, c));
          }},
         {"own links' polynomial", OfOneTable::Digits,
          [&](const SweepControls& c) {
-             return LinkPolynomial(links, linksPlan, DefaultSweepBudget, c);
+             return LinkPolynomial(links, linksPlan, ToolSweepBudget, c);
          }},
     };
     for (const Case& each : cases) {
@@ -148,7 +148,7 @@ TEST(SweepThreads, AStopOrTheBudgetEndsASharedStepAndATeamOutlivesAnError) {
             if (++moves == 1000) stop = true;
         }
     } evaluator{stop};
-    EXPECT_THROW(Sweep<int>(grid, plan, 1, DefaultSweepBudget, evaluator, controls), SweepStopped);
+    EXPECT_THROW(Sweep<int>(grid, plan, 1, ToolSweepBudget, evaluator, controls), SweepStopped);
     EXPECT_LT(evaluator.moves, 2000);
 
     // The budget is checked as the shards go, not only before (where the callers estimate it).
