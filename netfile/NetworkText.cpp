@@ -1,6 +1,6 @@
 #include "NetworkText.h"
 
-#include "GraphFile.h"
+#include "FileFormats.h"
 #include "NetworkFormat.h"
 
 NetworkTextCheck::NetworkTextCheck() : state_(std::make_shared<State>()) {}
@@ -27,12 +27,8 @@ ChunkCheck NetworkTextCheck::Check() {
 }
 
 Network ReadAnyNetwork(std::string_view text, const std::string& linkP, const std::string& nodeP) {
-    const NetworkFormat format = RecogniseNetwork(text);
-    if (format != NetworkFormat::EdgeList) return ReadGraphFile(text, format, linkP, nodeP);
-    if (!nodeP.empty())
-        throw NetworkError(0,
-                           "an edge list's nodes have no attribute '" + ShownName(nodeP) +
-                               "' for their p: only GraphML and GML files give nodes attributes",
-                           NetworkError::Fault::Probability);
-    return ReadNetwork(text);
+    // By content: a graph file's reader, else an edge list's (a matrix is none of them).
+    FileKind kind = RecogniseFile(text);
+    if (kind == FileKind::Matrix) kind = FileKind::EdgeList;
+    return FormatOf(kind).read(text, {linkP, nodeP});
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FileFault.h"
+#include "FileFormats.h"
 #include "Limits.h"
 #include "LinkLine.h"
 #include "NetworkDual.h"
@@ -129,44 +130,7 @@ std::string ReadFileOfEither(const QString& path) {
 }
 
 bool HoldsNetwork(std::string_view text) {
-    if (RecogniseNetwork(text) != NetworkFormat::EdgeList) return true;
-    // Its first lines decide. Lines of two fields each are links, unless they are a 2 x 2 table of
-    // counts with a zero diagonal; a line of another count is a matrix's row when the first cell
-    // is the zero of a diagonal, else a network's fault for its reader to name.
-    std::vector<std::vector<std::string>> lines;
-    std::vector<std::string> fields;
-    for (std::size_t pos = 0; pos < text.size() && lines.size() < 3;) {
-        std::size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos) end = text.size();
-        try {
-            SplitLinkLine(text.substr(pos, end - pos), fields);
-        } catch (const LinkLineError&) {
-            return true;  // the network reader says what is wrong with it
-        }
-        if (!fields.empty()) lines.push_back(fields);
-        pos = end + 1;
-    }
-    if (lines.empty()) return text.find('#') != std::string_view::npos;  // comments: no links
-    auto count = [](const std::string& field) -> std::optional<std::int32_t> {
-        try {
-            return StrToInt(field);
-        } catch (const EConvertError&) {
-            return std::nullopt;
-        }
-    };
-    const bool pairs =
-        std::all_of(lines.begin(), lines.end(), [](const auto& line) { return line.size() == 2; });
-    // Links with their own p: a third field that is no count.
-    const bool linksWithP = std::all_of(lines.begin(), lines.end(), [&](const auto& line) {
-        return line.size() == 3 && !count(line[2]) && LinkProbability(line[2]);
-    });
-    if (linksWithP) return true;
-    if (!pairs) return count(lines[0][0]) != 0;
-    if (lines.size() != 2) return true;
-    for (const auto& line : lines)
-        for (const std::string& field : line)
-            if (!count(field)) return true;  // names, not counts
-    return count(lines[0][0]) != 0 || count(lines[1][1]) != 0;
+    return RecogniseFile(text) != FileKind::Matrix;
 }
 
 NetworkDual ReadNetworkFile(const QString& path, std::string_view bytes) {

@@ -2,10 +2,13 @@
 
 #include <QFileDialog>
 #include <QShortcut>
+#include <QStringList>
+#include <vector>
 
 #include "Application.h"
 #include "ComputeCommand.h"
 #include "DetailsWindow.h"
+#include "FileFormats.h"
 #include "FormLook.h"
 #include "GridFileDrop.h"
 #include "MatrixFile.h"
@@ -64,11 +67,29 @@ void TForm1::RedoClick() {
     RunHandler([this] { SG1->History().redo(); });
 }
 
+namespace {
+
+// The open dialog's filters, from the registry of what the window opens: every kind, the graph
+// files alone, and any file.
+QString OpenFilter() {
+    auto patterns = [](const std::vector<FileKind>& kinds) {
+        QStringList list;
+        for (const std::string_view extension : ExtensionsOf(kinds))
+            list << QStringLiteral("*.") +
+                        QString::fromUtf8(extension.data(),
+                                          static_cast<qsizetype>(extension.size()));
+        return list.join(QLatin1Char(' '));
+    };
+    return QStringLiteral("Матрицы и сети (%1);;Сети GraphML и GML (%2);;Все файлы (*)")
+        .arg(patterns({FileKind::Matrix, FileKind::EdgeList, FileKind::GraphML, FileKind::GML}),
+             patterns({FileKind::GraphML, FileKind::GML}));
+}
+
+}  // namespace
+
 void TForm1::OpenMatrixClick() {
-    const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Открыть матрицу"), {},
-        QStringLiteral("Матрицы и сети (*.csv *.txt *.tsv *.edges *.edgelist *.graphml *.gml);;"
-                       "Сети GraphML и GML (*.graphml *.gml);;Все файлы (*)"));
+    const QString path =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Открыть матрицу"), {}, OpenFilter());
     if (!path.isEmpty()) OpenMatrixFile(path);
 }
 
