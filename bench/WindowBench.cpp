@@ -288,6 +288,34 @@ void BM_ComputeCommandGridNetwork77(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputeCommandGridNetwork77)->Unit(benchmark::kMillisecond);
 
+// The Zoo's largest backbone, Kdl (754 nodes, 899 links, crossings), as the window's own thread
+// meets it: the open (reading, the planarity test, the cue), and "Вычислить" (its own links'
+// cuts). Skipped where the shared networks are not beside the project.
+void KdlInWindow(benchmark::State& state, bool compute) {
+    if (!QFile::exists(KDL_FILE)) return state.SkipWithError("no " KDL_FILE);
+    auto form = OpenWindow();
+    form->Edit4->setText("0.01");
+    for (auto _ : state) {
+        if (compute) {
+            state.PauseTiming();
+            form->OpenMatrixFile(KDL_FILE);
+            state.ResumeTiming();
+            form->BitBtn2Click();
+        } else {
+            form->OpenMatrixFile(KDL_FILE);
+        }
+        QApplication::processEvents();
+    }
+}
+void BM_OpenKdl(benchmark::State& state) {
+    KdlInWindow(state, false);
+}
+BENCHMARK(BM_OpenKdl)->Unit(benchmark::kMillisecond);
+void BM_ComputeKdl(benchmark::State& state) {
+    KdlInWindow(state, true);
+}
+BENCHMARK(BM_ComputeKdl)->Unit(benchmark::kMillisecond);
+
 // Typing in that grid costs what it costs in a 100 x 100 one (BM_TypeDigitInPlace).
 void BM_TypeDigitInPlaceOrder5777(benchmark::State& state) {
     QTemporaryDir dir;

@@ -37,6 +37,19 @@ std::optional<LowOrder> LowOrderFromBridges(const SweepGraph& links,
     return low;
 }
 
+std::optional<LowOrder> BridgesAlone(const SweepGraph& links, std::span<const long double> linkP) {
+    const std::vector<char> none(links.edges.size(), 0);
+    const std::vector<int> bridges = BridgesWithout(links, none);
+    if (bridges.empty()) return std::nullopt;
+    LowOrder low;
+    low.D = 1, low.C = static_cast<double>(bridges.size()), low.next = false;
+    for (const int e : bridges) {
+        const long double p = linkP.empty() ? 0 : linkP[static_cast<std::size_t>(e)];
+        low.W += p, low.V += p * p;
+    }
+    return low;
+}
+
 LowOrder LinkLowOrder(const SweepGraph& links, const SweepPlan& plan,
                       std::span<const long double> linkP, std::size_t budget,
                       const SweepControls& controls) {

@@ -48,6 +48,9 @@ struct LowOrder {
 // Nothing where there is no bridge, or the pairs would take too long.
 std::optional<LowOrder> LowOrderFromBridges(const SweepGraph& links,
                                             std::span<const long double> linkP);
+// D = 1, C and the sums from the bridges alone, in one pass (no next size): where only the
+// minimum cuts are wanted at once, as the window's compute wants them.
+std::optional<LowOrder> BridgesAlone(const SweepGraph& links, std::span<const long double> linkP);
 LowOrder LinkLowOrder(const SweepGraph& links, const SweepPlan& plan,
                       std::span<const long double> linkP, std::size_t budget,
                       const SweepControls& controls = {});

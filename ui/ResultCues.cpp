@@ -104,7 +104,9 @@ std::optional<NetworkAnswer> ResultCues::NetworkCutsOf(const DualTable& table) c
         OwnLinks links(network_->network);
         SweepControls controls;
         controls.seconds = WindowSweepSeconds;
-        const LowOrder& low = links.Low(linkP, WindowSweepBudget, controls);
+        // Bridges give D = 1 and C in one pass; the next term is the background job's.
+        const std::optional<LowOrder> bridges = BridgesAlone(links.Graph(), linkP);
+        const LowOrder& low = bridges ? *bridges : links.Low(linkP, WindowSweepBudget, controls);
         NetworkAnswer answer{{low.C, low.D}, {}, 0};
         if (ownP) {
             answer.P = static_cast<double>(low.W);

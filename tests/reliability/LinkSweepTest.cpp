@@ -82,6 +82,14 @@ TEST(LinkSweep, EqualsTheEnumerationWithEachLinksOwnP) {
         if (expected.W[d + 1] > 0) {
             EXPECT_NEAR(low.nextW / expected.W[d + 1], 1.0L, 1e-15L) << text;
         }
+        // The bridges alone, in one pass, where D = 1: the same cuts, without the next size.
+        const auto bridges = BridgesAlone(links, p);
+        EXPECT_EQ(bridges.has_value(), low.D == 1) << text;
+        if (bridges) {
+            EXPECT_EQ(bridges->C, low.C) << text;
+            EXPECT_NEAR(bridges->W / expected.W[d], 1.0L, 1e-15L) << text;
+            EXPECT_NEAR(bridges->V / expected.V[d], 1.0L, 1e-15L) << text;
+        }
     }
 }
 
