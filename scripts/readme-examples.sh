@@ -53,8 +53,17 @@ investments() {
   echo '```'
 }
 
+# The office where its switches and routers fail too.
+nodes() {
+  echo '```console'
+  echo "\$ build/default/cli/planar-reliability-cli --exact --cuts 4 --links 4 -p 0.01 --node-p 0.01 --network docs/examples/office.edges"
+  "$cli" --exact --cuts 4 --links 4 -p 0.01 --node-p 0.01 --network docs/examples/office.edges 2>/dev/null
+  echo '```'
+}
+
 block() {
   case $1 in
+    nodes) nodes ;;
     investments) investments ;;
     own-links) own_links ;;
     console) console ;;
