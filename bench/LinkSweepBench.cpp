@@ -1,6 +1,6 @@
 // The sweep over a network's own links: a backbone of Kdl's size (754 nodes, 899 links, sparse
 // and tree-like, as real ones are), the 10 x 10 grid beside its dual's sweep, and GEANT (with
-// crossings) as its file comes.
+// crossings) as its file comes; and the same where nodes fail too.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,7 +12,9 @@
 #include <string>
 #include <tuple>
 
+#include "ElementDiagram.h"
 #include "LinkDiagram.h"
+#include "LinkPlan.h"
 #include "LinkSweep.h"
 #include "NetworkText.h"
 #include "NetworkTexts.h"
@@ -118,5 +120,33 @@ void BM_OwnLinksGeant2012(benchmark::State& state) {
     Unreliability(state, network);
 }
 BENCHMARK(BM_OwnLinksGeant2012)->Unit(benchmark::kMillisecond);
+
+// Where nodes fail too: the diagram of links and nodes, then U and every element's importance
+// from it, on the 8 x 8 grid (its nodes' states multiply the frontier's: the 10 x 10 grid's
+// diagram holds 25 times BM_ImportanceGrid10's nodes) and on GEANT.
+void Elements(benchmark::State& state, const Network& network) {
+    const SweepGraph links = LinksGraph(network);
+    const SweepPlan plan = PlanLinks(links);
+    const std::vector<long double> p(links.edges.size() + network.names.size(), 0.01L);
+    for (auto _ : state) {
+        const LinkDiagram diagram = BuildElementDiagram(links, plan, {}, {}, std::size_t{4} << 30);
+        benchmark::DoNotOptimize(DiagramImportance(diagram, p));
+        state.counters["nodes"] = static_cast<double>(diagram.Nodes());
+    }
+    state.counters["width"] = plan.width;
+}
+
+void BM_NodesFailTooGrid8(benchmark::State& state) {
+    Elements(state, ReadNetwork(GridText(8, 8)));
+}
+BENCHMARK(BM_NodesFailTooGrid8)->Unit(benchmark::kMillisecond);
+
+void BM_NodesFailTooGeant2012(benchmark::State& state) {
+    std::ifstream file(ZOO_DIR "/Geant2012.graphml");
+    std::stringstream text;
+    text << file.rdbuf();
+    Elements(state, ReadAnyNetwork(text.str()));
+}
+BENCHMARK(BM_NodesFailTooGeant2012)->Unit(benchmark::kMillisecond);
 
 }  // namespace

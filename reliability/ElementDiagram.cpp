@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
-#include <unordered_map>
 
 #include "Frontier.h"
 
@@ -221,22 +220,42 @@ class Builder {
     std::vector<Frontier::Step> steps_;
 };
 
-// One level's states, by key: their index is their diagram node's.
+// One level's states, by key, found with open addressing: their index is their diagram node's.
+// Cleared between levels, it keeps its memory.
 struct Level {
-    std::unordered_map<Key2, std::int32_t, KeyHash> index;
     std::vector<Key2> keys;
+    std::vector<std::uint32_t> slots = std::vector<std::uint32_t>(1024, 0);  // index + 1
+
     std::int32_t Add(Key2 key) {
-        const auto [at, fresh] = index.try_emplace(key, static_cast<std::int32_t>(keys.size()));
-        if (fresh) keys.push_back(key);
-        return at->second;
+        if (2 * (keys.size() + 1) > slots.size()) Grow();
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t slot = KeyHash{}(key)&mask;; slot = (slot + 1) & mask) {
+            if (slots[slot] == 0) {
+                keys.push_back(key);
+                slots[slot] = static_cast<std::uint32_t>(keys.size());
+                return static_cast<std::int32_t>(keys.size() - 1);
+            }
+            if (keys[slots[slot] - 1] == key) return static_cast<std::int32_t>(slots[slot] - 1);
+        }
     }
     double Bytes() const {
-        return static_cast<double>(keys.size()) * (sizeof(Key2) + 48) +
-               static_cast<double>(index.bucket_count()) * sizeof(void*);
+        return static_cast<double>(keys.capacity()) * sizeof(Key2) +
+               static_cast<double>(slots.size()) * sizeof(std::uint32_t);
     }
     void Clear() {
-        index.clear();
+        std::fill(slots.begin(), slots.end(), 0u);
         keys.clear();
+    }
+
+  private:
+    void Grow() {
+        slots.assign(slots.size() * 2, 0);
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t index = 0; index < keys.size(); ++index) {
+            std::size_t slot = KeyHash{}(keys[index]) & mask;
+            while (slots[slot] != 0) slot = (slot + 1) & mask;
+            slots[slot] = static_cast<std::uint32_t>(index + 1);
+        }
     }
 };
 
