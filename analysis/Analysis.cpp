@@ -192,8 +192,11 @@ Findings Analysis::Find(const Request& request, const SampleListener& progress) 
     if (request.importance || request.harden > 0 || !request.candidates.empty())
         Investments(request, found);
     if (request.countConnected) found.connected = ConnectedCount();
-    if (request.curve && model_->HasCurve())
-        found.curve = Curve(found, request.ps.empty() ? 0 : request.ps.front(), progress);
+    if (request.curve) {
+        found.noCurve = model_->NoCurve();
+        if (found.noCurve.empty())
+            found.curve = Curve(found, request.ps.empty() ? 0 : request.ps.front(), progress);
+    }
     if (request.drawing) {
         found.drawing = model_->Draw(found.D);
         if (!found.drawing) found.noDrawing = "no drawing: the graph is not planar";

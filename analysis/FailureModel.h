@@ -118,8 +118,10 @@ class FailureModel {
 
     // The connected spanning subgraphs; AnalysisError where the model counts none.
     virtual std::string ConnectedCount() = 0;
-    // U against one p, drawn as a curve, means something.
-    virtual bool HasCurve() const { return !OwnP(); }
+    // Why U against one p, drawn as a curve, means nothing; empty where it means something.
+    virtual std::string NoCurve() const {
+        return OwnP() ? "each link fails with its own p: U has no curve against one p" : "";
+    }
     virtual std::optional<Drawing> Draw(int D) = 0;
 
   protected:

@@ -69,6 +69,7 @@ struct Findings {
     std::string connected;            // the connected spanning subgraphs, a decimal integer
     std::optional<LinkFindings> links;
     std::optional<UCurve> curve;
+    std::string noCurve;                    // why there is none, when one was asked for
     std::vector<LinkWeight> importance;     // every link, most important first
     std::vector<HardenStep> harden;         // the links to make perfect, in turn
     std::vector<CandidateLink> candidates;  // the new links, best first

@@ -19,6 +19,6 @@ class InPiecesModel : public NetworkLinksModel {
     bool ListsCuts(const Findings&) const override { return false; }
     std::optional<LinkFindings> Links(const Findings&, const Request&) override { return {}; }
     std::string ConnectedCount() override { return "0"; }
-    bool HasCurve() const override { return false; }
+    std::string NoCurve() const override { return "it is in pieces: U = 1 at every p"; }
     std::optional<Drawing> Draw(int D) override;
 };

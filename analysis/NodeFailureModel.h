@@ -41,6 +41,9 @@ class NodeFailureModel : public FailureModel {
     long double UWithLink(int u, int v, long double p,
                           const std::vector<long double>& given) override;
     std::string ConnectedCount() override;
+    std::string NoCurve() const override {
+        return "nodes fail with their own p: U has no curve against the links' one p";
+    }
     std::optional<Drawing> Draw(int D) override;
 
   private:

@@ -20,10 +20,10 @@ std::vector<std::string> WritePictures(const InputResult& result, const CliOptio
     std::vector<std::string> faults;
     if (!options.plot.empty()) {
         if (!result.curve)
-            faults.push_back(options.plot + ": no curve for " + result.file +
-                             (result.status == InputResult::Status::NoCut
-                                  ? " (" + result.noCut + ")"
-                                  : " (it is in pieces: U = 1 at every p)"));
+            faults.push_back(
+                options.plot + ": no curve for " + result.file + " (" +
+                (result.status == InputResult::Status::NoCut ? result.noCut : result.noCurve) +
+                ")");
         else if (const auto fault = WritePlot(*result.curve, options.plot))
             faults.push_back(*fault);
     }

@@ -79,9 +79,9 @@ void NameLeaves(const NetworkDual& outcome, InputResult& result) {
 }
 
 // "the network is in 2 pieces, apart already at every p (U = 1): a, b, c (3 nodes); d, e (2
-// nodes)": the largest first, the first few names of each. With terminals, which may lie in one
-// piece, U is theirs: the pieces are only named.
-std::string PiecesNote(const Network& network, bool terminals) {
+// nodes)": the largest first, the first few names of each. `onlyNamed`: with terminals, which may
+// lie in one piece, or nodes that fail too, U need not be 1: the pieces are only named.
+std::string PiecesNote(const Network& network, bool onlyNamed) {
     std::vector<int> root(network.names.size());
     for (std::size_t v = 0; v < root.size(); ++v) root[v] = static_cast<int>(v);
     auto find = [&](int v) {
@@ -99,7 +99,7 @@ std::string PiecesNote(const Network& network, bool terminals) {
     std::stable_sort(pieces.begin(), pieces.end(),
                      [](const auto& a, const auto& b) { return a.size() > b.size(); });
     std::string text = "the network is in " + std::to_string(pieces.size()) + " pieces" +
-                       (terminals ? ": " : ", apart already at every p (U = 1): ");
+                       (onlyNamed ? ": " : ", apart already at every p (U = 1): ");
     for (std::size_t k = 0; k < pieces.size() && k < MaxNamed; ++k) {
         if (k > 0) text += "; ";
         for (std::size_t j = 0; j < pieces[k].size() && j < 3; ++j)
@@ -178,8 +178,11 @@ std::optional<Subject> ReadNetworkInput(const std::string& file, std::istream& i
                 result.bridges.push_back(LinkText(network, outcome->bridges[k]));
             break;
         case NetworkDual::Kind::InPieces:
-            result.warnings.push_back(file + ": " +
-                                      PiecesNote(network, !options.terminals.empty()));
+            // With terminals, or nodes that fail too, U need not be 1: the pieces are only named.
+            result.warnings.push_back(
+                file + ": " +
+                PiecesNote(network, !options.terminals.empty() || options.nodeP > 0 ||
+                                        !options.nodePAttr.empty() || !options.nodePFile.empty()));
             break;
         case NetworkDual::Kind::Dual: break;
     }
