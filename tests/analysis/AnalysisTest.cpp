@@ -14,6 +14,7 @@
 #include "NetworkDual.h"
 #include "network/ExactUnreliability.h"
 #include "network/NetworkTexts.h"
+#include "reliability/ElementEnumeration.h"
 #include "reliability/LinkEnumeration.h"
 
 namespace {
@@ -437,6 +438,57 @@ TEST(Analysis, BridgesAndPieces) {
     EXPECT_EQ(pieces.C, 1);
     EXPECT_EQ(*pieces.estimates[0].U, 1);
     EXPECT_EQ(pieces.width, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Where nodes fail too, the analysis decides exact, sampled or refused as for links alone: the
+// diagram of links and nodes in its budget gives U, the cuts and the ranked elements; past it,
+// D = 1 and C come from the single points of failure, U is sampled where asked, and an exact U
+// alone is refused with the reason.
+TEST(Analysis, NodesThatFailTooExactSampledOrRefused) {
+    // A ring of five with a spur: node e and the spur's link are single points of failure.
+    const std::string text = "a b\nb c\nc d\nd e\ne a\ne x\n";
+    const Network network = ReadNetwork(text);
+    const std::size_t m = network.links.size(), n = network.names.size();
+    std::vector<long double> p(m + n, 0.1L);
+    const ElementsEnumerated expected = EnumerateElements(network, p);
+    ASSERT_EQ(expected.D, 1);
+    auto subject = [&] {
+        Subject s = NetworkSubject(text);
+        s.SetNodeP(std::vector<long double>(n, 0.1L));
+        return s;
+    };
+    Request request = At(0.1L);
+    request.exact = true;
+    request.cuts = 10;
+    request.links = 3;
+    const Findings exact = Analysis(subject(), Policy::Tool()).Find(request);
+    ASSERT_TRUE(exact.cutsFound);
+    EXPECT_EQ(exact.D, 1);
+    EXPECT_EQ(exact.C, static_cast<double>(expected.C));
+    EXPECT_NEAR(static_cast<double>(*exact.estimates[0].U), static_cast<double>(expected.U), 1e-15);
+    ASSERT_TRUE(exact.links);
+    EXPECT_EQ(exact.links->cuts.size(), static_cast<std::size_t>(expected.C));
+    EXPECT_TRUE(exact.links->exactShares);
+
+    Policy tiny = Policy::Tool();
+    tiny.sweepBudget = 16;
+    EXPECT_THROW(Analysis(subject(), tiny).Find(request), AnalysisError);
+    request.sample = true;
+    const Findings sampled = Analysis(subject(), tiny).Find(request);
+    ASSERT_TRUE(sampled.cutsFound);
+    EXPECT_EQ(sampled.D, 1);
+    EXPECT_EQ(sampled.C, static_cast<double>(expected.C));
+    ASSERT_TRUE(sampled.noExact);
+    ASSERT_TRUE(sampled.estimates[0].sampled);
+    EXPECT_LE(sampled.estimates[0].sampled->low, expected.U);
+    EXPECT_GE(sampled.estimates[0].sampled->high, expected.U);
+    ASSERT_TRUE(sampled.links);
+    EXPECT_EQ(sampled.links->cuts.size(), static_cast<std::size_t>(expected.C));
+    EXPECT_FALSE(sampled.links->exactShares);
 }
 
 }  // namespace
