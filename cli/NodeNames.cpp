@@ -110,10 +110,10 @@ std::vector<char> TerminalsOf(const Network& network, const std::string& list) {
     return marked;
 }
 
-std::vector<Request::Candidate> CandidatesOf(const Network& network, std::string_view text,
-                                             long double p) {
-    const Lookup lookup(network);
-    std::vector<Request::Candidate> candidates;
+// Each line of a file of "name …" lines split into its fields (`numbered`: SplitLinkLine's),
+// blank ones skipped: visit(line, fields).
+template <class Visit>
+void ForEachLine(std::string_view text, int numbered, Visit&& visit) {
     std::vector<std::string> fields;
     int line = 0;
     for (std::size_t pos = 0; pos < text.size();) {
@@ -121,12 +121,20 @@ std::vector<Request::Candidate> CandidatesOf(const Network& network, std::string
         std::size_t end = text.find('\n', pos);
         if (end == std::string_view::npos) end = text.size();
         try {
-            SplitLinkLine(text.substr(pos, end - pos), fields);
+            SplitLinkLine(text.substr(pos, end - pos), fields, numbered);
         } catch (const LinkLineError& error) {
             throw NameError{line, error.what};
         }
         pos = end + 1;
-        if (fields.empty()) continue;
+        if (!fields.empty()) visit(line, fields);
+    }
+}
+
+std::vector<Request::Candidate> CandidatesOf(const Network& network, std::string_view text,
+                                             long double p) {
+    const Lookup lookup(network);
+    std::vector<Request::Candidate> candidates;
+    ForEachLine(text, 3, [&](int line, const std::vector<std::string>& fields) {
         if (fields.size() != 2 && fields.size() != 3)
             throw NameError{line, "expected \"u v\" or \"u v p\", found " +
                                       std::to_string(fields.size()) + " fields"};
@@ -140,7 +148,7 @@ std::vector<Request::Candidate> CandidatesOf(const Network& network, std::string
             candidate.p = *own;
         }
         candidates.push_back(candidate);
-    }
+    });
     return candidates;
 }
 
@@ -149,19 +157,7 @@ std::vector<long double> NodePOf(const Network& network, std::string_view text,
     const Lookup lookup(network);
     std::vector<long double> nodeP(network.names.size(), 0);
     std::vector<char> listed(network.names.size(), 0);
-    std::vector<std::string> fields;
-    int line = 0;
-    for (std::size_t pos = 0; pos < text.size();) {
-        ++line;
-        std::size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos) end = text.size();
-        try {
-            SplitLinkLine(text.substr(pos, end - pos), fields, 2);
-        } catch (const LinkLineError& error) {
-            throw NameError{line, error.what};
-        }
-        pos = end + 1;
-        if (fields.empty()) continue;
+    ForEachLine(text, 2, [&](int line, const std::vector<std::string>& fields) {
         if (fields.size() != 2)
             throw NameError{
                 line, "expected \"name p\", found " + std::to_string(fields.size()) + " fields"};
@@ -175,7 +171,7 @@ std::vector<long double> NodePOf(const Network& network, std::string_view text,
             throw NameError{line, "node '" + ShownName(fields[0]) + "' is given twice"};
         listed[static_cast<std::size_t>(node)] = 1;
         nodeP[static_cast<std::size_t>(node)] = *p;
-    }
+    });
     unlisted = static_cast<std::size_t>(std::count(listed.begin(), listed.end(), 0));
     return nodeP;
 }
