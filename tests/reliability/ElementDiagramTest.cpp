@@ -113,6 +113,48 @@ TEST(ElementDiagram, EqualsTheEnumeration) {
     }
 }
 
+TEST(ElementDiagram, ExamplesOfItsHeaders) {
+    struct Case {
+        const char* text;
+        bool terminalsAtEnds;
+        int D;
+        double C;
+        std::vector<int> points;  // the single points of failure, links then nodes
+    };
+    const Case cases[] = {
+        {"a b\n", false, 1, 1, {0}},
+        {"a b\nb c\n", false, 1, 3, {0, 1, 3}},
+        {"a b\nb c\nc a\n", false, 2, 6, {}},
+        {"a b\nb c\n", true, 1, 5, {0, 1, 2, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        const Network network = ReadNetwork(c.text);
+        const SweepGraph links = LinksGraph(network);
+        const std::size_t n = network.names.size();
+        std::vector<char> terminals;
+        if (c.terminalsAtEnds) terminals.assign(n, 0), terminals.front() = terminals.back() = 1;
+        const std::vector<long double> p(links.edges.size() + n, 0.1L);
+        const LinkDiagram diagram =
+            BuildElementDiagram(links, PlanLinks(links), {}, terminals, std::size_t{1} << 20);
+        const LowOrder low =
+            DiagramLowOrder(diagram, std::max(1, FewestLinksOfATerminal(links, terminals)), p);
+        EXPECT_EQ(low.D, c.D) << c.text;
+        EXPECT_EQ(low.C, c.C) << c.text;
+        EXPECT_EQ(*SinglePointsOfFailure(links, {}, terminals), c.points) << c.text;
+    }
+    // a-b: the link fails with both nodes up (0.081), or both nodes fail (0.01).
+    const SweepGraph ab = LinksGraph(ReadNetwork("a b\n"));
+    const std::vector<long double> p(3, 0.1L);
+    EXPECT_NEAR(DiagramU(BuildElementDiagram(ab, PlanLinks(ab), {}, {}, std::size_t{1} << 20), p),
+                0.091L, 1e-18L);
+    SampleOptions options;
+    options.relError = 0.02;
+    const SampledU sampled =
+        SampleElements(ab, std::span(p).first(1), std::span(p).subspan(1), options);
+    EXPECT_LE(sampled.low, 0.091L);
+    EXPECT_GE(sampled.high, 0.091L);
+}
+
 // Sampled where the diagram does not fit: the enumeration's U within its interval, for every
 // node and for terminals.
 TEST(ElementDiagram, SampledUHoldsTheEnumeration) {
