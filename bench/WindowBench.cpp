@@ -310,11 +310,11 @@ void KdlInWindow(benchmark::State& state, bool compute) {
 void BM_OpenKdl(benchmark::State& state) {
     KdlInWindow(state, false);
 }
-BENCHMARK(BM_OpenKdl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenKdl)->Unit(benchmark::kMillisecond)->Iterations(20);
 void BM_ComputeKdl(benchmark::State& state) {
     KdlInWindow(state, true);
 }
-BENCHMARK(BM_ComputeKdl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComputeKdl)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 // Typing in that grid costs what it costs in a 100 x 100 one (BM_TypeDigitInPlace).
 void BM_TypeDigitInPlaceOrder5777(benchmark::State& state) {
