@@ -110,11 +110,19 @@ bool DualModel::ListsCuts(const Findings& found) const {
 }
 
 std::optional<LinkFindings> DualModel::Links(const Findings& found, const Request& request) {
-    return subject().network
-               ? NetworkLinks(*subject().network, found.D, request.cuts, request.links,
-                              request.ps.front(), request.sweptShares, context_.stop)
-               : DualLinks(*subject().dual, found.D, request.cuts, request.links,
-                           request.ps.front(), request.sweptShares, context_.stop);
+    if (!subject().network)
+        return DualLinks(*subject().dual, found.D, request.cuts, request.links, request.ps.front(),
+                         request.sweptShares, context_.stop);
+    // The shares of U from the diagram the importance shares, within the policy's budget, time
+    // and stop; where it does not fit, first order.
+    const LinkDiagram* diagram = nullptr;
+    if (request.sweptShares && request.links > 0) try {
+            diagram = &Diagram();
+        } catch (const SweepTooLarge&) {
+        } catch (const SweepOutOfTime&) {
+        }
+    return NetworkLinks(*subject().network, found.D, request.cuts, request.links,
+                        request.ps.front(), diagram, context_.stop);
 }
 
 std::string DualModel::ConnectedCount() {

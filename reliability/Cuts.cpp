@@ -95,11 +95,22 @@ LinkFindings Find(const CutSource& source, int d, int cutCount, int linkCount, b
     return found;
 }
 
-// The cuts of a dual: its shortest cycles (its loops for D = 1); the shares of U by its sweep
-// with each link made perfect (its dual edge never fails, so it is taken out), where the network
-// is small enough.
+// Each link's share of U from the diagram of the sweep of a network's links: what goes were it
+// never to fail, for every link from one pass down the diagram and one up.
+std::vector<double> DiagramShares(const LinkDiagram& diagram, std::span<const long double> linkP) {
+    const long double u = DiagramU(diagram, linkP);
+    const auto importance = DiagramImportance(diagram, linkP);
+    std::vector<double> share(importance.size(), 0);
+    for (std::size_t k = 0; k < share.size() && u > 0; ++k)
+        share[k] = static_cast<double>((u - importance[k].perfectU) / u);
+    return share;
+}
+
+// The cuts of a dual: its shortest cycles (its loops for D = 1); the shares of U from a network's
+// diagram where one is given, else (a typed table) by the dual's sweep with each link made
+// perfect (its dual edge never fails, so it is taken out), where the table is small enough.
 LinkFindings FindOfDual(Graph graph, int d, int cutCount, int linkCount, long double p, bool sweep,
-                        const std::atomic<bool>* stop) {
+                        const std::atomic<bool>* stop, const LinkDiagram* diagram = nullptr) {
     CutSource source;
     source.links = graph.links;
     source.weight.assign(graph.links.size(), 1);
@@ -112,6 +123,8 @@ LinkFindings FindOfDual(Graph graph, int d, int cutCount, int linkCount, long do
         }
     };
     source.shares = [&]() -> std::optional<std::vector<double>> {
+        if (diagram)
+            return DiagramShares(*diagram, std::vector<long double>(graph.links.size(), p));
         SweepGraph dual{graph.vertices, {}, static_cast<std::int64_t>(graph.loops.size())};
         for (const DualEdge& edge : graph.edges) dual.edges.push_back({edge.a, edge.b, 1});
         if (dual.Links() > MaxSweptLinks) return std::nullopt;
@@ -121,6 +134,7 @@ LinkFindings FindOfDual(Graph graph, int d, int cutCount, int linkCount, long do
             const SweepPlan plan = PlanSweep(dual);
             const long double u = SweepUnreliability(dual, plan, ps, ShareSweepBudget)[0];
             for (std::size_t k = 0; k < graph.edges.size() && u > 0; ++k) {
+                if (stop && stop->load()) return std::nullopt;
                 SweepGraph perfect = dual;
                 perfect.edges.erase(perfect.edges.begin() + static_cast<std::ptrdiff_t>(k));
                 const long double without =
@@ -154,13 +168,15 @@ std::vector<NamedLink> NamesOf(const Network& network) {
 }  // namespace
 
 LinkFindings NetworkLinks(const NetworkDual& outcome, int d, int cutCount, int linkCount,
-                          long double p, bool sweep, const std::atomic<bool>* stop) {
+                          long double p, const LinkDiagram* diagram,
+                          const std::atomic<bool>* stop) {
     Graph graph;
     graph.vertices = outcome.dual ? outcome.dual->Order() : 0;
     graph.links = NamesOf(outcome.network);
     graph.edges = outcome.edges;
     graph.loops = BridgeLinks(outcome);
-    return FindOfDual(std::move(graph), d, cutCount, linkCount, p, sweep, stop);
+    return FindOfDual(std::move(graph), d, cutCount, linkCount, p, diagram != nullptr, stop,
+                      diagram);
 }
 
 LinkFindings DualLinks(const DualTable& table, int d, int cutCount, int linkCount, long double p,
@@ -206,14 +222,8 @@ LinkFindings OwnLinkFindings(const Network& network, int d, int cutCount, int li
                            std::to_string(links.edges.size()) + " links for cuts of " +
                            std::to_string(d);
     };
-    // Shares of U: each link's U were it never to fail, all from the diagram of the sweep.
     source.shares = [&]() -> std::optional<std::vector<double>> {
-        const long double u = DiagramU(*diagram, linkP);
-        const auto importance = DiagramImportance(*diagram, linkP);
-        std::vector<double> share(links.edges.size(), 0);
-        for (std::size_t k = 0; k < share.size() && u > 0; ++k)
-            share[k] = static_cast<double>((u - importance[k].perfectU) / u);
-        return share;
+        return DiagramShares(*diagram, linkP);
     };
     LinkFindings found = Find(source, d, cutCount, linkCount, diagram != nullptr, stop);
     if (!refused.note.empty()) return refused;

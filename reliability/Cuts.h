@@ -42,11 +42,14 @@ struct LinkFindings {
 // are not listed.
 inline constexpr std::int64_t MaxListedLinks = 5'000'000;
 
-// `d`: the minimum cut's size (1..5). `p`: where the shares are taken; `sweep`: whether shares of
-// U may be found by the sweep (one a link), or only the first-order shares of the cuts. `stop`,
-// when set, ends the listing early: what is found by then is no answer (the caller's to drop).
+// `d`: the minimum cut's size (1..5). `p`: where the shares are taken. A network's shares of U
+// come from `diagram` (the sweep of its own links, LinkDiagram.h: every link's from one pass
+// down and one up), where one is given, else they are the cuts' first-order shares; a typed
+// table's, where `sweep`, by the dual's sweep with each link made perfect in turn (up to
+// MaxSweptLinks). `stop`, when set, ends the listing early: what is found by then is no answer
+// (the caller's to drop).
 LinkFindings NetworkLinks(const NetworkDual& outcome, int d, int cutCount, int linkCount,
-                          long double p, bool sweep = true,
+                          long double p, const LinkDiagram* diagram = nullptr,
                           const std::atomic<bool>* stop = nullptr);
 LinkFindings DualLinks(const DualTable& table, int d, int cutCount, int linkCount, long double p,
                        bool sweep = true, const std::atomic<bool>* stop = nullptr);

@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const auto constants = CycleConstant(*outcome.dual, 10'000'000);
             Sweep(DualGraph(*outcome.dual, static_cast<std::int64_t>(outcome.bridges.size())));
             const int d = outcome.bridges.empty() ? (constants ? constants->D : 0) : 1;
-            (void)NetworkLinks(outcome, d, 20, 5, 0.1L, outcome.network.links.size() <= 24);
+            (void)NetworkLinks(outcome, d, 20, 5, 0.1L);
         }
     } catch (const NetworkError&) {
     } catch (const WorkLimitExceeded&) {

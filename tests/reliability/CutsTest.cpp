@@ -105,14 +105,20 @@ TEST(Cuts, TheMinimumCutsOfANetworksOwnLinks) {
     }
     const NetworkDual house = NetworkToDual("1 2\n2 3\n3 4\n4 1\n3 5\n4 5\n");
     const std::vector<long double> p(6, 0.1L);
-    const LinkFindings dual = NetworkLinks(house, 2, 0, 6, 0.1L);
+    // The typed table's shares, one sweep of the dual a link made perfect, equal the diagram's.
+    const LinkFindings dual = DualLinks(*house.dual, 2, 0, 6, 0.1L);
+    ASSERT_TRUE(dual.exactShares);
     const SweepGraph links = LinksGraph(house.network);
     const LinkDiagram diagram = BuildLinkDiagram(links, PlanSweep(links), {}, 1 << 20);
     const LinkFindings own = OwnLinkFindings(house.network, 2, 0, 6, p, false, &diagram);
+    const LinkFindings planar = NetworkLinks(house, 2, 0, 6, 0.1L, &diagram);
     ASSERT_TRUE(own.exactShares);
+    ASSERT_TRUE(planar.exactShares);
     ASSERT_EQ(own.ranked.size(), dual.ranked.size());
+    ASSERT_EQ(own.ranked.size(), planar.ranked.size());
     for (std::size_t k = 0; k < own.ranked.size(); ++k) {
-        EXPECT_EQ(own.ranked[k].link.line, dual.ranked[k].link.line);
+        EXPECT_EQ(own.ranked[k].link.line, planar.ranked[k].link.line);
+        EXPECT_NEAR(own.ranked[k].share, planar.ranked[k].share, 1e-12);
         EXPECT_NEAR(own.ranked[k].share, dual.ranked[k].share, 1e-12);
     }
 }
@@ -120,7 +126,9 @@ TEST(Cuts, TheMinimumCutsOfANetworksOwnLinks) {
 // The house: the three links of the bottom corners in two cuts each, before the apex's two.
 TEST(Cuts, TheHousesLinksRanked) {
     const NetworkDual house = NetworkToDual("1 2\n2 3\n3 4\n4 1\n3 5\n4 5\n");
-    const LinkFindings found = NetworkLinks(house, 2, 2, 6, 0.1L);
+    const SweepGraph links = LinksGraph(house.network);
+    const LinkDiagram diagram = BuildLinkDiagram(links, PlanSweep(links), {}, 1 << 20);
+    const LinkFindings found = NetworkLinks(house, 2, 2, 6, 0.1L, &diagram);
     ASSERT_EQ(found.cuts.size(), 2u);
     ASSERT_EQ(found.ranked.size(), 6u);
     EXPECT_TRUE(found.exactShares);
