@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
 
 #include "Drawing.h"
 #include "ElementCuts.h"
@@ -12,6 +11,7 @@
 #include "LinkPlan.h"
 #include "LinkReduction.h"
 #include "LinkSampler.h"
+#include "NetworkLinksModel.h"
 
 NodeFailureModel::NodeFailureModel(const ModelContext& context)
     : FailureModel(context), graph_(LinksGraph(context.subject.network->network)) {}
@@ -39,30 +39,25 @@ std::vector<long double> NodeFailureModel::ElementP(long double p) const {
 
 NamedLink NodeFailureModel::Element(std::size_t e) const {
     const Network& network = subject().network->network;
-    if (e >= network.links.size()) {
-        NamedLink node;
-        node.u = std::string(network.names[e - network.links.size()]);
-        node.node = true;
-        return node;
-    }
-    const Link& link = network.links[e];
-    return NamedLink{std::string(network.names[link.u]), std::string(network.names[link.v]),
-                     link.line, network.edgeNumbers};
+    if (e < network.links.size()) return NameLink(network, e);
+    NamedLink node;
+    node.u = std::string(network.names[e - network.links.size()]);
+    node.node = true;
+    return node;
 }
 
 const LinkDiagram& NodeFailureModel::Diagram(std::size_t budget, double seconds) {
     if (diagram_) return *diagram_;
-    // Refused once in a budget, refused again in it or a smaller one.
-    if (diagramBudget_ && budget <= *diagramBudget_)
-        throw SweepTooLarge(Width(), "the sweep of links and nodes did not fit before");
+    // Refused once in a budget, refused again in it or a smaller one, for the same reason.
+    if (refused_ && budget <= refusedBudget_) throw *refused_;
     if (!plan_) plan_ = PlanLinks(graph_);
     try {
         diagram_ = BuildElementDiagram(graph_, *plan_, Fails(), subject().terminals, budget,
                                        context_.Controls(seconds));
     } catch (const SweepStopped&) {
         throw AnalysisStopped();
-    } catch (const SweepTooLarge&) {
-        diagramBudget_ = budget;
+    } catch (const SweepTooLarge& error) {
+        refused_ = error, refusedBudget_ = budget;
         throw;
     }
     return *diagram_;

@@ -60,5 +60,7 @@ class NodeFailureModel : public FailureModel {
     SweepGraph graph_;
     std::optional<SweepPlan> plan_;
     std::optional<LinkDiagram> diagram_;
-    std::optional<std::size_t> diagramBudget_;  // the budget a diagram was refused in
+    // Why the diagram was refused, and in what budget.
+    std::optional<SweepTooLarge> refused_;
+    std::size_t refusedBudget_ = 0;
 };
