@@ -11,6 +11,7 @@
 #include "LinkPlan.h"
 #include "LinkReduction.h"
 #include "LinkSampler.h"
+#include "MixedCuts.h"
 #include "NetworkLinksModel.h"
 
 NodeFailureModel::NodeFailureModel(const ModelContext& context)
@@ -67,10 +68,46 @@ const LinkDiagram& NodeFailureModel::Diagram() {
     return Diagram(policy().sweepBudget, policy().sweepSeconds);
 }
 
+const std::optional<NodeFailureModel::MinimumSets>& NodeFailureModel::Sets() {
+    if (setsFound_) return sets_;
+    setsFound_ = true;
+    std::vector<long double> none(graph_.edges.size() + subject().nodeP.size(), 0);
+    // Lost with nothing failed (in pieces): D = 0, the empty set.
+    if (const auto low = LowOrderFromSinglePoints(graph_, Fails(), subject().terminals, none);
+        low && low->D == 0)
+        return sets_ = MinimumSets{0, {{}}};
+    if (const auto points = SinglePointsOfFailure(graph_, Fails(), subject().terminals);
+        points && !points->empty()) {
+        sets_ = MinimumSets{1, {}};
+        for (const int e : *points) sets_->sets.push_back({e});
+        return sets_;
+    }
+    MinimumSets found;
+    const auto D = VisitMixedCuts(graph_, Fails(), subject().terminals, Fewest(),
+                                  MaxListedTerminalCuts, [&](const std::vector<int>& cut) {
+                                      found.sets.push_back(cut);
+                                      return !context_.Stopped();
+                                  });
+    if (context_.Stopped()) throw AnalysisStopped();
+    if (D) found.D = *D, sets_ = std::move(found);
+    return sets_;
+}
+
 std::optional<LowOrder> NodeFailureModel::Low(long double p) {
     const std::vector<long double> elements = ElementP(p);
     if (diagram_) return DiagramLowOrder(*diagram_, Fewest(), elements);
-    return LowOrderFromSinglePoints(graph_, Fails(), subject().terminals, elements);
+    const auto& sets = Sets();
+    if (!sets) return std::nullopt;
+    LowOrder low;
+    low.D = sets->D, low.next = false;
+    for (const auto& set : sets->sets) {
+        long double product = 1, sum = 0;
+        for (const int e : set)
+            product *= elements[static_cast<std::size_t>(e)],
+                sum += elements[static_cast<std::size_t>(e)];
+        low.C += 1, low.W += product, low.V += product * sum;
+    }
+    return low;
 }
 
 void NodeFailureModel::Cuts(Findings& found) {
@@ -155,16 +192,17 @@ SampledU NodeFailureModel::Sample(long double p, const SampleOptions& options) {
 
 std::optional<LinkFindings> NodeFailureModel::Links(const Findings& found, const Request& request) {
     LinkFindings findings;
-    // The single points of failure name D = 1's cuts without a large network's diagram.
+    // The minimum sets beyond the diagram (single points, or flows) name a large network's
+    // cuts without it.
     const LinkDiagram* diagram = diagram_ ? &*diagram_ : nullptr;
-    if (!diagram && (found.D != 1 || JudgingWork() <= JudgingSweepWork)) try {
+    if (!diagram && JudgingWork() <= JudgingSweepWork) try {
             diagram = &Diagram();
         } catch (const SweepTooLarge& error) {
             findings.note = error.what();
         } catch (const SweepOutOfTime& error) {
             findings.note = error.what();
         }
-    if (!diagram) return SinglePointFindings(found, request, findings.note);
+    if (!diagram) return SetFindings(request, findings.note);
     // Every minimum cut is visited to count each element's; the first ones are named.
     std::vector<long long> inCuts(diagram->links, 0);
     DiagramCuts(*diagram, found.D, [&](const std::vector<int>& cut) {
@@ -201,26 +239,34 @@ std::optional<LinkFindings> NodeFailureModel::Links(const Findings& found, const
     return findings;
 }
 
-LinkFindings NodeFailureModel::SinglePointFindings(const Findings& found, const Request& request,
-                                                   const std::string& why) {
+LinkFindings NodeFailureModel::SetFindings(const Request& request, const std::string& why) {
     LinkFindings findings;
-    const auto points =
-        found.D == 1 ? SinglePointsOfFailure(graph_, Fails(), subject().terminals) : std::nullopt;
-    if (!points) {
+    const auto& sets = Sets();
+    if (!sets) {
         findings.note = "no cuts named: " + why;
         return findings;
     }
-    // Each point a cut of its own; ranked by its share of their p's sum (first order).
+    // Each element ranked by its share of the sets' products (first order).
     const std::vector<long double> p = ElementP(request.ps.front());
+    std::vector<long double> weight(p.size(), 0);
+    std::vector<long long> inSets(p.size(), 0);
     long double sum = 0;
-    for (const int e : *points) sum += p[static_cast<std::size_t>(e)];
-    for (const int e : *points) {
-        const auto element = static_cast<std::size_t>(e);
-        if (static_cast<int>(findings.cuts.size()) < request.cuts)
-            findings.cuts.push_back({Element(element)});
-        findings.ranked.push_back(
-            {Element(element), 1, sum > 0 ? static_cast<double>(p[element] / sum) : 0.0});
+    for (const auto& set : sets->sets) {
+        long double product = 1;
+        for (const int e : set) product *= p[static_cast<std::size_t>(e)];
+        sum += product;
+        for (const int e : set)
+            weight[static_cast<std::size_t>(e)] += product, ++inSets[static_cast<std::size_t>(e)];
+        if (static_cast<int>(findings.cuts.size()) < request.cuts) {
+            std::vector<NamedLink> named;
+            for (const int e : set) named.push_back(Element(static_cast<std::size_t>(e)));
+            findings.cuts.push_back(std::move(named));
+        }
     }
+    for (std::size_t e = 0; e < p.size(); ++e)
+        if (inSets[e] > 0)
+            findings.ranked.push_back(
+                {Element(e), inSets[e], sum > 0 ? static_cast<double>(weight[e] / sum) : 0.0});
     std::stable_sort(findings.ranked.begin(), findings.ranked.end(),
                      [](const RankedLink& a, const RankedLink& b) { return a.share > b.share; });
     if (findings.ranked.size() > static_cast<std::size_t>(request.links))

@@ -49,17 +49,24 @@ class NodeFailureModel : public FailureModel {
   private:
     const LinkDiagram& Diagram(std::size_t budget, double seconds);
     std::vector<char> Fails() const;
-    // D, C and the sums at `p`: from the diagram where it was built, else from the single points
-    // of failure (ElementCuts.h).
+    // Beyond the diagram: the minimum sets, the single points of failure (ElementCuts.h) where
+    // there are some, else by flows (MixedCuts.h); nothing where those give way. Found once.
+    struct MinimumSets {
+        int D = 0;
+        std::vector<std::vector<int>> sets;
+    };
+    const std::optional<MinimumSets>& Sets();
+    // D, C and the sums at `p`: from the diagram where it was built, else from Sets().
     std::optional<LowOrder> Low(long double p);
-    // The cuts and ranked elements from the single points, beyond the diagram (`why`).
-    LinkFindings SinglePointFindings(const Findings& found, const Request& request,
-                                     const std::string& why);
+    // The cuts and ranked elements from Sets(), beyond the diagram (`why`).
+    LinkFindings SetFindings(const Request& request, const std::string& why);
     int Fewest() const;
 
     SweepGraph graph_;
     std::optional<SweepPlan> plan_;
     std::optional<LinkDiagram> diagram_;
+    std::optional<MinimumSets> sets_;
+    bool setsFound_ = false;
     // Why the diagram was refused, and in what budget.
     std::optional<SweepTooLarge> refused_;
     std::size_t refusedBudget_ = 0;

@@ -14,6 +14,7 @@
 #include "LinkPlan.h"
 #include "LinkReduction.h"
 #include "LinkSampler.h"
+#include "MixedCuts.h"
 #include "Network.h"
 
 namespace {
@@ -87,6 +88,23 @@ TEST(ElementDiagram, EqualsTheEnumeration) {
                               expected.D == 1 ? expected.cuts : std::vector<std::vector<int>>{})
                         << what.str();
                 }
+                // By flows, where no terminal may fail: D and every minimum set.
+                std::vector<std::vector<int>> flowed;
+                const auto D = VisitMixedCuts(links, fails, terminals,
+                                              std::max(1, FewestLinksOfATerminal(links, terminals)),
+                                              1'000'000, [&](const std::vector<int>& cut) {
+                                                  flowed.push_back(cut);
+                                                  return true;
+                                              });
+                bool terminalMayFail = false;
+                for (std::size_t v = 0; v < terminals.size(); ++v)
+                    terminalMayFail = terminalMayFail || (terminals[v] && fails[v]);
+                EXPECT_EQ(D.has_value(), !terminalMayFail) << what.str();
+                if (D) {
+                    std::sort(flowed.begin(), flowed.end());
+                    EXPECT_EQ(*D, expected.D) << what.str();
+                    EXPECT_EQ(flowed, expected.cuts) << what.str();
+                }
                 const auto fallback = LowOrderFromSinglePoints(links, fails, terminals, p);
                 EXPECT_EQ(fallback.has_value(), expected.D <= 1) << what.str();
                 if (fallback) {
@@ -141,6 +159,17 @@ TEST(ElementDiagram, ExamplesOfItsHeaders) {
         EXPECT_EQ(low.D, c.D) << c.text;
         EXPECT_EQ(low.C, c.C) << c.text;
         EXPECT_EQ(*SinglePointsOfFailure(links, {}, terminals), c.points) << c.text;
+    }
+    // By flows: the triangle's six sets, the 4-cycle's sixteen.
+    for (const auto& [text, count] :
+         {std::pair{"a b\nb c\nc a\n", 6}, {"a b\nb c\nc d\nd a\n", 16}}) {
+        std::size_t sets = 0;
+        const SweepGraph ring = LinksGraph(ReadNetwork(text));
+        EXPECT_EQ(VisitMixedCuts(ring, {}, {}, 2, 100,
+                                 [&](const std::vector<int>&) { return ++sets > 0; }),
+                  2)
+            << text;
+        EXPECT_EQ(sets, static_cast<std::size_t>(count)) << text;
     }
     // a-b: the link fails with both nodes up (0.081), or both nodes fail (0.01).
     const SweepGraph ab = LinksGraph(ReadNetwork("a b\n"));
