@@ -94,8 +94,7 @@ TEST(FrontierSweep, ConnectedSpanningSubgraphsOfGrids) {
         EXPECT_EQ(DualConnectedCount(dual, PlanSweep(dual)), connected) << n;
         if (n <= 5) {
             const SweepGraph links = LinksGraph(outcome.network);
-            EXPECT_EQ(LinkConnectedCount(links, PlanSweep(links), ToolSweepBudget), connected)
-                << n;
+            EXPECT_EQ(LinkConnectedCount(links, PlanSweep(links), ToolSweepBudget), connected) << n;
         }
     }
     const SweepGraph triangle = SweepOf(NetworkToDual("a b\nb c\nc a\n"));

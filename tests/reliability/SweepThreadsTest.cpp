@@ -84,9 +84,7 @@ TEST(SweepThreads, SameFiguresWhateverTheThreads) {
              return Bits(SweepUnreliability(grid, plan, ps, ToolSweepBudget, c));
          }},
         {"the dual's polynomial", OfOneTable::Digits,
-         [&](const SweepControls& c) {
-             return SweepPolynomial(grid, plan, ToolSweepBudget, c);
-         }},
+         [&](const SweepControls& c) { return SweepPolynomial(grid, plan, ToolSweepBudget, c); }},
         {"the dual's connected count", OfOneTable::Digits,
          [&](const SweepControls& c) {
              return std::vector<std::string>{DualConnectedCount(grid, plan, ToolSweepBudget, c)};
@@ -97,8 +95,7 @@ TEST(SweepThreads, SameFiguresWhateverTheThreads) {
              for (std::size_t e = 0; e < links.edges.size(); ++e)
                  failures[0].push_back(0.01L * static_cast<long double>(e % 7 + 1)),
                      failures[1].push_back(1e-5L);
-             return Bits(
-                 LinkUnreliability(reduction, reducedPlan, failures, ToolSweepBudget, c));
+             return Bits(LinkUnreliability(reduction, reducedPlan, failures, ToolSweepBudget, c));
          }},
         {"own links' polynomial", OfOneTable::Digits,
          [&](const SweepControls& c) {
