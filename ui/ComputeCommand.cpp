@@ -55,10 +55,20 @@ Counted TableConstants(TStringGrid& grid, int n) {
     return {CycleConstant(n), notADual, std::move(table)};
 }
 
-// Orders beyond the tables: the cells kept by their non-zero values, counted at any order.
+// Orders beyond the tables: the cells kept by their non-zero values, counted at any order; read a
+// run of equal cells at a time, so that a dual's rows of zeros cost their runs.
 Counted LargeConstants(TStringGrid& grid, int n) {
     DualTable table(n);
-    ReadCells(grid, n, [&](int i, int j, std::int32_t value) { table.Add(i, j, value); });
+    int row = 1, col = 1;  // as ReadCells: the cell after the last that was read
+    try {
+        ReadMatrixRuns(*grid.gridModel(), n, [&](int i, int from, int to, std::int32_t value) {
+            for (int j = from; j <= (value != 0 ? to : from); ++j) table.Add(i, j, value);
+            row = to < n ? i : i + 1, col = to < n ? to + 1 : 1;
+        });
+    } catch (const EConvertError&) {
+        grid.SetCurrentCell(col, row);
+        throw;
+    }
     try {
         auto constants = CycleConstant(table, MaxCycleSteps);
         auto notADual = FirstNonDualCell(table);

@@ -26,3 +26,15 @@ void ReadMatrixCells(const StringGridModel& model, int n, Sink&& sink) {
         });
     }
 }
+
+// The same a run of equal cells at a time: sink(i, first, last, value) for columns first..last
+// of row i. A text that is no integer throws at the run's first cell, as cell by cell.
+template <class Sink>
+void ReadMatrixRuns(const StringGridModel& model, int n, Sink&& sink) {
+    static const QString empty;
+    for (int i = 1; i <= n; ++i)
+        model.Texts().VisitRuns(i, 1, n, [&](int from, int to, const CellStore::Cell& cell) {
+            sink(i, from, to,
+                 cell.isNumber ? cell.number : CellInteger(cell.empty ? empty : *cell.text));
+        });
+}

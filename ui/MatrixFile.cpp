@@ -107,21 +107,25 @@ std::shared_ptr<const NetworkDual> OpenMatrixCommand(const QString& path, QLineE
         rows = MatrixRowsOf(bytes, path);
     }
     const int n = dual ? dual->Order() : static_cast<int>(rows.size());
-    std::vector<std::string> dualRow;
-    const StringGridModel::RowSource rowAt = [&](std::size_t r) -> const std::vector<std::string>& {
-        if (!dual) return rows[r];
-        dualRow.assign(static_cast<std::size_t>(n), std::string(1, '0'));
+    // A dual's row is zeros but for its few counts: runs of numbers, never a text a cell.
+    CellStore::Entries entries;
+    const StringGridModel::EntriesSource dualRow = [&](std::size_t r) -> const CellStore::Entries& {
+        entries.clear();
         const int i = static_cast<int>(r) + 1;
         for (std::size_t cell = dual->RowBegin(i); cell < dual->RowEnd(i); ++cell)
-            dualRow[static_cast<std::size_t>(dual->Col(cell) - 1)] =
-                std::to_string(dual->Value(cell));
-        return dualRow;
+            entries.emplace_back(static_cast<std::size_t>(dual->Col(cell) - 1), dual->Value(cell));
+        return entries;
     };
     WindowState before = CaptureWindow(orderField, probabilityField, grid, computeButton, n);
     orderField.setText(QString::number(n));
     if (network && !network->network.linkP.empty()) probabilityField.setText(OwnProbabilityText());
     MatrixSizeCommand(orderField, probabilityField, grid, computeButton);
-    grid.gridModel()->SetBlock(1, 1, static_cast<std::size_t>(n), rowAt);
+    const auto size = static_cast<std::size_t>(n);
+    if (dual)
+        grid.gridModel()->SetNumberBlock(1, 1, size, size, 0, dualRow);
+    else
+        grid.gridModel()->SetBlock(
+            1, 1, size, [&](std::size_t r) -> const std::vector<std::string>& { return rows[r]; });
     grid.History().push(
         new OpenStep(orderField, probabilityField, grid, computeButton, std::move(before), n));
     return network;

@@ -277,13 +277,28 @@ class ComputeCommandTest : public QObject {
         QCOMPARE(form_->Edit3->text(), Local("0,149"));
     }
 
-    void anEmptyCellAboveTheTablesIsNamedAndChangesNothing() {
+    // Above the tables the cells are read a run of equal cells at a time: the cell named is still
+    // the first that is no integer, an empty one or the first of a run of texts.
+    void aCellThatIsNoIntegerAboveTheTablesIsNamedAndChangesNothing_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("an empty cell") << ""
+                                       << "'' is not a valid integer value.";
+        QTest::newRow("a run of x") << "x"
+                                    << "'x' is not a valid integer value.";
+    }
+    void aCellThatIsNoIntegerAboveTheTablesIsNamedAndChangesNothing() {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
         ErrorBoxWatcher watcher;
-        OrderWithCells(120, [](int i, int j) { return i == 77 && j == 3 ? "" : "0"; });
+        const std::string bad = text.toStdString();
+        OrderWithCells(
+            120, [&](int i, int j) { return i == 77 && j >= 3 && j <= 9 ? bad.c_str() : "0"; });
         Click(form_->BitBtn2);
         QCOMPARE(watcher.seen.size(), std::size_t{1});
-        QCOMPARE(watcher.seen[0].text, QString("'' is not a valid integer value."));
+        QCOMPARE(watcher.seen[0].text, message);
         QVERIFY(form_->Edit5->text().isEmpty());
+        QCOMPARE(QPoint(form_->SG1->Col(), form_->SG1->Row()), QPoint(3, 77));
     }
 
     // A complete graph of 700 faces: its count would take seconds, and stops at the limit.

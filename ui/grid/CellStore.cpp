@@ -170,6 +170,34 @@ void CellStore::SetRow(int row, int col, const std::vector<std::string>& texts, 
     if (line != rows_.end() && line->second.empty()) rows_.erase(line);
 }
 
+void CellStore::SetNumberRow(int row, int col, std::size_t count, std::int32_t fill,
+                             const Entries& values) {
+    if (count == 0) return;
+    auto line = rows_.find(row);
+    if (line != rows_.end()) Cut(line->second, col, col + static_cast<int>(count), *this);
+    std::vector<Run> runs;
+    auto add = [&](std::size_t from, std::size_t to, std::int32_t number) {
+        if (from >= to) return;
+        const int begin = col + static_cast<int>(from), length = static_cast<int>(to - from);
+        if (!runs.empty() && runs.back().End() == begin && runs.back().text < 0 &&
+            runs.back().number == number) {
+            runs.back().length += length;
+            return;
+        }
+        runs.push_back({begin, length, number, -1});
+    };
+    std::size_t at = 0;
+    for (const auto& [offset, number] : values) {
+        if (offset >= count) break;
+        add(at, offset, fill);
+        add(offset, offset + 1, number);
+        at = offset + 1;
+    }
+    add(at, count, fill);
+    Insert(row, std::move(runs));
+    if (line != rows_.end() && line->second.empty()) rows_.erase(line);
+}
+
 void CellStore::Erase(int left, int top, int right, int bottom) {
     for (auto line = rows_.lower_bound(top); line != rows_.end() && line->first <= bottom;) {
         Cut(line->second, left, right + 1, *this);

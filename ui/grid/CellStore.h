@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -32,6 +33,13 @@ class CellStore {
     void Set(int col, int row, const QString& text);
     // Texts (UTF-8) into one row from `col` on.
     void SetRow(int row, int col, const std::vector<std::string>& texts, std::size_t count);
+    // Numbers into one row from `col` on, `count` cells: `fill` but where `values` (by offset,
+    // ascending) say otherwise. A dual's row of zeros with a few counts costs its runs, not a
+    // text a cell.
+    //   SetNumberRow(1, 1, 5, 0, {{1, 3}}) -> row 1: "0", "3", "0", "0", "0" in three runs
+    using Entries = std::vector<std::pair<std::size_t, std::int32_t>>;
+    void SetNumberRow(int row, int col, std::size_t count, std::int32_t fill,
+                      const Entries& values);
     void Erase(int left, int top, int right, int bottom);
 
     // The cells of a rectangle as a store of their own, and such a store written back over that
@@ -42,6 +50,9 @@ class CellStore {
     // Visits columns from..to of a row in order, gaps included (as empty cells).
     template <class Visit>
     void VisitRow(int row, int from, int to, Visit&& visit) const;
+    // The same a run of equal cells at a time: visit(first, last, cell), gaps as empty cells.
+    template <class Visit>
+    void VisitRuns(int row, int from, int to, Visit&& visit) const;
 
     std::size_t Cells() const;  // cells with a text
     std::size_t Runs() const;
@@ -90,5 +101,27 @@ void CellStore::VisitRow(int row, int from, int to, Visit&& visit) const {
     for (int col = from; col <= to; ++col) {
         while (run != runs.end() && run->End() <= col) ++run;
         visit(col, run != runs.end() && run->begin <= col ? CellOf(*run) : none);
+    }
+}
+
+template <class Visit>
+void CellStore::VisitRuns(int row, int from, int to, Visit&& visit) const {
+    const auto line = rows_.find(row);
+    const Cell none;
+    if (from > to) return;
+    if (line == rows_.end()) return visit(from, to, none);
+    const Row& runs = line->second;
+    auto run = std::upper_bound(runs.begin(), runs.end(), from,
+                                [](int c, const Run& r) { return c < r.End(); });
+    for (int col = from; col <= to;) {
+        if (run == runs.end() || run->begin > to) return visit(col, to, none);
+        if (run->begin > col) {
+            visit(col, run->begin - 1, none);
+            col = run->begin;
+        }
+        const int last = std::min(run->End() - 1, to);
+        visit(col, last, CellOf(*run));
+        col = last + 1;
+        ++run;
     }
 }

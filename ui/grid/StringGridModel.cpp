@@ -58,6 +58,22 @@ StringGridModel::LeftOut StringGridModel::SetBlock(int col, int row, std::size_t
     return out;
 }
 
+StringGridModel::LeftOut StringGridModel::SetNumberBlock(int col, int row, std::size_t rows,
+                                                         std::size_t cols, std::int32_t fill,
+                                                         const EntriesSource& entriesAt) {
+    LeftOut out;
+    if (col < 0 || row < 0) return out;
+    const int rowsFit = std::max(0, rowCount_ - row), colsFit = std::max(0, colCount_ - col);
+    const int written = std::min(static_cast<int>(cols), colsFit);
+    for (std::size_t r = 0; r < rows && static_cast<int>(r) < rowsFit; ++r)
+        store_.SetNumberRow(row + static_cast<int>(r), col, static_cast<std::size_t>(written), fill,
+                            entriesAt(r));
+    out.rows = std::max(0, static_cast<int>(rows) - rowsFit);
+    out.cols = std::max(0, static_cast<int>(cols) - colsFit);
+    ChangedRect(col, row, col + written - 1, row + std::min(static_cast<int>(rows), rowsFit) - 1);
+    return out;
+}
+
 void StringGridModel::ChangedRect(int left, int top, int right, int bottom) {
     // Only what the grid shows: the data cells of the rectangle, and the header cells in it when
     // it reaches among them (a grid without a fixed row or column has none).

@@ -36,6 +36,11 @@ class StringGridModel : public QAbstractTableModel {
     // texts): rowAt(r) gives the cells of row r, 0 <= r < rows, valid until the next call.
     using RowSource = std::function<const std::vector<std::string>&(std::size_t row)>;
     LeftOut SetBlock(int col, int row, std::size_t rows, const RowSource& rowAt);
+    // The same for a block of numbers, `cols` wide: row r holds `fill` but where entriesAt(r)
+    // says otherwise (CellStore::SetNumberRow), as a network's dual fills the grid.
+    using EntriesSource = std::function<const CellStore::Entries&(std::size_t row)>;
+    LeftOut SetNumberBlock(int col, int row, std::size_t rows, std::size_t cols, std::int32_t fill,
+                           const EntriesSource& entriesAt);
 
     // The written texts of a rectangle (grid coordinates, both corners included), to be put back
     // later: what an undo step keeps. Cells outside the grid's size are kept too.

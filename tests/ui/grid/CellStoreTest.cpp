@@ -34,8 +34,14 @@ class CellStoreTest : public QObject {
         QCOMPARE(store.At(2, 3).isNumber, number);
     }
 
-    // A network's dual as an open writes it: a few runs a row, not a cell each.
+    // A network's dual as an open writes it: a few runs a row, not a cell each; as numbers, the
+    // same runs without a text a cell.
     void aDualsRowsAreAFewRuns() {
+        CellStore numbers;
+        numbers.SetNumberRow(1, 1, 5, 0, {{1, 3}});
+        QCOMPARE(numbers.Runs(), std::size_t{3});
+        QCOMPARE(numbers.Text(2, 1), QString("3"));
+        QCOMPARE(numbers.Text(5, 1), QString("0"));
         CellStore store;
         const int n = 1000;
         for (int i = 1; i <= n; ++i) {
@@ -68,7 +74,19 @@ class CellStoreTest : public QObject {
                     expected.erase({col, row});
                 else
                     expected[{col, row}] = text;
-            } else if (kind < 8) {
+            } else if (kind == 7) {
+                // Numbers as a dual's row: a fill but for a few entries.
+                const std::size_t count = static_cast<std::size_t>(pick(8));
+                const std::int32_t fill = pick(2);
+                CellStore::Entries entries;
+                for (std::size_t k = 0; k < count; ++k)
+                    if (pick(3) == 0) entries.emplace_back(k, pick(3));
+                store.SetNumberRow(row, col, count, fill, entries);
+                for (std::size_t k = 0; k < count; ++k)
+                    expected[{col + static_cast<int>(k), row}] = QString::number(fill);
+                for (const auto& [offset, number] : entries)
+                    expected[{col + static_cast<int>(offset), row}] = QString::number(number);
+            } else if (kind == 6) {
                 std::vector<std::string> cells;
                 for (int k = pick(8); k > 0; --k)
                     cells.push_back(texts[pick(static_cast<int>(texts.size()))].toStdString());
@@ -104,6 +122,21 @@ class CellStoreTest : public QObject {
                         cells += !want.isEmpty();
                     }
                 QCOMPARE(store.Cells(), cells);
+                // Run by run, the same texts, every column once.
+                for (int r = 0; r < 9; ++r) {
+                    int next = 0;
+                    store.VisitRuns(
+                        r, 0, 19, [&](int first, int last, const CellStore::Cell& cell) {
+                            QCOMPARE(first, next);
+                            QVERIFY(last >= first);
+                            const QString text = cell.empty      ? QString()
+                                                 : cell.isNumber ? QString::number(cell.number)
+                                                                 : *cell.text;
+                            for (int c = first; c <= last; ++c) QCOMPARE(store.Text(c, r), text);
+                            next = last + 1;
+                        });
+                    QCOMPARE(next, 20);
+                }
             }
         }
     }
