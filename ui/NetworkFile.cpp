@@ -2,18 +2,12 @@
 
 #include <QFileInfo>
 #include <QStringList>
-#include <algorithm>
-#include <optional>
-#include <vector>
 
 #include "FileFault.h"
 #include "FileFormats.h"
 #include "Limits.h"
-#include "LinkLine.h"
 #include "NetworkDual.h"
-#include "NetworkFormat.h"
 #include "NetworkText.h"
-#include "NumberText.h"
 
 namespace {
 
