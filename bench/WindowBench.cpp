@@ -316,6 +316,31 @@ void BM_ComputeKdl(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputeKdl)->Unit(benchmark::kMillisecond)->Iterations(50);
 
+// A network with crossings and no bridge (a 30 x 30 grid with both diagonals in every square):
+// "Вычислить" finds its own links' D and C on the window's thread.
+void BM_ComputeCrossedGrid30(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("crossed.edges");
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    const int side = 30;
+    auto link = [&](int a, int b) { file.write(QStringLiteral("%1 %2\n").arg(a).arg(b).toUtf8()); };
+    for (int r = 0; r < side; ++r)
+        for (int c = 0; c < side; ++c) {
+            const int v = r * side + c;
+            if (c + 1 < side) link(v, v + 1);
+            if (r + 1 < side) link(v, v + side);
+            if (c + 1 < side && r + 1 < side) link(v, v + side + 1), link(v + 1, v + side);
+        }
+    file.close();
+    auto form = OpenWindow();
+    form->Edit4->setText("0.01");
+    form->OpenMatrixFile(path);
+    for (auto _ : state) form->BitBtn2Click();
+    if (form->Edit2->text() != "3") state.SkipWithError("unexpected result");
+}
+BENCHMARK(BM_ComputeCrossedGrid30)->Unit(benchmark::kMillisecond);
+
 // Typing in that grid costs what it costs in a 100 x 100 one (BM_TypeDigitInPlace).
 void BM_TypeDigitInPlaceOrder5777(benchmark::State& state) {
     QTemporaryDir dir;

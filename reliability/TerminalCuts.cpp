@@ -194,6 +194,13 @@ std::optional<int> VisitTerminalCuts(const SweepGraph& links, const std::vector<
     for (std::size_t v = 0; v < terminals.size(); ++v)
         if (terminals[v]) marked.push_back(static_cast<int>(v));
     if (marked.size() < 2) return std::nullopt;
+    // Any terminal serves as the first end: every set that parts them parts it from another.
+    // The one on most links meets D with the fewest others, and so lists the fewest flows' sets.
+    std::vector<int> degree(static_cast<std::size_t>(links.vertices), 0);
+    for (const auto& edge : links.edges) ++degree[edge.a], ++degree[edge.b];
+    std::stable_sort(marked.begin(), marked.end(), [&](int a, int b) {
+        return degree[static_cast<std::size_t>(a)] > degree[static_cast<std::size_t>(b)];
+    });
     Flows flows(links);
     const int s = marked.front();
     int fewest = static_cast<int>(links.edges.size()) + 1;

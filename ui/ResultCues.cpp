@@ -14,6 +14,7 @@
 #include "OwnLinks.h"
 #include "OwnProbability.h"
 #include "StringGrid.h"
+#include "TerminalCuts.h"
 #include "UCue.h"
 
 ResultCues::ResultCues(QLineEdit& order, QLineEdit& probability, TStringGrid& grid,
@@ -104,9 +105,14 @@ std::optional<NetworkAnswer> ResultCues::NetworkCutsOf(const DualTable& table) c
         OwnLinks links(network_->network);
         SweepControls controls;
         controls.seconds = WindowSweepSeconds;
-        // Bridges give D = 1 and C in one pass; the next term is the background job's.
-        const std::optional<LowOrder> bridges = BridgesAlone(links.Graph(), linkP);
-        const LowOrder& low = bridges ? *bridges : links.Low(linkP, WindowSweepBudget, controls);
+        // Bridges give D = 1 and C in one pass; else flows list the fewest links' sets, each
+        // once, in milliseconds where the sweep may take the window's second. The next term is
+        // the background job's.
+        std::optional<LowOrder> found = BridgesAlone(links.Graph(), linkP);
+        if (!found)
+            found = LowOrderFromCuts(links.Graph(),
+                                     std::vector<char>(network_->network.names.size(), 1), linkP);
+        const LowOrder& low = found ? *found : links.Low(linkP, WindowSweepBudget, controls);
         NetworkAnswer answer{{low.C, low.D}, {}, 0};
         if (ownP) {
             answer.P = static_cast<double>(low.W);
