@@ -1,6 +1,7 @@
 #include "ElementDiagram.h"
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 #include <stdexcept>
 
@@ -242,8 +243,14 @@ struct Level {
         return static_cast<double>(keys.capacity()) * sizeof(Key2) +
                static_cast<double>(slots.size()) * sizeof(std::uint32_t);
     }
+    // Empty again. Slots grown for a wide level shrink back, so a narrow level after it is not
+    // charged for clearing them all.
     void Clear() {
-        std::fill(slots.begin(), slots.end(), 0u);
+        const std::size_t want = std::max<std::size_t>(1024, std::bit_ceil(4 * keys.size()));
+        if (slots.size() > 2 * want)
+            slots.assign(want, 0);
+        else
+            std::fill(slots.begin(), slots.end(), 0u);
         keys.clear();
     }
 
