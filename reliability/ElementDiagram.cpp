@@ -327,7 +327,8 @@ LinkDiagram BuildElementDiagram(const SweepGraph& links, const SweepPlan& plan,
         bytes += static_cast<double>(nodes.size()) *
                  (sizeof(LinkDiagram::Node) + 2 * sizeof(long double));
         if (bytes + level->Bytes() + next->Bytes() > static_cast<double>(budget))
-            throw SweepTooLarge(diagram.width, bytes + level->Bytes() + next->Bytes(), budget);
+            throw SweepTooLarge::Passed(diagram.width, bytes + level->Bytes() + next->Bytes(),
+                                        budget, op, ops.size());
         std::swap(level, next);
         next->Clear();
         if (level->keys.empty()) break;

@@ -84,7 +84,8 @@ LinkDiagram BuildLinkDiagram(const SweepGraph& links, const SweepPlan& plan,
         bytes += static_cast<double>(level.size()) *
                  (sizeof(LinkDiagram::Node) + 2 * sizeof(long double));
         if (bytes + table->Bytes() + next->Bytes() > static_cast<double>(budget))
-            throw SweepTooLarge(diagram.width, bytes + table->Bytes() + next->Bytes(), budget);
+            throw SweepTooLarge::Passed(diagram.width, bytes + table->Bytes() + next->Bytes(),
+                                        budget, step, steps);
         std::swap(table, next);
     }
     // Every state has met Apart or Joined by the last link.

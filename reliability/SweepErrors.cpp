@@ -16,6 +16,17 @@ constexpr double MaxShownBytes = 1e6 * 1024.0 * 1024.0 * 1024.0;
 
 }  // namespace
 
+SweepTooLarge SweepTooLarge::Passed(int width, double bytes, std::size_t budget, std::size_t step,
+                                    std::size_t steps) {
+    SweepTooLarge passed(width, "the exact sweep's frontier is " + std::to_string(width) +
+                                    " wide: at step " + std::to_string(step + 1) + " of " +
+                                    std::to_string(steps) + " it already held " + Size(bytes) +
+                                    ", above the budget of " + Size(static_cast<double>(budget)));
+    passed.overBudget_ = true;
+    passed.bytes_ = bytes;
+    return passed;
+}
+
 SweepTooLarge::SweepTooLarge(int width, double bytes, std::size_t budget)
     : std::runtime_error("the exact sweep's frontier is " + std::to_string(width) +
                          " wide: it would need " +

@@ -25,6 +25,10 @@ struct SweepControls {
 class SweepTooLarge : public std::runtime_error {
   public:
     SweepTooLarge(int width, double bytes, std::size_t budget);
+    // Passed its budget on the way, at step `step` (from 0) of `steps`, holding `bytes`: what it
+    // would need in all is more, and unknown.
+    static SweepTooLarge Passed(int width, double bytes, std::size_t budget, std::size_t step,
+                                std::size_t steps);
     // Too large for another reason than memory, said in `why`.
     SweepTooLarge(int width, const std::string& why) : std::runtime_error(why), width_(width) {}
     int Width() const { return width_; }

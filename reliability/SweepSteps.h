@@ -165,9 +165,10 @@ void RunStep(StateShards<T>& from, StateShards<T>& to, SweepTeam& team, MoveList
 // A sweep past its budget as it goes (SweepTooLarge): the two steps' tables and the lists.
 template <class T>
 void CheckBytes(const SweepPlan& plan, const StateShards<T>& table, const StateShards<T>& next,
-                const MoveLists& lists, std::size_t budget) {
+                const MoveLists& lists, std::size_t budget, std::size_t step) {
     const double bytes = table.Bytes() + next.Bytes() + lists.Bytes();
-    if (bytes > static_cast<double>(budget)) throw SweepTooLarge(plan.width, bytes, budget);
+    if (bytes > static_cast<double>(budget))
+        throw SweepTooLarge::Passed(plan.width, bytes, budget, step, plan.order.size());
 }
 
 // The first state's values, as the evaluator starts them (evaluator.Start(values)).
@@ -207,7 +208,7 @@ std::vector<T> RunSweep(const SweepGraph& graph, const SweepPlan& plan, std::siz
         step(index, at, frontier, [&](auto&& movesOf, auto&& apply) {
             RunStep(table, next, team, lists, controls, movesOf, apply, [&] {
                 clock.Check();
-                CheckBytes(plan, table, next, lists, budget);
+                CheckBytes(plan, table, next, lists, budget, index);
             });
         });
         frontier.Leave();

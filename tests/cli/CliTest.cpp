@@ -733,7 +733,8 @@ TEST(Cli, CutsThatCouldNotBeCountedAreNoSuccess) {
     EXPECT_EQ(run.status, 1);
     const std::string why =
         "its fewest links that disconnect it are counted by a sweep of its own links: the exact "
-        "sweep's frontier is 2 wide: it would need about 9 KiB, above the budget of 1 KiB";
+        "sweep's frontier is 2 wide: at step 1 of 9 it already held 9 KiB, above the budget of 1 "
+        "KiB";
     EXPECT_EQ(run.out, "-\t" + why + "\n");
     EXPECT_NE(run.err.find("planar-reliability-cli: -: " + why + "\n"), std::string::npos)
         << run.err;
@@ -749,8 +750,9 @@ TEST(Cli, InvestmentsBeyondTheSweepKeepWhatWasFound) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, House + "\tD=2\tC=4\tP(0.1)=0.04\tP2(0.1)=0.044\terrP(0.1)=-9.1%\n");
     EXPECT_EQ(run.err, "planar-reliability-cli: " + House +
-                           ": the exact sweep's frontier is 2 wide: it would need about 9 KiB, "
-                           "above the budget of 1 KiB; the hardening plan and new links need it\n");
+                           ": the exact sweep's frontier is 2 wide: at step 1 of 6 it already "
+                           "held 9 KiB, above the budget of 1 KiB; the hardening plan and new "
+                           "links need it\n");
 }
 
 }  // namespace

@@ -160,10 +160,14 @@ TEST(SweepThreads, AStopOrTheBudgetEndsASharedStepAndATeamOutlivesAnError) {
         ADD_FAILURE() << "no refusal";
     } catch (const SweepTooLarge& error) {
         const std::string what = error.what();
+        // Passed on the way: how far it got and what it held, not a need it cannot know.
         EXPECT_EQ(what.rfind("the exact sweep's frontier is " + std::to_string(ninePlan.width) +
-                                 " wide: it would need about ",
+                                 " wide: at step ",
                              0),
                   0u)
+            << what;
+        EXPECT_NE(what.find(" of " + std::to_string(ninePlan.order.size()) + " it already held "),
+                  std::string::npos)
             << what;
         EXPECT_NE(what.find(", above the budget of 256 KiB"), std::string::npos) << what;
     }
