@@ -71,11 +71,8 @@ const LinkDiagram& NodeFailureModel::Diagram() {
 const std::optional<NodeFailureModel::MinimumSets>& NodeFailureModel::Sets() {
     if (setsFound_) return sets_;
     setsFound_ = true;
-    std::vector<long double> none(graph_.edges.size() + subject().nodeP.size(), 0);
     // Lost with nothing failed (in pieces): D = 0, the empty set.
-    if (const auto low = LowOrderFromSinglePoints(graph_, Fails(), subject().terminals, none);
-        low && low->D == 0)
-        return sets_ = MinimumSets{0, {{}}};
+    if (LostWithNothingFailed(graph_, subject().terminals)) return sets_ = MinimumSets{0, {{}}};
     if (const auto points = SinglePointsOfFailure(graph_, Fails(), subject().terminals);
         points && !points->empty()) {
         sets_ = MinimumSets{1, {}};
@@ -98,16 +95,7 @@ std::optional<LowOrder> NodeFailureModel::Low(long double p) {
     if (diagram_) return DiagramLowOrder(*diagram_, Fewest(), elements);
     const auto& sets = Sets();
     if (!sets) return std::nullopt;
-    LowOrder low;
-    low.D = sets->D, low.next = false;
-    for (const auto& set : sets->sets) {
-        long double product = 1, sum = 0;
-        for (const int e : set)
-            product *= elements[static_cast<std::size_t>(e)],
-                sum += elements[static_cast<std::size_t>(e)];
-        low.C += 1, low.W += product, low.V += product * sum;
-    }
-    return low;
+    return LowOrderOfSets(sets->D, sets->sets, elements);
 }
 
 void NodeFailureModel::Cuts(Findings& found) {

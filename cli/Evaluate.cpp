@@ -181,8 +181,7 @@ std::optional<Subject> ReadNetworkInput(const std::string& file, std::istream& i
             // With terminals, or nodes that fail too, U need not be 1: the pieces are only named.
             result.warnings.push_back(
                 file + ": " +
-                PiecesNote(network, !options.terminals.empty() || options.nodeP > 0 ||
-                                        !options.nodePAttr.empty() || !options.nodePFile.empty()));
+                PiecesNote(network, !options.terminals.empty() || options.NodesFail()));
             break;
         case NetworkDual::Kind::Dual: break;
     }

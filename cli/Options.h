@@ -44,6 +44,7 @@ struct CliOptions {
     // file's node attribute --node-p-attr NAME, or "name p" lines of --node-p-file FILE.
     long double nodeP = 0;
     std::string nodePAttr, nodePFile;
+    bool NodesFail() const { return nodeP > 0 || !nodePAttr.empty() || !nodePFile.empty(); }
     bool importance = false;      // every link's dU/dp and U were it never to fail
     bool countConnected = false;  // the connected spanning subgraphs, counted exactly
     int harden = 0;               // --harden K: the K links to make perfect, in turn

@@ -51,24 +51,22 @@ std::optional<std::vector<int>> SinglePointsOfFailure(const SweepGraph& links,
     return points;
 }
 
-std::optional<LowOrder> LowOrderFromSinglePoints(const SweepGraph& links,
-                                                 const std::vector<char>& nodeFails,
-                                                 const std::vector<char>& terminals,
-                                                 std::span<const long double> elementP) {
+bool LostWithNothingFailed(const SweepGraph& links, const std::vector<char>& terminals) {
     std::vector<int> piece(static_cast<std::size_t>(links.vertices));
-    // Lost with nothing failed: D = 0 (a network in pieces).
-    if (Lost(links, terminals, -1, piece)) {
-        LowOrder low;
-        low.D = 0, low.C = 1, low.W = 1, low.next = false;
-        return low;
-    }
-    const auto points = SinglePointsOfFailure(links, nodeFails, terminals);
-    if (!points || points->empty()) return std::nullopt;
+    return Lost(links, terminals, -1, piece);
+}
+
+LowOrder LowOrderOfSets(int D, const std::vector<std::vector<int>>& sets,
+                        std::span<const long double> elementP) {
     LowOrder low;
-    low.D = 1, low.C = static_cast<double>(points->size()), low.next = false;
-    for (const int e : *points) {
-        const long double p = elementP[static_cast<std::size_t>(e)];
-        low.W += p, low.V += p * p;
+    low.D = D, low.next = false;
+    for (const auto& set : sets) {
+        long double product = 1, sum = 0;
+        for (const int e : set) {
+            const long double p = elementP[static_cast<std::size_t>(e)];
+            product *= p, sum += p;
+        }
+        low.C += 1, low.W += product, low.V += product * sum;
     }
     return low;
 }

@@ -23,9 +23,10 @@ std::optional<std::vector<int>> SinglePointsOfFailure(const SweepGraph& links,
                                                       const std::vector<char>& nodeFails,
                                                       const std::vector<char>& terminals);
 
-// D = 1 and C, W and V from those points (without the next size); nothing where there are none
-// or too many elements to look.
-std::optional<LowOrder> LowOrderFromSinglePoints(const SweepGraph& links,
-                                                 const std::vector<char>& nodeFails,
-                                                 const std::vector<char>& terminals,
-                                                 std::span<const long double> elementP);
+// Lost with nothing failed (a network in pieces, or terminals in different pieces): D = 0.
+bool LostWithNothingFailed(const SweepGraph& links, const std::vector<char>& terminals);
+
+// C, W and V of minimum sets of D elements, listed (without the next size).
+//   D = 1, sets {0}, {2}, p 0.1, 0.2, 0.3 -> C = 2, W = 0.4, V = 0.1
+LowOrder LowOrderOfSets(int D, const std::vector<std::vector<int>>& sets,
+                        std::span<const long double> elementP);

@@ -4,7 +4,7 @@
 #include <queue>
 #include <set>
 
-#include "Limits.h"
+#include "ResidualClosures.h"
 
 namespace {
 
@@ -63,128 +63,25 @@ class ElementFlows {
         return paths;
     }
 
-    // Every closed set of the residual graph holding s's way out and not t's way in, each as
-    // the elements it cuts, until visit returns false or `most` sets were met (false then).
+    // Every closed set of the residual graph holding s's way out and not t's way in
+    // (ResidualClosures.h), each as the elements it cuts, until visit returns false or `most`
+    // sets were met (false then).
     bool VisitClosures(int s, int t, std::size_t most,
                        const std::function<bool(const std::vector<int>&)>& visit) const {
-        const std::size_t n = around_.size();
-        std::vector<int> piece(n, -1), index(n, -1), low(n, 0), stack;
-        std::vector<char> onStack(n, 0);
-        int counter = 0, pieces = 0;
-        struct Frame {
-            int x;
-            std::size_t next;
-        };
-        // Tarjan's strongly connected pieces, without recursion: successors numbered first.
-        for (std::size_t root = 0; root < n; ++root) {
-            if (index[root] >= 0) continue;
-            std::vector<Frame> frames{{static_cast<int>(root), 0}};
-            index[root] = low[root] = counter++;
-            stack.push_back(static_cast<int>(root)), onStack[root] = 1;
-            while (!frames.empty()) {
-                Frame& top = frames.back();
-                const auto x = static_cast<std::size_t>(top.x);
-                if (top.next < around_[x].size()) {
-                    const int a = around_[x][top.next++];
-                    if (Left(a) == 0) continue;
-                    const int y = arcs_[static_cast<std::size_t>(a)].to;
-                    const auto w = static_cast<std::size_t>(y);
-                    if (index[w] < 0) {
-                        index[w] = low[w] = counter++;
-                        stack.push_back(y), onStack[w] = 1;
-                        frames.push_back({y, 0});
-                    } else if (onStack[w]) {
-                        low[x] = std::min(low[x], index[w]);
-                    }
-                    continue;
-                }
-                if (low[x] == index[x]) {
-                    for (int w = -1; w != top.x;) {
-                        w = stack.back();
-                        stack.pop_back();
-                        onStack[static_cast<std::size_t>(w)] = 0;
-                        piece[static_cast<std::size_t>(w)] = pieces;
-                    }
-                    ++pieces;
-                }
-                const int done = top.x;
-                frames.pop_back();
-                if (!frames.empty()) {
-                    const auto parent = static_cast<std::size_t>(frames.back().x);
-                    low[parent] = std::min(low[parent], low[static_cast<std::size_t>(done)]);
-                }
-            }
-        }
-        const auto P = static_cast<std::size_t>(pieces);
-        std::vector<std::vector<int>> after(P), before(P);
-        for (std::size_t a = 0; a < arcs_.size(); ++a) {
-            if (Left(static_cast<int>(a)) == 0) continue;
-            const int p = piece[static_cast<std::size_t>(arcs_[a ^ 1].to)];
-            const int q = piece[static_cast<std::size_t>(arcs_[a].to)];
-            if (p != q) {
-                after[static_cast<std::size_t>(p)].push_back(q);
-                before[static_cast<std::size_t>(q)].push_back(p);
-            }
-        }
-        // 1 in, 0 out, -1 free: what s reaches is in, what reaches t out, and what s cannot
-        // reach at all is no side of any cut (out, never counted twice).
-        std::vector<int> forced(P, -1);
-        std::vector<char> reached(n, 0);
-        std::vector<int> todo{Out(s)};
-        reached[static_cast<std::size_t>(Out(s))] = 1;
-        while (!todo.empty()) {
-            const int x = todo.back();
-            todo.pop_back();
-            for (const int a : around_[static_cast<std::size_t>(x)]) {
-                const int y = arcs_[static_cast<std::size_t>(a)].to;
-                if (!reached[static_cast<std::size_t>(y)])
-                    reached[static_cast<std::size_t>(y)] = 1, todo.push_back(y);
-            }
-        }
-        for (std::size_t x = 0; x < n; ++x)
-            if (!reached[x]) forced[static_cast<std::size_t>(piece[x])] = 0;
-        auto spread = [&](int from, int value, const std::vector<std::vector<int>>& along) {
-            std::vector<int> open{from};
-            forced[static_cast<std::size_t>(from)] = value;
-            while (!open.empty()) {
-                const int c = open.back();
-                open.pop_back();
-                for (const int d : along[static_cast<std::size_t>(c)])
-                    if (forced[static_cast<std::size_t>(d)] < 0)
-                        forced[static_cast<std::size_t>(d)] = value, open.push_back(d);
-            }
-        };
-        spread(piece[static_cast<std::size_t>(Out(s))], 1, after);
-        spread(piece[static_cast<std::size_t>(In(t))], 0, before);
-        std::vector<int> in(P, 0), choice(P, -1), cut;
-        std::size_t met = 0, c = 0;
-        while (true) {
-            if (c == P) {
-                if (++met > most) return false;
-                cut.clear();
-                for (std::size_t a = 0; a < arcs_.size(); a += 2)
-                    if (arcs_[a].element >= 0 &&
-                        in[static_cast<std::size_t>(
-                            piece[static_cast<std::size_t>(arcs_[a + 1].to)])] &&
-                        !in[static_cast<std::size_t>(piece[static_cast<std::size_t>(arcs_[a].to)])])
-                        cut.push_back(arcs_[a].element);
-                std::sort(cut.begin(), cut.end());
-                if (!visit(cut)) return true;
-                while (c > 0 && choice[c - 1] != 1) --c;
-                if (c == 0) return true;
-                choice[c - 1] = 0, in[c - 1] = 0;
-                continue;
-            }
-            bool may = forced[c] != 0;
-            for (const int d : after[c]) may = may && in[static_cast<std::size_t>(d)];
-            if (forced[c] == 1 || !may) {
-                choice[c] = 2;
-                in[c] = forced[c] == 1 ? 1 : 0;
-            } else {
-                choice[c] = 1, in[c] = 1;
-            }
-            ++c;
-        }
+        std::vector<std::vector<int>> after(around_.size());
+        for (std::size_t x = 0; x < around_.size(); ++x)
+            for (const int a : around_[x])
+                if (Left(a) > 0) after[x].push_back(arcs_[static_cast<std::size_t>(a)].to);
+        std::vector<int> cut;
+        return VisitResidualClosures(after, Out(s), In(t), most, [&](const std::vector<char>& in) {
+            cut.clear();
+            for (std::size_t a = 0; a < arcs_.size(); a += 2)
+                if (arcs_[a].element >= 0 && in[static_cast<std::size_t>(arcs_[a + 1].to)] &&
+                    !in[static_cast<std::size_t>(arcs_[a].to)])
+                    cut.push_back(arcs_[a].element);
+            std::sort(cut.begin(), cut.end());
+            return visit(cut);
+        });
     }
 
   private:
@@ -262,26 +159,4 @@ std::optional<int> VisitMixedCuts(const SweepGraph& links, const std::vector<cha
             if (!within) return std::nullopt;
         }
     return fewest;
-}
-
-std::optional<LowOrder> LowOrderFromMixedCuts(const SweepGraph& links,
-                                              const std::vector<char>& nodeFails,
-                                              const std::vector<char>& terminals, int bound,
-                                              std::span<const long double> elementP) {
-    LowOrder low;
-    low.next = false;
-    const auto D = VisitMixedCuts(links, nodeFails, terminals, bound, MaxListedTerminalCuts,
-                                  [&](const std::vector<int>& cut) {
-                                      long double product = 1, sum = 0;
-                                      for (const int e : cut) {
-                                          const long double p =
-                                              elementP[static_cast<std::size_t>(e)];
-                                          product *= p, sum += p;
-                                      }
-                                      low.C += 1, low.W += product, low.V += product * sum;
-                                      return true;
-                                  });
-    if (!D) return std::nullopt;
-    low.D = *D;
-    return low;
 }

@@ -3,10 +3,8 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
-#include <span>
 #include <vector>
 
-#include "LinkSweep.h"
 #include "SweepGraph.h"
 
 // Where nodes fail too and the diagram of links and nodes (ElementDiagram.h) does not fit: the
@@ -29,9 +27,3 @@
 std::optional<int> VisitMixedCuts(const SweepGraph& links, const std::vector<char>& nodeFails,
                                   const std::vector<char>& terminals, int bound, std::size_t most,
                                   const std::function<bool(const std::vector<int>&)>& visit);
-
-// D, C, W and V from those sets, without the next size; nothing past MaxListedTerminalCuts.
-std::optional<LowOrder> LowOrderFromMixedCuts(const SweepGraph& links,
-                                              const std::vector<char>& nodeFails,
-                                              const std::vector<char>& terminals, int bound,
-                                              std::span<const long double> elementP);

@@ -4,6 +4,8 @@
 #include <queue>
 #include <set>
 
+#include "ResidualClosures.h"
+
 namespace {
 
 struct Arc {
@@ -57,126 +59,23 @@ class Flows {
         return paths;
     }
 
-    // Every closed set of the residual graph holding s and not t, each as the links it cuts,
-    // until visit returns false or `most` sets were met (false then).
+    // Every closed set of the residual graph holding s and not t (ResidualClosures.h), each as
+    // the links it cuts, until visit returns false or `most` sets were met (false then).
     bool VisitClosures(int s, int t, std::size_t most,
                        const std::function<bool(const std::vector<int>&)>& visit) const {
-        const auto n = around_.size();
-        // The residual graph's strongly connected pieces (Tarjan's, without recursion): numbered
-        // successors first.
-        std::vector<int> piece(n, -1), index(n, -1), low(n, 0), stack;
-        std::vector<char> onStack(n, 0);
-        int counter = 0, pieces = 0;
-        struct Frame {
-            int v;
-            std::size_t next;
-        };
-        for (std::size_t root = 0; root < n; ++root) {
-            if (index[root] >= 0) continue;
-            std::vector<Frame> frames{{static_cast<int>(root), 0}};
-            index[root] = low[root] = counter++;
-            stack.push_back(static_cast<int>(root)), onStack[root] = 1;
-            while (!frames.empty()) {
-                Frame& top = frames.back();
-                const auto v = static_cast<std::size_t>(top.v);
-                if (top.next < around_[v].size()) {
-                    const Arc arc = around_[v][top.next++];
-                    if (Left(top.v, arc.edge) == 0) continue;
-                    const auto w = static_cast<std::size_t>(arc.to);
-                    if (index[w] < 0) {
-                        index[w] = low[w] = counter++;
-                        stack.push_back(arc.to), onStack[w] = 1;
-                        frames.push_back({arc.to, 0});
-                    } else if (onStack[w]) {
-                        low[v] = std::min(low[v], index[w]);
-                    }
-                    continue;
-                }
-                if (low[v] == index[v]) {
-                    for (int w = -1; w != top.v;) {
-                        w = stack.back();
-                        stack.pop_back();
-                        onStack[static_cast<std::size_t>(w)] = 0;
-                        piece[static_cast<std::size_t>(w)] = pieces;
-                    }
-                    ++pieces;
-                }
-                const int done = top.v;
-                frames.pop_back();
-                if (!frames.empty()) {
-                    const auto parent = static_cast<std::size_t>(frames.back().v);
-                    low[parent] = std::min(low[parent], low[static_cast<std::size_t>(done)]);
-                }
-            }
-        }
-        const auto P = static_cast<std::size_t>(pieces);
-        std::vector<std::vector<int>> after(P), before(P);
-        for (std::size_t v = 0; v < n; ++v)
+        std::vector<std::vector<int>> after(around_.size());
+        for (std::size_t v = 0; v < around_.size(); ++v)
             for (const Arc& arc : around_[v])
-                if (Left(static_cast<int>(v), arc.edge) > 0 &&
-                    piece[v] != piece[static_cast<std::size_t>(arc.to)]) {
-                    after[static_cast<std::size_t>(piece[v])].push_back(piece[arc.to]);
-                    before[static_cast<std::size_t>(piece[arc.to])].push_back(piece[v]);
-                }
-        // Forced: what s reaches is in, what reaches t is out. 1 in, 0 out, -1 free.
-        std::vector<int> forced(P, -1);
-        auto spread = [&](int from, int value, const std::vector<std::vector<int>>& along) {
-            std::vector<int> todo{from};
-            forced[static_cast<std::size_t>(from)] = value;
-            while (!todo.empty()) {
-                const int c = todo.back();
-                todo.pop_back();
-                for (const int d : along[static_cast<std::size_t>(c)])
-                    if (forced[static_cast<std::size_t>(d)] < 0)
-                        forced[static_cast<std::size_t>(d)] = value, todo.push_back(d);
-            }
-        };
-        // A piece of the network without s is no side of any cut: out, never counted twice.
-        std::vector<char> reached(n, 0);
-        std::vector<int> todo{s};
-        reached[static_cast<std::size_t>(s)] = 1;
-        while (!todo.empty()) {
-            const int v = todo.back();
-            todo.pop_back();
-            for (const Arc& arc : around_[static_cast<std::size_t>(v)])
-                if (!reached[static_cast<std::size_t>(arc.to)])
-                    reached[static_cast<std::size_t>(arc.to)] = 1, todo.push_back(arc.to);
-        }
-        for (std::size_t v = 0; v < n; ++v)
-            if (!reached[v]) forced[static_cast<std::size_t>(piece[v])] = 0;
-        spread(piece[static_cast<std::size_t>(s)], 1, after);
-        spread(piece[static_cast<std::size_t>(t)], 0, before);
-        // Pieces decided successors first: a free piece goes in only where all its successors
-        // are in, so that every branch ends in a closed set.
-        std::vector<int> in(P, 0), choice(P, -1);
-        std::size_t met = 0;
+                if (Left(static_cast<int>(v), arc.edge) > 0) after[v].push_back(arc.to);
         std::vector<int> cut;
-        std::size_t c = 0;
-        while (true) {
-            if (c == P) {
-                if (++met > most) return false;
-                cut.clear();
-                for (std::size_t e = 0; e < links_.edges.size(); ++e)
-                    if (in[static_cast<std::size_t>(piece[links_.edges[e].a])] !=
-                        in[static_cast<std::size_t>(piece[links_.edges[e].b])])
-                        cut.push_back(static_cast<int>(e));
-                if (!visit(cut)) return true;
-                // Back to the last free piece that went in, and out with it.
-                while (c > 0 && choice[c - 1] != 1) --c;
-                if (c == 0) return true;
-                choice[c - 1] = 0, in[c - 1] = 0;
-                continue;
-            }
-            bool may = forced[c] != 0;
-            for (const int d : after[c]) may = may && in[static_cast<std::size_t>(d)];
-            if (forced[c] == 1 || !may) {
-                choice[c] = 2;  // no choice
-                in[c] = forced[c] == 1 ? 1 : 0;
-            } else {
-                choice[c] = 1, in[c] = 1;
-            }
-            ++c;
-        }
+        return VisitResidualClosures(after, s, t, most, [&](const std::vector<char>& in) {
+            cut.clear();
+            for (std::size_t e = 0; e < links_.edges.size(); ++e)
+                if (in[static_cast<std::size_t>(links_.edges[e].a)] !=
+                    in[static_cast<std::size_t>(links_.edges[e].b)])
+                    cut.push_back(static_cast<int>(e));
+            return visit(cut);
+        });
     }
 
   private:

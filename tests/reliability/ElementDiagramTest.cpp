@@ -105,11 +105,15 @@ TEST(ElementDiagram, EqualsTheEnumeration) {
                     EXPECT_EQ(*D, expected.D) << what.str();
                     EXPECT_EQ(flowed, expected.cuts) << what.str();
                 }
-                const auto fallback = LowOrderFromSinglePoints(links, fails, terminals, p);
-                EXPECT_EQ(fallback.has_value(), expected.D <= 1) << what.str();
+                // Lost with nothing failed, D = 0; else the single points, where there are some.
+                const bool apart = LostWithNothingFailed(links, terminals);
+                const bool fallback = apart || !single.empty();
+                EXPECT_EQ(fallback, expected.D <= 1) << what.str();
                 if (fallback) {
-                    EXPECT_EQ(fallback->D, expected.D) << what.str();
-                    EXPECT_EQ(fallback->C, static_cast<double>(expected.C)) << what.str();
+                    const LowOrder low =
+                        apart ? LowOrderOfSets(0, {{}}, p) : LowOrderOfSets(1, single, p);
+                    EXPECT_EQ(low.D, expected.D) << what.str();
+                    EXPECT_EQ(low.C, static_cast<double>(expected.C)) << what.str();
                 }
                 const auto importance = DiagramImportance(diagram, p);
                 for (std::size_t e = 0; e < m + n; ++e) {
@@ -160,6 +164,10 @@ TEST(ElementDiagram, ExamplesOfItsHeaders) {
         EXPECT_EQ(low.C, c.C) << c.text;
         EXPECT_EQ(*SinglePointsOfFailure(links, {}, terminals), c.points) << c.text;
     }
+    const LowOrder sums = LowOrderOfSets(1, {{0}, {2}}, std::vector<long double>{0.1L, 0.2L, 0.3L});
+    EXPECT_EQ(sums.C, 2);
+    EXPECT_NEAR(sums.W, 0.4L, 1e-18L);
+    EXPECT_NEAR(sums.V, 0.1L, 1e-18L);
     // By flows: the triangle's six sets, the 4-cycle's sixteen.
     for (const auto& [text, count] :
          {std::pair{"a b\nb c\nc a\n", 6}, {"a b\nb c\nc d\nd a\n", 16}}) {

@@ -16,6 +16,7 @@
 #include "LinkReduction.h"
 #include "LinkSampler.h"
 #include "Network.h"
+#include "ResidualClosures.h"
 #include "TerminalCuts.h"
 
 namespace {
@@ -170,3 +171,23 @@ TEST(LinkSampler, BridgesAreExactAndTheRestSampled) {
     EXPECT_EQ(u.stop, SampledU::Stop::Exact);
     EXPECT_NEAR(u.U, 0.19L, 1e-18L);
 }
+
+namespace {
+
+// The header's example: a path s - a - t carrying its one unit, whose residual arcs only run
+// back; its closed sets holding s and not t are {s} and {s, a}.
+TEST(ResidualClosures, ExampleOfItsHeader) {
+    const std::vector<std::vector<int>> after{{}, {0}, {1}};  // s = 0, a = 1, t = 2
+    std::vector<std::vector<char>> sets;
+    EXPECT_TRUE(VisitResidualClosures(after, 0, 2, 10, [&](const std::vector<char>& in) {
+        sets.push_back(in);
+        return true;
+    }));
+    std::sort(sets.begin(), sets.end());
+    EXPECT_EQ(sets, (std::vector<std::vector<char>>{{1, 0, 0}, {1, 1, 0}}));
+    // Past `most`, false.
+    EXPECT_FALSE(
+        VisitResidualClosures(after, 0, 2, 1, [](const std::vector<char>&) { return true; }));
+}
+
+}  // namespace
