@@ -52,8 +52,8 @@ AnalysisJob::AnalysisJob(QObject* parent) : QObject(parent) {
 
 AnalysisJob::~AnalysisJob() {
     Stop();
-    watcher_
-        .waitForFinished();  // a stopped sweep ends at its next edge, sampling at its next batch
+    // A stopped sweep ends at its next edge, sampling at its next batch.
+    for (QFuture<void>& run : runs_) run.waitForFinished();
 }
 
 void AnalysisJob::Stop() {
@@ -96,7 +96,7 @@ void AnalysisJob::Launch(bool findU) {
             },
             Qt::QueuedConnection);
     };
-    watcher_.setFuture(QtConcurrent::run([self, run, deliver, findU] {
+    QFuture<void> future = QtConcurrent::run([self, run, deliver, findU] {
         if (run->stop.load()) return;  // a newer compute came before this run began
         if (findU) {
             Request request;
@@ -133,7 +133,10 @@ void AnalysisJob::Launch(bool findU) {
         if (run->between) request.exact = request.sample = true;
         Analysis& analysis = run->between ? *run->between : *run->analysis;
         deliver(Attempt(run->compute, Stage::Details, [&] { return analysis.Find(request); }));
-    }));
+    });
+    std::erase_if(runs_, [](const QFuture<void>& ended) { return ended.isFinished(); });
+    runs_.push_back(future);
+    watcher_.setFuture(future);
 }
 
 void AnalysisJob::Wait() {

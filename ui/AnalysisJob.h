@@ -53,5 +53,8 @@ class AnalysisJob : public QObject {
     void Launch(bool findU);
 
     std::shared_ptr<Run> run_;
-    QFutureWatcher<void> watcher_;
+    QFutureWatcher<void> watcher_;  // the newest run
+    // Every run not yet seen to end, stopped ones too: they post to this job until they end, so
+    // the job outlives them all.
+    std::vector<QFuture<void>> runs_;
 };
