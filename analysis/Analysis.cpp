@@ -101,6 +101,10 @@ void Analysis::ExactFigures(const Request& request, Findings& found) {
     }
 }
 
+void Analysis::StopPoint() const {
+    if (stop_ && stop_->load()) throw AnalysisStopped();
+}
+
 SampleOptions Analysis::Sampling(double relError, double seconds) const {
     SampleOptions options;
     options.relError = relError;
@@ -189,9 +193,7 @@ Findings Analysis::Find(const Request& request, const SampleListener& progress) 
         found.links = model_->Links(found, request);
         if (stop_ && stop_->load()) throw AnalysisStopped();
     }
-    if (request.importance || request.harden > 0 || !request.candidates.empty())
-        Investments(request, found);
-    if (request.countConnected) found.connected = ConnectedCount();
+    for (const Question* question : request.questions) question->Find(*this, request, found);
     if (request.curve) {
         found.noCurve = model_->NoCurve();
         if (found.noCurve.empty())
@@ -202,115 +204,4 @@ Findings Analysis::Find(const Request& request, const SampleListener& progress) 
         if (!found.drawing) found.noDrawing = "no drawing: the graph is not planar";
     }
     return found;
-}
-
-void Analysis::Investments(const Request& request, Findings& found) {
-    if (const std::string no = model_->NoInvestments(); !no.empty()) {
-        found.noInvestments = no;
-        if (request.investmentsOptional) return;
-        throw AnalysisError(found.noInvestments);
-    }
-    if (request.ps.empty()) throw std::invalid_argument("the links are weighed at a p");
-    // Each element's p as given; the hardening plan changes a copy of it.
-    const std::vector<long double> given = model_->ElementP(request.ps.front());
-    std::vector<long double> p = given;
-    // A node that never fails is weighed by no one.
-    auto weighed = [&](std::size_t e) { return given[e] > 0 || !model_->Element(e).node; };
-    const LinkDiagram* diagram = nullptr;
-    try {
-        diagram = &model_->Diagram();
-    } catch (const AnalysisStopped&) {
-        throw;
-    } catch (const std::runtime_error& error) {  // too large, or too long
-        found.noInvestments = error.what();
-    }
-    auto byPerfectU = [](const LinkWeight& a, const LinkWeight& b) {
-        return a.perfectU < b.perfectU;
-    };
-    if (!diagram) {
-        // Beyond the sweep: the importance sampled, where sampling is asked for; the hardening
-        // plan and new links need exact steps.
-        bool sampled = request.importance && request.sample;
-        if (sampled) try {
-                const SampledImportance weights = model_->SampleImportance(
-                    given, Sampling(policy_.relError, policy_.sampleSeconds));
-                if (stop_ && stop_->load()) throw AnalysisStopped();
-                for (std::size_t l = 0; l < p.size(); ++l)
-                    if (weighed(l))
-                        found.importance.push_back({model_->Element(l), weights.birnbaum[l].U,
-                                                    weights.perfectU[l].U, weights.birnbaum[l],
-                                                    weights.perfectU[l]});
-                std::stable_sort(found.importance.begin(), found.importance.end(), byPerfectU);
-            } catch (const AnalysisError& error) {
-                found.noInvestments += std::string("; ") + error.what();
-                sampled = false;
-            }
-        if (sampled && request.harden == 0 && request.candidates.empty()) {
-            found.noInvestments.clear();  // the sampled importance is all that was asked
-            return;
-        }
-        found.noInvestments += request.importance && !sampled
-                                   ? "; the importance of links needs it (or --sample)"
-                                   : "; the hardening plan and new links need it";
-        if (request.investmentsOptional) return;
-        throw AnalysisError(found.noInvestments);
-    }
-    if (request.importance) {
-        const auto weights = DiagramImportance(*diagram, p);
-        for (std::size_t l = 0; l < weights.size(); ++l)
-            if (weighed(l))
-                found.importance.push_back({model_->Element(l), weights[l].birnbaum,
-                                            weights[l].perfectU, std::nullopt, std::nullopt});
-        std::stable_sort(found.importance.begin(), found.importance.end(), byPerfectU);
-    }
-    // Greedy: the element whose perfection lowers U most, then again with it perfect; each step
-    // exact, from the same diagram.
-    std::vector<char> done(p.size(), 0);
-    for (int step = 0; step < request.harden && step < static_cast<int>(p.size()); ++step) {
-        if (stop_ && stop_->load()) throw AnalysisStopped();
-        const auto weights = DiagramImportance(*diagram, p);
-        std::size_t best = p.size();
-        for (std::size_t l = 0; l < weights.size(); ++l)
-            if (!done[l] && weighed(l) &&
-                (best == p.size() || weights[l].perfectU < weights[best].perfectU))
-                best = l;
-        if (best == p.size()) break;
-        done[best] = 1, p[best] = 0;
-        found.harden.push_back({model_->Element(best), weights[best].perfectU});
-        if (weights[best].perfectU == 0) break;  // nothing left to lower
-    }
-    // Each new link added alone: the sweep of the network with it.
-    if (!request.candidates.empty()) {
-        const Network& network = subject_.network->network;
-        for (const Request::Candidate& candidate : request.candidates) {
-            if (stop_ && stop_->load()) throw AnalysisStopped();
-            const std::string u(network.names[candidate.u]), v(network.names[candidate.v]);
-            try {
-                found.candidates.push_back(
-                    {u, v, candidate.p,
-                     model_->UWithLink(candidate.u, candidate.v, candidate.p, given)});
-            } catch (const AnalysisStopped&) {
-                throw;
-            } catch (const std::runtime_error& error) {
-                found.noInvestments =
-                    std::string(error.what()) + "; no U with the new link " + u + "-" + v;
-                if (request.investmentsOptional) break;
-                throw AnalysisError(found.noInvestments);
-            }
-        }
-        std::stable_sort(found.candidates.begin(), found.candidates.end(),
-                         [](const CandidateLink& a, const CandidateLink& b) { return a.U < b.U; });
-    }
-}
-
-std::string Analysis::ConnectedCount() {
-    try {
-        return model_->ConnectedCount();
-    } catch (const SweepStopped&) {
-        throw AnalysisStopped();
-    } catch (const SweepTooLarge& error) {
-        throw AnalysisError(std::string(error.what()) + "; the count needs the sweep");
-    } catch (const SweepOutOfTime& error) {
-        throw AnalysisError(std::string(error.what()) + "; the count needs the sweep");
-    }
 }

@@ -12,6 +12,7 @@
 #include "FailureModel.h"
 #include "Findings.h"
 #include "Policy.h"
+#include "Question.h"
 #include "Request.h"
 #include "Subject.h"
 
@@ -54,10 +55,10 @@
 //                                       -> D = 1, C = 3 (node b, both links), U by the diagram
 //                                          of links and nodes
 
-class Analysis {
+class Analysis : private QuestionContext {
   public:
     Analysis(Subject subject, Policy policy, const std::atomic<bool>* stop = nullptr);
-    ~Analysis();
+    ~Analysis() override;
     Analysis(const Analysis&) = delete;
     Analysis& operator=(const Analysis&) = delete;
 
@@ -65,13 +66,19 @@ class Analysis {
     // the floating-point faults of the estimates (Exception.h).
     Findings Find(const Request& request, const SampleListener& progress = {});
 
-    const Subject& Of() const { return subject_; }
+    const Subject& Of() const override { return subject_; }
     // Every sweep from now on tells `listener` how far it is.
     void OnSweep(SweepListener listener) { sweepListener_ = std::move(listener); }
     // Why the sweep gave way, once it has: for words while U is sampled.
     const std::optional<NoExactU>& WhyNotExact() const { return noExact_; }
 
   private:
+    // What the questions asked use of it.
+    FailureModel& Model() override { return *model_; }
+    const Policy& Spend() const override { return policy_; }
+    SampleOptions Sampling(double relError, double seconds) const override;
+    void StopPoint() const override;
+
     std::optional<double> SecondCoefficient(const Findings& found);
     // U at every p not known yet, by the sweep (or the polynomial, once it is counted), kept for
     // later requests; throws what the sweep throws but its stop, which is AnalysisStopped.
@@ -81,12 +88,8 @@ class Analysis {
     void ExactFigures(const Request& request, Findings& found);
     std::vector<SampledU> SampledFigures(const std::vector<long double>& ps, double relError,
                                          double seconds, const SampleListener& progress);
-    SampleOptions Sampling(double relError, double seconds) const;
     UCurve Curve(const Findings& found, long double userP, const SampleListener& progress);
     void Judge(Findings& found);
-    std::string ConnectedCount();
-    // Importance, hardening and new links, exactly from the model's diagram, at the first p.
-    void Investments(const Request& request, Findings& found);
 
     Subject subject_;
     Policy policy_;

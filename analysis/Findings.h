@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Answers.h"
 #include "Curve.h"
 #include "Cuts.h"
 #include "Drawing.h"
@@ -31,27 +32,6 @@ struct NoExactU {
     double bytes = 0;         // TooLarge: what it would need, 0 past counting
 };
 
-// A link's importance: dU/dp (Birnbaum's), and U were it never to fail.
-struct LinkWeight {
-    NamedLink link;
-    long double birnbaum = 0, perfectU = 0;
-    // Sampled, beyond the sweep: the two with their 95 % intervals (the figures above are theirs).
-    std::optional<SampledU> birnbaumSampled, perfectSampled;
-};
-
-// A step of the hardening plan: the link made perfect, and U after it (with those before).
-struct HardenStep {
-    NamedLink link;
-    long double U = 0;
-};
-
-// A new link, added alone: its ends by name, its p, and U with it.
-struct CandidateLink {
-    std::string u, v;
-    long double p = 0;
-    long double U = 0;
-};
-
 struct Findings {
     bool cutsFound = false;  // D and C found; else `noCut` says why not
     // Each link failed with its own p (Subject::linkP): the estimates' p is only a label, their
@@ -66,14 +46,13 @@ struct Findings {
     int width = -1;                   // exact: the sweep's frontier (0 in pieces)
     std::optional<NoExactU> noExact;  // exact asked for, and the sweep gave way
     std::vector<std::string> N;       // the polynomial: N_0 .. N_m
-    std::string connected;            // the connected spanning subgraphs, a decimal integer
     std::optional<LinkFindings> links;
     std::optional<UCurve> curve;
-    std::string noCurve;                    // why there is none, when one was asked for
-    std::vector<LinkWeight> importance;     // every link, most important first
-    std::vector<HardenStep> harden;         // the links to make perfect, in turn
-    std::vector<CandidateLink> candidates;  // the new links, best first
-    std::string noInvestments;              // why they are left out, where they could be
+    std::string noCurve;  // why there is none, when one was asked for
+    // Each question's answer under its name (Question.h), of the question's own type.
+    Answers answers;
+    // Why importance, hardening or new links are left out, where they could be.
+    std::string noInvestments;
     std::optional<Drawing> drawing;
     std::string noDrawing;  // why there is none, when one was asked for
 };

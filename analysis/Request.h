@@ -3,7 +3,10 @@
 #include <functional>
 #include <vector>
 
+#include "Answers.h"
 #include "Sampler.h"
+
+class Question;
 
 // What a front end asks the analysis (Analysis.h) for.
 struct Request {
@@ -14,21 +17,21 @@ struct Request {
     int cuts = 0, links = 0;      // how many minimum cuts to list, links to rank
     bool sweptShares = true;      // the links' shares of U by the sweep where it is small
     bool curve = false;           // the curve's figures, marked at the first p
-    bool importance = false;      // every link's importance and U were it never to fail
-    bool countConnected = false;  // the connected spanning subgraphs, counted exactly
-    int harden = 0;               // the links that, made perfect in turn, lower U most
-    // New links to score, each added alone: its ends (nodes) and p.
-    struct Candidate {
-        int u, v;
-        long double p;
-    };
-    std::vector<Candidate> candidates;
+    // The questions asked beyond D, C and the estimates (Question.h), in the order their
+    // findings are made, each with its options under its name in `asked`.
+    std::vector<const Question*> questions;
+    Answers asked;
     // Where the sweep's diagram does not fit, importance and hardening are left out with a note
     // (Findings::noInvestments) rather than refused.
     bool investmentsOptional = false;
     bool drawing = false;
     // Other p the caller will ask for later (the curve's), swept in the same pass as `ps`.
     std::vector<long double> alsoSweep;
+
+    // Asks `question` with its `options` (of the question's own type).
+    template <class Options>
+    void Ask(const Question& question, Options options);
+    bool Asks(const Question& question) const;
 };
 
 // Hears of a sampling run while it lasts, with the p it samples at.

@@ -13,6 +13,7 @@
 #include "NetworkDual.h"
 #include "NetworkText.h"
 #include "NodeNames.h"
+#include "Questions.h"
 
 namespace {
 
@@ -187,25 +188,13 @@ std::optional<Subject> ReadNetworkInput(const std::string& file, std::istream& i
     }
     const bool graphFile = network.edgeNumbers;
     std::vector<char> terminals;
-    std::vector<Request::Candidate> candidates;
     try {
         if (!options.terminals.empty()) terminals = TerminalsOf(network, options.terminals);
-        if (!options.candidates.empty()) {
-            NetworkTextCheck candidateCheck;
-            const std::string text =
-                ReadInput(options.candidates, in, MaxNetworkBytes, &candidateCheck);
-            try {
-                candidates = CandidatesOf(network, text, options.probabilities.front());
-            } catch (const NameError& error) {
-                Bad(options.candidates, error.line, error.what);
-            }
-        }
     } catch (const NameError& error) {
         Bad(file, 0, "--terminals: " + error.what);
     }
     for (std::size_t v = 0; v < terminals.size(); ++v)
         if (terminals[v]) result.terminals.push_back(ShownName(network.names[v]));
-    result.candidateLinks = std::move(candidates);
     std::vector<long double> nodeP = NodePOf(network, options, in, result);
     Subject subject = Subject::OfNetwork(std::move(outcome));
     if (!terminals.empty()) subject.SetTerminals(std::move(terminals));
@@ -234,13 +223,23 @@ Subject ReadDualInput(const std::string& file, std::istream& in) {
     }
 }
 
-Request ToolRequest(const CliOptions& options, const InputResult& result) {
+Request ToolRequest(const CliOptions& options, const InputResult& result, const Subject& subject,
+                    std::istream& in) {
     const bool ownP = !result.ownP.empty();
     Request request;
-    request.importance = options.importance;
-    request.countConnected = options.countConnected;
-    request.harden = options.harden;
-    request.candidates = result.candidateLinks;
+    QuestionInput input;
+    input.network = subject.network ? &subject.network->network : nullptr;
+    input.p = options.probabilities.front();
+    input.read = [&](const std::string& file) {
+        NetworkTextCheck check;
+        return ReadInput(file, in, MaxNetworkBytes, &check);
+    };
+    for (const QuestionUnit* question : Questions()) try {
+            if (question->Asked(options.questions))
+                question->AskFor(options.questions, input, request);
+        } catch (const QuestionInputError& error) {
+            Bad(error.file, error.line, error.what);
+        }
     // What is found stands where these cannot be given: the reason follows it, not instead.
     request.investmentsOptional = true;
     request.ps = options.probabilities;
@@ -266,10 +265,11 @@ InputResult EvaluateInput(const Input& input, const CliOptions& options, std::is
                                              ? ReadNetworkInput(input.file, in, options, result)
                                              : ReadDualInput(input.file, in);
         if (!subject) return result;
+        const Request request = ToolRequest(options, result, *subject, in);
         Analysis analysis(std::move(*subject), options.policy);
         analysis.OnSweep(sweeping);
         try {
-            static_cast<Findings&>(result) = analysis.Find(ToolRequest(options, result), progress);
+            static_cast<Findings&>(result) = analysis.Find(request, progress);
         } catch (const AnalysisError& error) {
             Bad(input.file, 0, error.what());
         }

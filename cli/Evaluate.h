@@ -57,7 +57,6 @@ struct InputResult : Findings {
     // Where nodes fail too: where their p came from ("every node at 0.01", a file); else empty.
     std::string nodeP;
     std::vector<std::string> terminals;  // --terminals: the nodes that must stay connected
-    std::vector<Request::Candidate> candidateLinks;  // --candidates: read, for the analysis
 };
 
 // `in` is read for the file "-". Never throws for a bad input: that is a Bad result. `progress`

@@ -8,6 +8,7 @@
 #include "Exception.h"
 #include "FigureText.h"
 #include "NumberText.h"
+#include "Questions.h"
 
 namespace {
 
@@ -85,20 +86,7 @@ void Declare(CLI::App& app, CliOptions& options, Declared& declared) {
                    "only these nodes must stay connected, by name, comma-separated: U, D, C, "
                    "the cuts and the links are theirs")
         ->type_name("A,B[,C...]");
-    app.add_flag("--count-connected", options.countConnected,
-                 "the exact number of connected spanning subgraphs (sets of working links that "
-                 "keep the network connected), by the sweep");
-    app.add_flag("--importance", options.importance,
-                 "for every link, dU/dp (Birnbaum's importance) and U were it never to fail");
-    app.add_option("--harden", options.harden,
-                   "the K links which, made perfect one after another, lower U most, with U after "
-                   "each")
-        ->type_name("K")
-        ->check(CLI::Range(1, 1'000'000));
-    app.add_option("--candidates", options.candidates,
-                   "new links, one \"u v [p]\" a line (names as in the network), each added alone, "
-                   "best first, with U")
-        ->type_name("FILE");
+    for (const QuestionUnit* question : Questions()) question->Declare(app, options.questions);
     app.add_option("--link-p", options.linkP,
                    "each link fails with its own p, the GraphML or GML file's edge attribute "
                    "NAME (an edge list gives it as a third field, \"u v p\")")
@@ -153,8 +141,12 @@ std::vector<Input> InputsInOrder(const CLI::App& app, const Declared& declared) 
 std::optional<std::string> Conflict(const CliOptions& options, const Declared& declared) {
     if (options.inputs.empty()) return "give at least one --network FILE or --dual FILE";
     if (options.polynomial && !options.exact) return "--polynomial goes with --exact";
-    const bool weighs = options.importance || options.harden > 0 || !options.candidates.empty() ||
-                        !options.terminals.empty();
+    auto asked = [&](bool (QuestionUnit::*which)() const) {
+        return std::any_of(Questions().begin(), Questions().end(), [&](const QuestionUnit* q) {
+            return (q->*which)() && q->Asked(options.questions);
+        });
+    };
+    const bool weighs = asked(&QuestionUnit::NetworkOnly) || !options.terminals.empty();
     if (weighs && std::any_of(options.inputs.begin(), options.inputs.end(),
                               [](const Input& input) { return input.kind == Input::Kind::Dual; }))
         return "--terminals, --importance, --harden and --candidates take --network inputs";
@@ -162,7 +154,7 @@ std::optional<std::string> Conflict(const CliOptions& options, const Declared& d
         if (option->count() > 0 && !options.sample)
             return option->get_name() + " goes with --sample";
     if (declared.threads->count() > 0 && !options.sample && !options.exact &&
-        !options.countConnected)
+        !asked(&QuestionUnit::Threaded))
         return "--threads goes with --exact, --count-connected or --sample";
     const int nodeOptions =
         !declared.nodePText.empty() + !options.nodePAttr.empty() + !options.nodePFile.empty();

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "Answers.h"
 #include "Limits.h"
 #include "Policy.h"
 
@@ -45,14 +46,12 @@ struct CliOptions {
     long double nodeP = 0;
     std::string nodePAttr, nodePFile;
     bool NodesFail() const { return nodeP > 0 || !nodePAttr.empty() || !nodePFile.empty(); }
-    bool importance = false;      // every link's dU/dp and U were it never to fail
-    bool countConnected = false;  // the connected spanning subgraphs, counted exactly
-    int harden = 0;               // --harden K: the K links to make perfect, in turn
-    std::string candidates;       // --candidates FILE: new links "u v [p]", each scored alone
-    std::vector<Input> inputs;    // in the order given, --network and --dual mixed
-    std::string dualOut;          // where to write the one network's dual, if given
-    std::string plot;             // the first input's curve of U(p), FILE.svg or FILE.png
-    std::string draw;             // the first input drawn, FILE.svg or FILE.png
+    // The questions' own options (Questions.h), each under its question's name.
+    Answers questions;
+    std::vector<Input> inputs;  // in the order given, --network and --dual mixed
+    std::string dualOut;        // where to write the one network's dual, if given
+    std::string plot;           // the first input's curve of U(p), FILE.svg or FILE.png
+    std::string draw;           // the first input drawn, FILE.svg or FILE.png
 };
 
 // The options, or the exit status at once (0 after --help, 2 on bad usage) with what was to

@@ -8,6 +8,8 @@
 #include "FigureText.h"
 #include "Limits.h"
 #include "NumberText.h"
+#include "Questions.h"
+#include "Words.h"
 
 namespace {
 
@@ -17,21 +19,9 @@ bool Whole(double value) {
            value == static_cast<double>(static_cast<long long>(value));
 }
 
-// The tool writes its figures with ".", whatever the machine's regional settings.
-constexpr char Separator = '.';
-
-// A relative error as a signed percentage with one decimal: "+8.7%".
+// A relative error as a signed percentage with one decimal, as the tool writes numbers: "+8.7%".
 std::string Percent(long double fraction) {
-    return SignedPercentText(fraction, Separator);
-}
-
-std::string Number(long double value) {
-    return FloatToStr(value, Separator);
-}
-
-// A sampled figure to four significant digits: what a 1 % interval can hold.
-std::string Sampled(long double value) {
-    return SignificantText(value, 4, Separator);
+    return SignedPercentText(fraction, '.');
 }
 
 bool AnySampled(const InputResult& result) {
@@ -45,33 +35,8 @@ bool HasFigure(const SampledU& sampled) {
     return sampled.samples > 0 || sampled.stop == SampledU::Stop::Exact;
 }
 
-// "3-5 (line 5)", or a dual's face pair "1-3".
-std::string LinkName(const NamedLink& link) {
-    if (link.node) return "node " + link.u;
-    std::string name = link.u;
-    name.append(1, '-').append(link.v);
-    if (link.line > 0)
-        name.append(link.edge ? " (edge " : " (line ")
-            .append(std::to_string(link.line))
-            .append(1, ')');
-    return name;
-}
-
 std::string Share(double share) {
     return ShareText(share);
-}
-
-// A link as its ends, or a node that fails as {"node": name}, in a cut.
-nlohmann::ordered_json LinkJson(const NamedLink& link) {
-    if (link.node) return {{"node", link.u}};
-    if (link.line > 0) return nlohmann::ordered_json::array({link.u, link.v});
-    return nlohmann::ordered_json::array({std::stoi(link.u), std::stoi(link.v)});  // face numbers
-}
-
-// The head of a ranked or weighed element's entry: {"link": [u, v]}, or {"node": name}.
-nlohmann::ordered_json ElementJson(const NamedLink& element) {
-    if (element.node) return {{"node", element.u}};
-    return {{"link", LinkJson(element)}};
 }
 
 // Small-p estimates of 1 or more, or below 0, are no probability; a network already in pieces
@@ -84,13 +49,13 @@ bool IsProbability(long double value, const InputResult& result) {
 std::string NoProbabilityNote(const Estimate& estimate, const InputResult& result) {
     std::string note;
     if (!IsProbability(estimate.P, result))
-        note = "P = " + Number(estimate.P) + " is no probability";
+        note = "P = " + ToolNumber(estimate.P) + " is no probability";
     if (estimate.second && !IsProbability(estimate.second->P2, result))
-        note += (note.empty() ? "" : ", ") + std::string("P2 = ") + Number(estimate.second->P2) +
-                " is no probability";
+        note += (note.empty() ? "" : ", ") + std::string("P2 = ") +
+                ToolNumber(estimate.second->P2) + " is no probability";
     if (!note.empty())
         note += ": the small-p estimates do not hold " +
-                (result.ownP.empty() ? "at p = " + Number(estimate.p)
+                (result.ownP.empty() ? "at p = " + ToolNumber(estimate.p)
                                      : std::string("with the links' own p"));
     return note;
 }
@@ -107,7 +72,7 @@ std::string NamedList(const std::vector<std::string>& names, std::size_t total) 
 // interval that P lies outside), else by the next-order estimate P2, saying which.
 std::string EstimateWarning(const InputResult& result, const Estimate& estimate) {
     const std::string at = result.file +
-                           (result.ownP.empty() ? ": at p = " + Number(estimate.p)
+                           (result.ownP.empty() ? ": at p = " + ToolNumber(estimate.p)
                                                 : std::string(": with the links' own p")) +
                            " the estimate P is ";
     const std::string tail = "; P is only a first approximation there\n";
@@ -115,7 +80,7 @@ std::string EstimateWarning(const InputResult& result, const Estimate& estimate)
     if (u && *u > 0) {
         const long double off = (estimate.P - *u) / *u;
         if (std::fabs(off) <= EstimateTolerance) return {};
-        return at + Percent(off) + " off the exact U = " + Sampled(*u) + tail;
+        return at + Percent(off) + " off the exact U = " + ToolSampled(*u) + tail;
     }
     if (estimate.sampled && HasFigure(*estimate.sampled) && estimate.sampled->U > 0) {
         const SampledU& sampled = *estimate.sampled;
@@ -123,11 +88,11 @@ std::string EstimateWarning(const InputResult& result, const Estimate& estimate)
         if ((estimate.P >= sampled.low && estimate.P <= sampled.high) ||
             std::fabs(off) <= EstimateTolerance)
             return {};
-        return at + Percent(off) + " off the sampled U = " + Sampled(sampled.U) + tail;
+        return at + Percent(off) + " off the sampled U = " + ToolSampled(sampled.U) + tail;
     }
     if (!estimate.second || std::fabs(estimate.second->errP) <= EstimateTolerance) return {};
     return at + Percent(estimate.second->errP) +
-           " off the next-order estimate P2 = " + Number(estimate.second->P2) +
+           " off the next-order estimate P2 = " + ToolNumber(estimate.second->P2) +
            " (U is not known here; --exact or --sample finds it)" + tail;
 }
 
@@ -141,14 +106,15 @@ std::string TextReport(const InputResult& result) {
         for (std::size_t k = 0; k < result.terminals.size(); ++k)
             line += (k ? "|" : "") + result.terminals[k];
     }
-    line += "\tD=" + std::to_string(result.D) + "\tC=" + Number(result.C);
+    line += "\tD=" + std::to_string(result.D) + "\tC=" + ToolNumber(result.C);
     for (const Estimate& estimate : result.estimates) {
         // Appended, not "(" + ...: g++ 12 warns falsely about a string built from a literal first.
         std::string p(1, '(');
-        p.append(result.ownP.empty() ? Number(estimate.p) : "own").append(")=");
+        p.append(result.ownP.empty() ? ToolNumber(estimate.p) : "own").append(")=");
         // An estimate of 1 or more, or below 0, is said to be none, never shown as a probability.
         auto figure = [&](long double value) {
-            return IsProbability(value, result) ? Number(value) : "none (" + Number(value) + ")";
+            return IsProbability(value, result) ? ToolNumber(value)
+                                                : "none (" + ToolNumber(value) + ")";
         };
         line += "\tP" + p + figure(estimate.P);
         if (estimate.second) {
@@ -157,18 +123,18 @@ std::string TextReport(const InputResult& result) {
             line += "\tP2" + p + figure(estimate.second->P2) + "\terrP" + p +
                     (both ? Percent(estimate.second->errP) : std::string("none"));
         }
-        if (estimate.U) line += "\tU" + p + Number(*estimate.U);
+        if (estimate.U) line += "\tU" + p + ToolNumber(*estimate.U);
         if (estimate.sampled) {
             const SampledU& sampled = *estimate.sampled;
             if (HasFigure(sampled))
-                line += "\tU" + p + Sampled(sampled.U) + "\tU_low" + p + Sampled(sampled.low) +
-                        "\tU_high" + p + Sampled(sampled.high);
+                line += "\tU" + p + ToolSampled(sampled.U) + "\tU_low" + p +
+                        ToolSampled(sampled.low) + "\tU_high" + p + ToolSampled(sampled.high);
             else
                 line += "\tU" + p + "none";
             line += "\tsamples" + p + std::to_string(sampled.samples);
         }
     }
-    if (!result.connected.empty()) line += "\tconnected=" + result.connected;
+    for (const QuestionUnit* question : Questions()) question->TextFields(result, line);
     if (result.width >= 0) line += "\twidth=" + std::to_string(result.width);
     if (AnySampled(result)) line += "\tmethod=sampled";
     if (result.links) {
@@ -178,7 +144,7 @@ std::string TextReport(const InputResult& result) {
             line += head + "cut " + std::to_string(++number) + ": ";
             for (std::size_t k = 0; k < cut.size(); ++k) line += (k ? ", " : "") + LinkName(cut[k]);
         }
-        if (!result.links->cuts.empty()) line += head + "cuts: " + Number(result.C) + " in all";
+        if (!result.links->cuts.empty()) line += head + "cuts: " + ToolNumber(result.C) + " in all";
         if (!result.links->note.empty()) line += head + result.links->note;
         for (const RankedLink& ranked : result.links->ranked)
             line += head + (ranked.link.node ? "" : "link ") + LinkName(ranked.link) + ": in " +
@@ -188,22 +154,7 @@ std::string TextReport(const InputResult& result) {
                     (result.links->exactShares ? " of U" : " of the cuts (first order)");
     }
     const std::string head = "\n" + result.file + "\t";
-    // A sampled figure comes with its interval: "≈0.1162 [0.1098, 0.1229]".
-    auto weighed = [](long double figure, const std::optional<SampledU>& sampled) {
-        std::string text = (sampled ? "≈" : "=") + Sampled(figure);
-        if (sampled) text += " [" + Sampled(sampled->low) + ", " + Sampled(sampled->high) + "]";
-        return text;
-    };
-    for (const LinkWeight& weight : result.importance)
-        line += head + "importance " + LinkName(weight.link) + ": dU/dp" +
-                weighed(weight.birnbaum, weight.birnbaumSampled) + ", U if it never fails" +
-                weighed(weight.perfectU, weight.perfectSampled);
-    for (std::size_t k = 0; k < result.harden.size(); ++k)
-        line += head + "harden " + std::to_string(k + 1) + ": " + LinkName(result.harden[k].link) +
-                ", then U=" + Sampled(result.harden[k].U);
-    for (const CandidateLink& candidate : result.candidates)
-        line += head + "candidate " + candidate.u + "-" + candidate.v +
-                " (p=" + Number(candidate.p) + "): U=" + Sampled(candidate.U);
+    for (const QuestionUnit* question : Questions()) question->TextLines(result, head, line);
     // The polynomial's counts, one a line after the result.
     for (std::size_t k = 0; k < result.N.size(); ++k)
         line += "\n" + result.file + "\tN_" + std::to_string(k) + "=" + result.N[k];
@@ -253,40 +204,7 @@ std::string JsonReport(const InputResult& result) {
     if (!result.ownP.empty()) object["link_p"] = result.ownP;
     if (!result.nodeP.empty()) object["node_p"] = result.nodeP;
     if (!result.terminals.empty()) object["terminals"] = result.terminals;
-    if (!result.connected.empty()) object["connected"] = result.connected;
-    if (!result.importance.empty()) {
-        Json list = Json::array();
-        for (const LinkWeight& weight : result.importance) {
-            Json entry = ElementJson(weight.link);
-            entry["birnbaum"] = static_cast<double>(weight.birnbaum);
-            entry["U_if_perfect"] = static_cast<double>(weight.perfectU);
-            if (weight.birnbaumSampled && weight.perfectSampled) {
-                entry["birnbaum_low"] = static_cast<double>(weight.birnbaumSampled->low);
-                entry["birnbaum_high"] = static_cast<double>(weight.birnbaumSampled->high);
-                entry["U_if_perfect_low"] = static_cast<double>(weight.perfectSampled->low);
-                entry["U_if_perfect_high"] = static_cast<double>(weight.perfectSampled->high);
-            }
-            list.push_back(entry);
-        }
-        object["importance"] = list;
-    }
-    if (!result.harden.empty()) {
-        Json list = Json::array();
-        for (const HardenStep& step : result.harden) {
-            Json entry = ElementJson(step.link);
-            entry["U"] = static_cast<double>(step.U);
-            list.push_back(entry);
-        }
-        object["harden"] = list;
-    }
-    if (!result.candidates.empty()) {
-        Json list = Json::array();
-        for (const CandidateLink& candidate : result.candidates)
-            list.push_back({{"link", Json::array({candidate.u, candidate.v})},
-                            {"p", static_cast<double>(candidate.p)},
-                            {"U", static_cast<double>(candidate.U)}});
-        object["candidates"] = list;
-    }
+    for (const QuestionUnit* question : Questions()) question->Json(result, object);
     if (result.crossingCount > 0) object["planar"] = false;
     if (result.width >= 0) object["method"] = "exact", object["width"] = result.width;
     if (AnySampled(result)) object["method"] = "sampled";
@@ -362,12 +280,13 @@ std::string Diagnostics(const InputResult& result) {
     for (const Estimate& estimate : result.estimates) {
         if (estimate.sampled && estimate.sampled->stop == SampledU::Stop::TimeLimit) {
             const SampledU& sampled = *estimate.sampled;
-            text += result.file + ": at p = " + Number(estimate.p) + " the time limit ended the " +
-                    "sampling after " + std::to_string(sampled.samples) + " samples" +
-                    (HasFigure(sampled) ? ", with the interval " + Percent(sampled.HalfWidth()) +
-                                              " of U either side"
-                                        : ", before any sample finished") +
-                    "\n";
+            text +=
+                result.file + ": at p = " + ToolNumber(estimate.p) + " the time limit ended the " +
+                "sampling after " + std::to_string(sampled.samples) + " samples" +
+                (HasFigure(sampled)
+                     ? ", with the interval " + Percent(sampled.HalfWidth()) + " of U either side"
+                     : ", before any sample finished") +
+                "\n";
         }
         if (const std::string note = NoProbabilityNote(estimate, result); !note.empty()) {
             text += result.file + ": " + note + "\n";

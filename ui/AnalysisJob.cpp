@@ -5,6 +5,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "Limits.h"
+#include "Questions.h"
 
 // One compute's work, shared by its worker runs; only the worker reads and writes the analysis,
 // one run at a time.
@@ -127,7 +128,8 @@ void AnalysisJob::Launch(bool findU) {
         request.curve = request.drawing = true;
         // For a network: each ranked link's U were it never to fail, and the next hardening steps,
         // where the window's budget holds the sweep's diagram.
-        request.importance = true, request.harden = DetailsHardenSteps;
+        request.Ask(QuestionNamed("importance"), true);
+        request.Ask(QuestionNamed("harden"), DetailsHardenSteps);
         request.investmentsOptional = true;
         // Between terminals, U is the details' own to find.
         if (run->between) request.exact = request.sample = true;

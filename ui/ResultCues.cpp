@@ -8,14 +8,17 @@
 #include "Cuts.h"
 #include "Exception.h"
 #include "FigureText.h"
+#include "ImportanceQuestion.h"
 #include "Limits.h"
 #include "NetworkFile.h"
 #include "NumberText.h"
 #include "OwnLinks.h"
 #include "OwnProbability.h"
+#include "Questions.h"
 #include "StringGrid.h"
 #include "TerminalCuts.h"
 #include "UCue.h"
+#include "Words.h"
 
 ResultCues::ResultCues(QLineEdit& order, QLineEdit& probability, TStringGrid& grid,
                        QLineEdit& constant, QLineEdit& length, QLineEdit& estimate)
@@ -258,15 +261,11 @@ void ResultCues::Opened(bool computeEnabled) {
 namespace {
 
 QString Figure(long double value, char separator) {
-    return QString::fromStdString(FigureText(value, 4, separator));
+    return QString::fromStdString(WindowFigure(value, separator));
 }
 
 QString LinkText(const NamedLink& link) {
-    QString text = QString::fromStdString(link.u) + u'–' + QString::fromStdString(link.v);
-    if (link.line > 0)
-        text += (link.edge ? QStringLiteral(" (связь %1)") : QStringLiteral(" (строка %1)"))
-                    .arg(link.line);
-    return text;
+    return QString::fromStdString(WindowLinkText(link));
 }
 
 }  // namespace
@@ -349,11 +348,14 @@ QString ResultCues::Details() const {
                  "содержат, доля разрезов — первое приближение):");
     // Each ranked link's U were it never to fail, where the sweep's diagram fitted.
     const Findings& all = *details_->found;
+    const std::vector<LinkWeight>* weights = ImportanceQuestion::Of(all);
     auto perfect = [&](const NamedLink& link) -> QString {
-        for (const LinkWeight& weight : all.importance)
-            if (weight.link.line == link.line && weight.link.u == link.u && weight.link.v == link.v)
-                return QStringLiteral("; U, если связь не откажет: %1")
-                    .arg(Figure(weight.perfectU, separator_));
+        if (weights)
+            for (const LinkWeight& weight : *weights)
+                if (weight.link.line == link.line && weight.link.u == link.u &&
+                    weight.link.v == link.v && weight.link.node == link.node)
+                    return QStringLiteral("; U, если связь не откажет: %1")
+                        .arg(Figure(weight.perfectU, separator_));
         return {};
     };
     for (const RankedLink& ranked : found.ranked)
@@ -362,15 +364,13 @@ QString ResultCues::Details() const {
                          .arg(ranked.cuts)
                          .arg(Figure(ranked.share * 100, separator_)) +
                      perfect(ranked.link);
-    if (!all.harden.empty()) {
-        lines << QString()
-              << QStringLiteral(
-                     "Куда вложиться: связи, которые, став безотказными одна за другой, "
-                     "сильнее всего снижают U:");
-        for (std::size_t k = 0; k < all.harden.size(); ++k)
-            lines << QStringLiteral("  %1. %2: U станет %3")
-                         .arg(k + 1)
-                         .arg(LinkText(all.harden[k].link), Figure(all.harden[k].U, separator_));
+    // The questions' own paragraphs.
+    for (const QuestionUnit* question : Questions()) {
+        std::vector<std::string> paragraph;
+        question->WindowLines(all, separator_, paragraph);
+        if (paragraph.empty()) continue;
+        lines << QString();
+        for (const std::string& line : paragraph) lines << QString::fromStdString(line);
     }
     return lines.join(u'\n');
 }

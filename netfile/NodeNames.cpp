@@ -130,15 +130,14 @@ void ForEachLine(std::string_view text, int numbered, Visit&& visit) {
     }
 }
 
-std::vector<Request::Candidate> CandidatesOf(const Network& network, std::string_view text,
-                                             long double p) {
+std::vector<NewLink> CandidatesOf(const Network& network, std::string_view text, long double p) {
     const Lookup lookup(network);
-    std::vector<Request::Candidate> candidates;
+    std::vector<NewLink> candidates;
     ForEachLine(text, 3, [&](int line, const std::vector<std::string>& fields) {
         if (fields.size() != 2 && fields.size() != 3)
             throw NameError{line, "expected \"u v\" or \"u v p\", found " +
                                       std::to_string(fields.size()) + " fields"};
-        Request::Candidate candidate{lookup.Find(fields[0]), lookup.Find(fields[1]), p};
+        NewLink candidate{lookup.Find(fields[0]), lookup.Find(fields[1]), p};
         for (const int k : {0, 1})
             if ((k == 0 ? candidate.u : candidate.v) < 0)
                 throw NameError{line, NoNode(network, fields[k])};

@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "Analysis.h"
 #include "Network.h"
 
 // Nodes named on the command line (--terminals) or in a file of new links (--candidates), found
@@ -22,14 +21,19 @@
 //   "a q\n"                        -> NameError line 1 "no node named 'q'"
 //   a nodes' file "a 0.01\nc 0,02\n" over a, b, c -> p 0.01, 0, 0.02 (b unlisted: it never fails)
 //   "a 0.01\na 0.02\n"             -> NameError line 2 "node 'a' is given twice"
+// A new link to weigh, by its ends (nodes), with its p.
+struct NewLink {
+    int u, v;
+    long double p;
+};
+
 struct NameError {
     int line;  // 0: of the command line
     std::string what;
 };
 
 std::vector<char> TerminalsOf(const Network& network, const std::string& list);
-std::vector<Request::Candidate> CandidatesOf(const Network& network, std::string_view text,
-                                             long double p);
+std::vector<NewLink> CandidatesOf(const Network& network, std::string_view text, long double p);
 // Each node's own p from "name p" lines (as an edge list's fields are written), by node; a node
 // not listed never fails (p 0), and `unlisted` counts them.
 std::vector<long double> NodePOf(const Network& network, std::string_view text,

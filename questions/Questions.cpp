@@ -1,0 +1,36 @@
+#include "Questions.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "CandidatesQuestion.h"
+#include "ConnectedQuestion.h"
+#include "HardenQuestion.h"
+#include "ImportanceQuestion.h"
+
+namespace {
+
+template <class Unit>
+const QuestionUnit* One() {
+    static const Unit unit;
+    return &unit;
+}
+
+}  // namespace
+
+const std::vector<const QuestionUnit*>& Questions() {
+    // A new question: its files, and one line here.
+    static const std::vector<const QuestionUnit*> list = {
+        One<ConnectedQuestion>(),
+        One<ImportanceQuestion>(),
+        One<HardenQuestion>(),
+        One<CandidatesQuestion>(),
+    };
+    return list;
+}
+
+const QuestionUnit& QuestionNamed(std::string_view name) {
+    for (const QuestionUnit* question : Questions())
+        if (question->Name() == name) return *question;
+    throw std::logic_error("no question named " + std::string(name));
+}
