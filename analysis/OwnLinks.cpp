@@ -34,9 +34,12 @@ const LowOrder& OwnLinks::Low(std::span<const long double> linkP, std::size_t bu
                               const SweepControls& controls) {
     if (!low_ && terminals_.empty()) low_ = LowOrderFromBridges(graph_, linkP);
     if (low_) return *low_;
-    // The terminals' cuts listed one by one, where their sweep does not fit.
+    // The cuts listed one by one by flows (the terminals', or every node's), where the sweep does
+    // not fit.
     auto listed = [&] {
-        return !terminals_.empty() && (low_ = LowOrderFromCuts(graph_, terminals_, linkP));
+        const std::vector<char> every(static_cast<std::size_t>(graph_.vertices), 1);
+        return bool(low_ =
+                        LowOrderFromCuts(graph_, terminals_.empty() ? every : terminals_, linkP));
     };
     try {
         low_ = DiagramLowOrder(Diagram(budget, controls), graph_, terminals_, linkP);

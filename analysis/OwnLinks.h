@@ -24,8 +24,9 @@ class OwnLinks {
     // no reduction keeps, and which may lie in one piece of a network in pieces) the diagram's.
     int Width();
     const SweepPlan& UPlan();
-    // D, C and the next size, with the links' own p where given (LinkSweep.h); with terminals
-    // whose diagram does not fit, their cuts listed, without the next size.
+    // D, C and the next size, with the links' own p where given (LinkSweep.h); where the diagram
+    // does not fit, the cuts (the terminals', or every node's) listed by flows, without the next
+    // size.
     const LowOrder& Low(std::span<const long double> linkP, std::size_t budget,
                         const SweepControls& controls);
     // U for each set of link probabilities.

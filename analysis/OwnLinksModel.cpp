@@ -29,7 +29,8 @@ void OwnLinksModel::Cuts(Findings& found) {
     }
     found.cutsRefused = true;
     found.noCut =
-        "its fewest links that disconnect it are counted by a sweep of its own links: " + why;
+        "its fewest links that disconnect it are counted by a sweep of its own links: " + why +
+        "; listed by flows, they are more than " + std::to_string(MaxListedTerminalCuts) + " sets";
 }
 
 Estimate OwnLinksModel::EstimateAt(long double p, const Findings& found) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "AnalysisJob.h"
 #include "DetailsWindow.h"
 #include "JpegDecoder.h"
 #include "Limits.h"
@@ -288,9 +290,23 @@ void BM_ComputeCommandGridNetwork77(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputeCommandGridNetwork77)->Unit(benchmark::kMillisecond);
 
+// Until the background job has written the network's D (or said why not), then no more of it:
+// U may be sampled for half a minute.
+void CutsDelivered(TForm1& form) {
+    QElapsedTimer waited;
+    waited.start();
+    while (form.Edit2->text().isEmpty() && !form.Edit2->toolTip().contains("не найдены") &&
+           waited.elapsed() < 60'000)
+        QTest::qWait(1);
+    AnalysisJob& job = *form.findChild<AnalysisJob*>();
+    job.Stop();
+    job.Wait();
+}
+
 // The Zoo's largest backbone, Kdl (754 nodes, 899 links, crossings), as the window's own thread
-// meets it: the open (reading, the planarity test, the cue), and "Вычислить" (its own links'
-// cuts). Skipped where the shared networks are not beside the project.
+// meets it: the open (reading, the planarity test, the cue), and "Вычислить" (which leaves its
+// own links' cuts to the background job). Skipped where the shared networks are not beside the
+// project.
 void KdlInWindow(benchmark::State& state, bool compute) {
     if (!QFile::exists(KDL_FILE)) return state.SkipWithError("no " KDL_FILE);
     auto form = OpenWindow();
@@ -301,6 +317,9 @@ void KdlInWindow(benchmark::State& state, bool compute) {
             form->OpenMatrixFile(KDL_FILE);
             state.ResumeTiming();
             form->BitBtn2Click();
+            state.PauseTiming();
+            CutsDelivered(*form);
+            state.ResumeTiming();
         } else {
             form->OpenMatrixFile(KDL_FILE);
         }
@@ -314,10 +333,10 @@ BENCHMARK(BM_OpenKdl)->Unit(benchmark::kMillisecond)->Iterations(20);
 void BM_ComputeKdl(benchmark::State& state) {
     KdlInWindow(state, true);
 }
-BENCHMARK(BM_ComputeKdl)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_ComputeKdl)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // A network with crossings and no bridge (a 30 x 30 grid with both diagonals in every square):
-// "Вычислить" finds its own links' D and C on the window's thread.
+// "Вычислить" on the window's thread, which leaves its own links' D and C to the background job.
 void BM_ComputeCrossedGrid30(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath("crossed.edges");
@@ -336,10 +355,18 @@ void BM_ComputeCrossedGrid30(benchmark::State& state) {
     auto form = OpenWindow();
     form->Edit4->setText("0.01");
     form->OpenMatrixFile(path);
-    for (auto _ : state) form->BitBtn2Click();
-    if (form->Edit2->text() != "3") state.SkipWithError("unexpected result");
+    for (auto _ : state) {
+        form->BitBtn2Click();  // the window's thread: the cuts are the background job's
+        state.PauseTiming();
+        CutsDelivered(*form);
+        state.ResumeTiming();
+    }
+    if (form->Edit2->text() != "3")
+        state.SkipWithError(("unexpected D: " + form->Edit2->text().toStdString() + ", " +
+                             form->Edit2->toolTip().toStdString())
+                                .c_str());
 }
-BENCHMARK(BM_ComputeCrossedGrid30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComputeCrossedGrid30)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Typing in that grid costs what it costs in a 100 x 100 one (BM_TypeDigitInPlace).
 void BM_TypeDigitInPlaceOrder5777(benchmark::State& state) {

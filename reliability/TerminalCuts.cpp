@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <queue>
-#include <set>
+#include <span>
 
 #include "ResidualClosures.h"
 
@@ -29,16 +29,16 @@ class Flows {
         return 1 - along * flow_[static_cast<std::size_t>(e)];
     }
 
-    // The most paths from s to t that share no link, at most `cap` (the flow is kept).
-    int MostPaths(int s, int t, int cap) {
+    // The most paths from any of `sources` to t that share no link, at most `cap` (the flow is
+    // kept).
+    int MostPaths(std::span<const int> sources, int t, int cap) {
         flow_.assign(links_.edges.size(), 0);
         int paths = 0;
         std::vector<int> via(around_.size());
         while (paths < cap) {
             std::fill(via.begin(), via.end(), -1);
             std::queue<int> queue;
-            queue.push(s);
-            via[static_cast<std::size_t>(s)] = -2;
+            for (const int s : sources) queue.push(s), via[static_cast<std::size_t>(s)] = -2;
             while (!queue.empty() && via[static_cast<std::size_t>(t)] == -1) {
                 const int v = queue.front();
                 queue.pop();
@@ -47,7 +47,7 @@ class Flows {
                         via[static_cast<std::size_t>(arc.to)] = arc.edge, queue.push(arc.to);
             }
             if (via[static_cast<std::size_t>(t)] == -1) break;
-            for (int v = t; v != s;) {
+            for (int v = t; via[static_cast<std::size_t>(v)] != -2;) {
                 const int e = via[static_cast<std::size_t>(v)];
                 const auto& edge = links_.edges[static_cast<std::size_t>(e)];
                 const int from = edge.a == v ? edge.b : edge.a;
@@ -58,15 +58,23 @@ class Flows {
         }
         return paths;
     }
+    int MostPaths(int s, int t, int cap) { return MostPaths(std::span<const int>(&s, 1), t, cap); }
 
-    // Every closed set of the residual graph holding s and not t (ResidualClosures.h), each as
-    // the links it cuts, until visit returns false or `most` sets were met (false then).
-    bool VisitClosures(int s, int t, std::size_t most,
+    // Every closed set of the residual graph holding all of `sources` (the flow's) and not t
+    // (ResidualClosures.h), each as the links it cuts, until visit returns false or `most` sets
+    // were met (false then).
+    bool VisitClosures(std::span<const int> sources, int t, std::size_t most,
                        const std::function<bool(const std::vector<int>&)>& visit) const {
         std::vector<std::vector<int>> after(around_.size());
         for (std::size_t v = 0; v < around_.size(); ++v)
             for (const Arc& arc : around_[v])
                 if (Left(static_cast<int>(v), arc.edge) > 0) after[v].push_back(arc.to);
+        // The sources go together: a set holding one holds all.
+        const int s = sources.front();
+        for (const int other : sources.subspan(1)) {
+            after[static_cast<std::size_t>(s)].push_back(other);
+            after[static_cast<std::size_t>(other)].push_back(s);
+        }
         std::vector<int> cut;
         return VisitResidualClosures(after, s, t, most, [&](const std::vector<char>& in) {
             cut.clear();
@@ -112,15 +120,17 @@ std::optional<int> VisitTerminalCuts(const SweepGraph& links, const std::vector<
         visit({});
         return 0;
     }
-    // With more than two terminals one set may part several pairs: each is visited once.
-    std::set<std::vector<int>> seen;
+    // With more than two terminals one set may part several pairs: each is visited once, for the
+    // first terminal it parts from s, with the terminals before that one on s's side.
+    std::size_t met = 0;
     bool going = true;
     for (std::size_t k = 1; k < marked.size() && going; ++k) {
-        // A flow stopped at the fewest so far may not be the most: found anew, one past it.
-        if (paths[k - 1] != fewest || flows.MostPaths(s, marked[k], fewest + 1) != fewest) continue;
+        if (paths[k - 1] != fewest) continue;  // no fewest set parts them
+        const std::span<const int> sources(marked.data(), k);
+        if (flows.MostPaths(sources, marked[k], fewest + 1) != fewest) continue;
         const bool within =
-            flows.VisitClosures(s, marked[k], most, [&](const std::vector<int>& cut) {
-                if (marked.size() > 2 && !seen.insert(cut).second) return true;
+            flows.VisitClosures(sources, marked[k], most - met, [&](const std::vector<int>& cut) {
+                ++met;
                 return going = visit(cut);
             });
         if (!within) return std::nullopt;

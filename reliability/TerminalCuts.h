@@ -13,7 +13,9 @@
 // The fewest links whose failure parts some terminals (by node, at least two marked) from the
 // others, by flows rather than a sweep: D is the least over the terminals t of the most paths
 // sharing no link from the first terminal to t; each set of D links that parts them is a closed
-// set of the flow's residual graph (Picard and Queyranne), and those are listed one by one.
+// set of the flow's residual graph (Picard and Queyranne), and those are listed one by one. Each
+// is listed once, for the first terminal t it parts from the first, by the flow from that one and
+// the terminals before t together: no set is met twice, so the work follows the sets' number.
 // Real networks have few such sets, whatever their size.
 //
 //   a path a-b-c, terminals a, c                -> D = 1, the cuts {a-b} and {b-c}

@@ -13,13 +13,14 @@
 // The window's one background job: what the analysis (Analysis.h) finds after each compute, off
 // the user-interface thread, by the window's policy (a second of sweep, then sampling). It finds U
 // at the compute's p first, for the cue of "Р=", then, while the details are wanted, the cuts,
-// the links ranked, the curve and the drawing; with the details already wanted, the curve's
+// the links ranked, the curve and the drawing; for a network whose D and C the window's thread
+// leaves to it, those first; with the details already wanted, the curve's
 // points share the one sweep. A newer compute stops the one before; only the current compute's
 // results and progress are delivered, each by one signal.
 class AnalysisJob : public QObject {
     Q_OBJECT
   public:
-    enum class Stage { U, Details };
+    enum class Stage { Cuts, U, Details };
     // What one stage found, or why it found nothing.
     struct Result {
         int compute = 0;
@@ -35,8 +36,9 @@ class AnalysisJob : public QObject {
 
     // A compute's analysis: the one before is stopped. `details`: the details are wanted too;
     // with `terminals` (by node of the subject's network), the details are of those nodes.
+    // `cutsFirst`: D, C and the estimate are delivered first (Stage::Cuts), before U is looked for.
     void Start(int compute, Subject subject, long double p, bool details,
-               std::vector<char> terminals = {});
+               std::vector<char> terminals = {}, bool cutsFirst = false);
     // The details of the current compute are wanted now (after U, when that is still running).
     void WantDetails();
     void Stop();

@@ -110,11 +110,24 @@ ComputeOutcome ComputeCommand(TStringGrid& grid, QLineEdit& constantField, QLine
     // The network's own answer, where the table cannot give it.
     std::optional<NetworkAnswer> answer;
     if (!counted.notADual && networkCuts) answer = networkCuts(counted.table);
-    if (answer) counted.constants = answer->cuts;
-    if (const auto& constants = counted.constants) {
-        constantField.setText(QString::fromStdString(FloatToStr(constants->C, DecimalSeparator())));
-        lengthField.setText(QString::number(constants->D));
+    if (answer && answer->pending) {
+        // Found in the background: nothing on show may pass for this network's figures.
+        const long double p = answer->ownP ? answer->p : FieldReal(probabilityField);
+        for (QLineEdit* field : {&constantField, &lengthField, &estimateField}) field->clear();
+        return {.constantsFound = true,
+                .notADual = std::nullopt,
+                .dual = std::nullopt,
+                .p = p,
+                .estimate = std::nullopt,
+                .D = 0,
+                .C = 0,
+                .ofNetwork = true,
+                .ownP = answer->ownP,
+                .pending = true};
     }
+    if (answer) counted.constants = answer->cuts;
+    if (const auto& constants = counted.constants)
+        WriteConstants(constantField, lengthField, *constants, DecimalSeparator());
     ComputeOutcome outcome{.constantsFound = counted.constants.has_value(),
                            .notADual = counted.notADual,
                            .dual = std::nullopt,
@@ -126,33 +139,34 @@ ComputeOutcome ComputeCommand(TStringGrid& grid, QLineEdit& constantField, QLine
     if (counted.constants) outcome.D = counted.constants->D, outcome.C = counted.constants->C;
     if (!counted.notADual && n > 0) outcome.dual = std::move(counted.table);
 
-    double estimate = 0;
-    if (answer && answer->P) {
-        estimate = *answer->P;
-        outcome.p = answer->p;
-        outcome.ownP = true;
-    } else {
-        // The fields are read back: whatever stands in them now is what the estimate uses.
-        const long double c = FieldReal(constantField);
-        const long double d = FieldReal(lengthField);
-        const long double p = FieldReal(probabilityField);
-        estimate = DisconnectionEstimate(c, d, p);
-        outcome.p = p;
-    }
+    // The fields are read back: whatever stands in them now is what the estimate uses.
+    const long double c = FieldReal(constantField);
+    const long double d = FieldReal(lengthField);
+    outcome.p = FieldReal(probabilityField);
+    const double estimate = DisconnectionEstimate(c, d, outcome.p);
+    outcome.estimate = WriteEstimate(estimateField, estimate, false, DecimalSeparator());
+    return outcome;
+}
+
+void WriteConstants(QLineEdit& constantField, QLineEdit& lengthField,
+                    const CycleConstants& constants, char separator) {
+    constantField.setText(QString::fromStdString(FloatToStr(constants.C, separator)));
+    lengthField.setText(QString::number(constants.D));
+}
+
+std::optional<double> WriteEstimate(QLineEdit& estimateField, double estimate, bool ownP,
+                                    char separator) {
     if (estimate < 1.0) {
-        // With the links' own p, P is a sum of products: a figure to read, not 15 digits.
-        estimateField.setText(
-            QString::fromStdString(outcome.ownP ? FigureText(estimate, 4, DecimalSeparator())
-                                                : FloatToStr(estimate, DecimalSeparator())));
-        outcome.estimate = estimate;
-        return outcome;
+        estimateField.setText(QString::fromStdString(ownP ? FigureText(estimate, 4, separator)
+                                                          : FloatToStr(estimate, separator)));
+        return estimate;
     }
     // No probability: an earlier estimate left on show would look like this one.
     estimateField.clear();
     ShowInformationBox(QStringLiteral("Оценка P = %1 не меньше 1: при такой вероятности отказа "
                                       "ребра приближение P = C·p^D неприменимо.")
-                           .arg(QString::fromStdString(FloatToStr(estimate, DecimalSeparator()))));
-    return outcome;
+                           .arg(QString::fromStdString(FloatToStr(estimate, separator))));
+    return std::nullopt;
 }
 
 ComputeOutcome FiguresOf(const ComputeOutcome& outcome) {
@@ -164,5 +178,6 @@ ComputeOutcome FiguresOf(const ComputeOutcome& outcome) {
             .D = outcome.D,
             .C = outcome.C,
             .ofNetwork = outcome.ofNetwork,
-            .ownP = outcome.ownP};
+            .ownP = outcome.ownP,
+            .pending = outcome.pending};
 }

@@ -27,7 +27,18 @@ struct ComputeOutcome {
     // network, whether the grid holds its dual or, for a network with crossings, nothing.
     bool ofNetwork = false;
     bool ownP = false;  // the estimate is of the links' own p; `p` is only their largest
+    // The network's D, C and P are being found in the background: the fields are empty until
+    // its first result comes (ResultCues).
+    bool pending = false;
 };
+
+// "С=" and "D=" with the constants, and "Р=" with an estimate below 1, which it gives back; an
+// estimate of 1 or more empties "Р=" and says why in an information box. With the links' own p,
+// P is a sum of products: a figure of four digits.
+void WriteConstants(QLineEdit& constantField, QLineEdit& lengthField,
+                    const CycleConstants& constants, char separator);
+std::optional<double> WriteEstimate(QLineEdit& estimateField, double estimate, bool ownP,
+                                    char separator);
 
 // The figures of an outcome without its table, for a worker that is given its own copy of it.
 ComputeOutcome FiguresOf(const ComputeOutcome& outcome);
@@ -41,13 +52,16 @@ ComputeOutcome FiguresOf(const ComputeOutcome& outcome);
 //
 // `networkCuts`, when given, knows the answer of the opened network whose dual the table is (or,
 // for a network with crossings, which has none, the empty table), where the table cannot give it:
-// a network with bridges (their dual loops have no cell), with crossings, or whose links each
-// fail with their own p. Its D and C are then written instead of the table's; with the links'
-// own p, its P is the estimate, and "p=" (which says that the links have their own) is not read.
+// a network with bridges (their dual loops have no cell) has its D and C written instead of the
+// table's. One with crossings, or whose links each fail with their own p, is the background
+// job's: the three fields are emptied and the outcome is `pending`; with the links' own p, "p="
+// (which says that the links have their own) is not read.
 struct NetworkAnswer {
     CycleConstants cuts;
-    std::optional<double> P;  // the links' own p: the sum over the cuts of their products
-    long double p = 0;        // the links' own p: the largest, which the analysis is labelled by
+    // D, C and P are the background job's to find: nothing is written meanwhile.
+    bool pending = false;
+    bool ownP = false;  // pending: of the links' own p
+    long double p = 0;  // the links' own p: the largest, which the analysis is labelled by
 };
 using NetworkCuts = std::function<std::optional<NetworkAnswer>(const DualTable& table)>;
 ComputeOutcome ComputeCommand(TStringGrid& grid, QLineEdit& constantField, QLineEdit& lengthField,

@@ -12,11 +12,9 @@
 #include "Limits.h"
 #include "NetworkFile.h"
 #include "NumberText.h"
-#include "OwnLinks.h"
 #include "OwnProbability.h"
 #include "Questions.h"
 #include "StringGrid.h"
-#include "TerminalCuts.h"
 #include "UCue.h"
 #include "Words.h"
 
@@ -98,37 +96,15 @@ std::optional<NetworkAnswer> ResultCues::NetworkCutsOf(const DualTable& table) c
     const bool ownP = !network_->network.linkP.empty() && ShowsOwnProbability(probability_);
     if (!crossings && !ownP) {
         if (network_->bridges.empty()) return std::nullopt;  // the table gives it all
-        return NetworkAnswer{{static_cast<double>(network_->bridges.size()), 1}, {}, 0};
+        return NetworkAnswer{{static_cast<double>(network_->bridges.size()), 1}};
     }
-    const std::vector<long double> linkP =
-        ownP ? std::vector<long double>(network_->network.linkP.begin(),
-                                        network_->network.linkP.end())
-             : std::vector<long double>{};
-    try {
-        OwnLinks links(network_->network);
-        SweepControls controls;
-        controls.seconds = WindowSweepSeconds;
-        // Bridges give D = 1 and C in one pass; else flows list the fewest links' sets, each
-        // once, in milliseconds where the sweep may take the window's second. The next term is
-        // the background job's.
-        std::optional<LowOrder> found = BridgesAlone(links.Graph(), linkP);
-        if (!found)
-            found = LowOrderFromCuts(links.Graph(),
-                                     std::vector<char>(network_->network.names.size(), 1), linkP);
-        const LowOrder& low = found ? *found : links.Low(linkP, WindowSweepBudget, controls);
-        NetworkAnswer answer{{low.C, low.D}, {}, 0};
-        if (ownP) {
-            answer.P = static_cast<double>(low.W);
-            answer.p = *std::max_element(linkP.begin(), linkP.end());
-        }
-        return answer;
-    } catch (const std::runtime_error&) {  // too large, or too long, for the window's second
-        throw Exception(
-            "Минимальные сечения этой сети ищутся перебором её связей, а он не уместился в "
-            "секунду и " +
-            std::to_string(WindowSweepBudget >> 20) +
-            " МиБ окна; её считает planar-reliability-cli");
-    }
+    // The network's own links give D and C: by flows or a sweep, which may take longer than the
+    // window's thread may spend, so the background job finds them.
+    NetworkAnswer answer{.cuts = {}, .pending = true, .ownP = ownP, .p = 0};
+    if (ownP)
+        answer.p =
+            *std::max_element(network_->network.linkP.begin(), network_->network.linkP.end());
+    return answer;
 }
 
 void ResultCues::SetDetailsShown(bool shown) {
@@ -156,6 +132,11 @@ void ResultCues::Computed(ComputeOutcome outcome) {
            QStringLiteral("подробности: F2, двойной щелчок или контекстное меню"), false);
     for (QLineEdit* field : {&constant_, &length_, &estimate_}) {
         ClearCue(*field, Cue::Stale);
+        if (out.pending)
+            SetCue(*field, Cue::Coming,
+                   QStringLiteral("минимальные сечения сети ищутся по её связям…"), false);
+        else
+            ClearCue(*field, Cue::Coming);
         if (out.constantsFound) {
             ClearCue(*field, Cue::NotFromMatrix);
         } else {
@@ -210,15 +191,17 @@ void ResultCues::StartAnalysis(const ComputeOutcome& out) {
     Subject subject = named_ ? Subject::OfNetwork(network_)
                              : Subject::OfTable(std::make_shared<const DualTable>(*out.dual));
     if (!ShowsOwnProbability(probability_)) subject.linkP.clear();  // one p typed for every link
-    if (out.constantsFound && subject.inPiecesLinks < 0 && subject.linkP.empty())
+    if (out.constantsFound && !out.pending && subject.inPiecesLinks < 0 && subject.linkP.empty())
         subject.known = Subject::Cuts{out.D, out.C};
     job_->Start(computes_, std::move(subject), out.p, detailsShown_,
-                named_ && !Between().isEmpty() ? terminals_ : std::vector<char>{});
+                named_ && !Between().isEmpty() ? terminals_ : std::vector<char>{}, out.pending);
 }
 
 void ResultCues::Found(const AnalysisJob::Result& result) {
     if (result.compute != computes_ || !last_) return;
-    if (result.stage == AnalysisJob::Stage::Details) {
+    if (result.stage == AnalysisJob::Stage::Cuts) {
+        FoundCuts(result);
+    } else if (result.stage == AnalysisJob::Stage::Details) {
         details_ = result;
     } else {
         const UCueWords words = UCueText(result, *last_, separator_);
@@ -229,6 +212,25 @@ void ResultCues::Found(const AnalysisJob::Result& result) {
             SetCue(estimate_, Cue::Exact, words.text, words.warns);
     }
     emit Changed();
+}
+
+void ResultCues::FoundCuts(const AnalysisJob::Result& result) {
+    ComputeOutcome& out = *last_;
+    out.pending = false;
+    for (QLineEdit* field : {&constant_, &length_, &estimate_}) ClearCue(*field, Cue::Coming);
+    const Findings* found = result.found ? &*result.found : nullptr;
+    if (found && found->cutsFound && !found->estimates.empty()) {
+        out.D = found->D, out.C = found->C;
+        WriteConstants(constant_, length_, {found->C, found->D}, separator_);
+        out.estimate = WriteEstimate(estimate_, static_cast<double>(found->estimates.front().P),
+                                     out.ownP, separator_);
+        return;
+    }
+    out.constantsFound = false;
+    const QString why = QStringLiteral("минимальные сечения сети не найдены: %1")
+                            .arg(found ? QString::fromStdString(found->noCut)
+                                       : QString::fromStdString(result.fault));
+    for (QLineEdit* field : {&constant_, &length_, &estimate_}) SetCue(*field, Cue::Coming, why);
 }
 
 void ResultCues::SetTerminals(std::vector<char> terminals) {

@@ -43,8 +43,8 @@ class ResultCues : public QObject {
     // The answer of the last opened network where `table` is its dual and cannot give it (its
     // bridges' loops have no cell: D = 1 and C the bridges; its links have their own p, which
     // "p=" says: P sums their products over the cuts), or is empty and the network has crossings
-    // and no dual. D and C of those last two come from a sweep of its own links, within the
-    // window's second; one that does not fit is an Exception.
+    // and no dual. D, C and P of those last two are pending: the background job finds them from
+    // the network's own links, and they are written when it has.
     std::optional<NetworkAnswer> NetworkCutsOf(const DualTable& table) const;
     // The details are on show: each compute finds them too, and the current one now.
     void SetDetailsShown(bool shown);
@@ -78,6 +78,8 @@ class ResultCues : public QObject {
     void OwnProbabilityCue();
     void StartAnalysis(const ComputeOutcome& outcome);
     void Found(const AnalysisJob::Result& result);
+    // The network's D, C and P, found in the background: written as the compute would have.
+    void FoundCuts(const AnalysisJob::Result& result);
 
     TStringGrid& grid_;
     QLineEdit& probability_;

@@ -727,17 +727,27 @@ TEST(Cli, PicturesOfTheFirstInput) {
 namespace {
 
 // A count that gave way is no answer: its reason goes where errors go, and the status says so.
+// Three paths of 101 links from s to t: beyond a sweep of 16 bytes, flows meet 101^3 sets.
 TEST(Cli, CutsThatCouldNotBeCountedAreNoSuccess) {
-    const std::string k33 = "1 4\n1 5\n1 6\n2 4\n2 5\n2 6\n3 4\n3 5\n3 6\n";
-    const Outcome run = Cli({"--max-memory", "16", "--network", "-"}, k33);
+    std::string paths;
+    for (const char* path : {"a", "b", "c"})
+        for (int k = 0; k < 101; ++k)
+            paths += (k == 0 ? std::string("s") : path + std::to_string(k)) + " " +
+                     (k == 100 ? std::string("t") : path + std::to_string(k + 1)) + "\n";
+    const Outcome run = Cli({"--max-memory", "16", "--terminals", "s,t", "--network", "-"}, paths);
     EXPECT_EQ(run.status, 1);
     const std::string why =
         "its fewest links that disconnect it are counted by a sweep of its own links: the exact "
-        "sweep's frontier is 2 wide: at step 1 of 9 it already held 9 KiB, above the budget of 1 "
-        "KiB";
+        "sweep's frontier is 2 wide: at step 1 of 303 it already held 9 KiB, above the budget of 1 "
+        "KiB; listed by flows, they are more than 1000000 sets";
     EXPECT_EQ(run.out, "-\t" + why + "\n");
     EXPECT_NE(run.err.find("planar-reliability-cli: -: " + why + "\n"), std::string::npos)
         << run.err;
+    // Where flows list them, the sweep's budget is no matter: K3,3's nine sets of three.
+    const std::string k33 = "1 4\n1 5\n1 6\n2 4\n2 5\n2 6\n3 4\n3 5\n3 6\n";
+    const Outcome listed = Cli({"--max-memory", "16", "--network", "-"}, k33);
+    EXPECT_EQ(listed.status, 0);
+    EXPECT_EQ(listed.out.substr(0, listed.out.find("\tP")), "-\tD=3\tC=6");
 }
 
 }  // namespace

@@ -134,10 +134,11 @@ class NetworkFileTest : public QObject {
                  qPrintable(form_->SG1->toolTip()));
         QVERIFY(form_->BitBtn2->isEnabled());
         Click(form_->BitBtn2);
+        form_->findChild<AnalysisJob*>()->Wait();  // its own links' cuts are found there
         QCOMPARE(form_->Edit5->text(), QString("8"));
         QCOMPARE(form_->Edit2->text(), QString("1"));
         QCOMPARE(form_->Edit3->text(), comma ? QString("0,8") : QString("0.8"));
-        form_->findChild<AnalysisJob*>()->Wait();
+        QVERIFY(!form_->Edit2->toolTip().contains("ищутся"));
         QVERIFY2(form_->Edit3->toolTip().contains(comma ? "U(p) = 0,6461 (точное значение)"
                                                         : "U(p) = 0.6461 (точное значение)"),
                  qPrintable(form_->Edit3->toolTip()));
@@ -153,10 +154,10 @@ class NetworkFileTest : public QObject {
         QVERIFY2(form_->Edit4->toolTip().contains("у каждой связи сети своя вероятность отказа"),
                  qPrintable(form_->Edit4->toolTip()));
         Click(form_->BitBtn2);
+        form_->findChild<AnalysisJob*>()->Wait();
         QCOMPARE(form_->Edit5->text(), QString("3"));
         QCOMPARE(form_->Edit2->text(), QString("2"));
         QCOMPARE(form_->Edit3->text(), comma ? QString("0,11") : QString("0.11"));
-        form_->findChild<AnalysisJob*>()->Wait();
         QVERIFY2(form_->Edit3->toolTip().contains(comma ? "U(p) = 0,098 (точное значение); P2 "
                                                           "= 0,098"
                                                         : "U(p) = 0.098 (точное значение); P2 "
@@ -177,8 +178,8 @@ class NetworkFileTest : public QObject {
         const bool comma = DecimalSeparator() == ',';
         form_->OpenMatrixFile(Write("own4.edges", "a b 0.0613\nb c 0.0421\nc a 0.0377\n"));
         Click(form_->BitBtn2);
-        QCOMPARE(form_->Edit3->text(), comma ? QString("0,006479") : QString("0.006479"));
         form_->findChild<AnalysisJob*>()->Wait();
+        QCOMPARE(form_->Edit3->text(), comma ? QString("0,006479") : QString("0.006479"));
     }
 
     // Every link's p above one half: "p=" says they look like availabilities.

@@ -15,7 +15,8 @@ QByteArray Key(Cue reason, const char* suffix = "") {
 }
 
 constexpr Cue AllReasons[] = {Cue::Stale, Cue::NotFromMatrix, Cue::NotADual, Cue::NeedsProbability,
-                              Cue::Exact, Cue::Details,       Cue::LeftOut,  Cue::OwnProbability};
+                              Cue::Exact, Cue::Details,       Cue::LeftOut,  Cue::OwnProbability,
+                              Cue::Coming};
 
 void Show(QWidget& field) {
     const QString text = CueText(field);

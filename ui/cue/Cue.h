@@ -24,6 +24,7 @@ enum class Cue {
     LeftOut,           // the grid holds less than the opened network: not its bridges' loops,
                        // or, for a network with crossings, nothing
     OwnProbability,    // "p=" says the opened network's links have their own
+    Coming,            // the network's figures are being found in the background, or were not
 };
 
 void SetCue(QWidget& field, Cue reason, const QString& text, bool warning = true);
