@@ -18,11 +18,13 @@ void MatrixSizeCommand(const QLineEdit& orderField, const QLineEdit& probability
     // n + 1 cannot overflow: n is at most MaxGridOrder.
     grid.setRowCount(n + 1);
     grid.setColCount(n + 1);
-    for (std::int32_t i = 1; i <= n; ++i) {
-        const QString number = QString::fromStdString(IntToStr(i));
-        grid.SetCells(i, i, QStringLiteral("0"));
-        grid.SetCells(0, i, number);
-        grid.SetCells(i, 0, number);
-    }
+    grid.gridModel()->Together([&] {
+        for (std::int32_t i = 1; i <= n; ++i) {
+            const QString number = QString::fromStdString(IntToStr(i));
+            grid.SetCells(i, i, QStringLiteral("0"));
+            grid.SetCells(0, i, number);
+            grid.SetCells(i, 0, number);
+        }
+    });
     if (!probabilityField.text().isEmpty()) computeButton.setEnabled(true);
 }

@@ -15,7 +15,29 @@ void StringGridModel::Store(int col, int row, QString text) {
 void StringGridModel::SetCells(int col, int row, const QString& text) {
     if (Cells(col, row) == text) return;
     Store(col, row, text);
-    Changed(col, row);
+    if (!together_) return Changed(col, row);
+    if (heldRight_ < heldLeft_) {
+        heldLeft_ = heldRight_ = col, heldTop_ = heldBottom_ = row;
+        return;
+    }
+    heldLeft_ = std::min(heldLeft_, col), heldRight_ = std::max(heldRight_, col);
+    heldTop_ = std::min(heldTop_, row), heldBottom_ = std::max(heldBottom_, row);
+}
+
+void StringGridModel::Together(const std::function<void()>& body) {
+    if (together_) return body();
+    together_ = true;
+    heldLeft_ = heldTop_ = 0, heldRight_ = heldBottom_ = -1;
+    struct End {
+        StringGridModel& model;
+        ~End() {
+            model.together_ = false;
+            if (model.heldRight_ >= model.heldLeft_)
+                model.ChangedRect(std::max(model.heldLeft_, 0), std::max(model.heldTop_, 0),
+                                  model.heldRight_, model.heldBottom_);
+        }
+    } end{*this};
+    body();
 }
 
 void StringGridModel::Changed(int col, int row) {

@@ -23,6 +23,9 @@ class StringGridModel : public QAbstractTableModel {
 
     QString Cells(int col, int row) const;
     void SetCells(int col, int row, const QString& text);
+    // Cells set while `body` runs notify once, for the rectangle they span: thousands of single
+    // cells (a diagonal, the titles) cost one update of the view, not one each.
+    void Together(const std::function<void()>& body);
 
     // Writes rows of texts (UTF-8) from cell (col, row) rightwards and down, as far as the grid
     // reaches, with one notification for the whole block. Gives how many of the block's rows
@@ -83,6 +86,9 @@ class StringGridModel : public QAbstractTableModel {
     void ChangedRect(int left, int top, int right, int bottom);
 
     CellStore store_;
+    // Within Together: the rectangle of the cells set so far (empty: right < left).
+    bool together_ = false;
+    int heldLeft_ = 0, heldTop_ = 0, heldRight_ = -1, heldBottom_ = -1;
     int rowCount_ = 2;
     int colCount_ = 2;
     int fixedRows_ = 1;

@@ -81,6 +81,32 @@ class StringGridModelTest : public QObject {
         QCOMPARE(headers.size(), 2);
     }
 
+    // Cells set together (a diagonal and its titles): one notification for the data they span
+    // and one for each header strip, whatever their number; a cell set twice counts once.
+    void cellsSetTogetherNotifyOnce() {
+        model_->SetShape(6, 6, 1, 1);
+        QSignalSpy changed(model_.get(), &QAbstractItemModel::dataChanged);
+        QSignalSpy headers(model_.get(), &QAbstractItemModel::headerDataChanged);
+        model_->Together([&] {
+            for (int i = 2; i <= 4; ++i) {
+                model_->SetCells(i, i, "0");
+                model_->SetCells(i, 0, QString::number(i));
+                model_->SetCells(0, i, QString::number(i));
+            }
+            model_->SetCells(3, 3, "0");
+        });
+        QCOMPARE(model_->Cells(4, 4), QString("0"));
+        QCOMPARE(model_->Cells(3, 0), QString("3"));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed[0][0].toModelIndex(), model_->index(0, 0));  // the span's data cells
+        QCOMPARE(changed[0][1].toModelIndex(), model_->index(3, 3));
+        QCOMPARE(headers.size(), 2);
+        model_->Together([] {});  // nothing set: nothing said
+        QCOMPARE(changed.size(), 1);
+        model_->SetCells(5, 5, "1");  // after it, each cell again
+        QCOMPARE(changed.size(), 2);
+    }
+
     void textsOutsideTheSizeSurviveAShrinkAndGrow() {
         model_->SetShape(6, 6, 1, 1);
         model_->SetCells(5, 4, "1");
