@@ -12,6 +12,7 @@
 #include "FrontierSweep.h"
 #include "Network.h"
 #include "NetworkDual.h"
+#include "analysis/Subjects.h"
 #include "network/ExactUnreliability.h"
 #include "network/NetworkTexts.h"
 #include "reliability/ElementEnumeration.h"
@@ -20,16 +21,6 @@
 namespace {
 
 const char* const House = "1 2\n2 3\n3 4\n4 1\n3 5\n4 5\n";
-
-Subject NetworkSubject(const std::string& text) {
-    return Subject::OfNetwork(std::make_shared<const NetworkDual>(NetworkToDual(text)));
-}
-
-Request At(long double p) {
-    Request request;
-    request.ps = {p};
-    return request;
-}
 
 struct Case {
     const char* name;

@@ -16,23 +16,14 @@
 #include "NetworkDual.h"
 #include "Questions.h"
 #include "Words.h"
+#include "analysis/Subjects.h"
 #include "reliability/LinkEnumeration.h"
 
 namespace {
 
-Subject NetworkSubject(const std::string& text) {
-    return Subject::OfNetwork(std::make_shared<const NetworkDual>(NetworkToDual(text)));
-}
-
-Request At(long double p) {
-    Request request;
-    request.ps = {p};
-    return request;
-}
-
 // Importance, the hardening plan and new links against the enumeration of every set of links, with
 // each link's own p, for every node and for two terminals.
-TEST(Analysis, InvestmentsEqualTheEnumeration) {
+TEST(Investments, EqualTheEnumeration) {
     const std::string text =
         "a b 0.1\nb c 0.2\nc d 0.05\nd a 0.3\na c 0.15\nc e 0.25\ne d 0.1\nb e 0.4\n";
     const Network network = ReadNetwork(text);
@@ -94,7 +85,7 @@ TEST(Analysis, InvestmentsEqualTheEnumeration) {
 
 // Beyond the sweep (a budget too small for it), each link's importance sampled with its interval,
 // about the exact figures; without --sample it is refused with the reason.
-TEST(Analysis, ImportanceSampledBeyondTheSweep) {
+TEST(Investments, ImportanceSampledBeyondTheSweep) {
     const std::string text = "a b\nb c\nc d\nd a\na c\nc e\ne d\nb e\n";
     Request request = At(0.1L);
     request.Ask(QuestionNamed("importance"), true);
