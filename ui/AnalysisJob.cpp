@@ -12,7 +12,7 @@
 struct AnalysisJob::Run {
     int compute = 0;
     long double p = 0;
-    bool cutsFirst = false;
+    Cuts cuts = Cuts::Known;
     std::unique_ptr<Analysis> analysis;
     // The details' own, where they are of some nodes (terminals) rather than every node.
     std::unique_ptr<Analysis> between;
@@ -63,10 +63,10 @@ void AnalysisJob::Stop() {
 }
 
 void AnalysisJob::Start(int compute, Subject subject, long double p, bool details,
-                        std::vector<char> terminals, bool cutsFirst) {
+                        std::vector<char> terminals, Cuts cuts) {
     Stop();
     run_ = std::make_shared<Run>();
-    run_->compute = compute, run_->p = p, run_->cutsFirst = cutsFirst;
+    run_->compute = compute, run_->p = p, run_->cuts = cuts;
     run_->detailsWanted.store(details);
     if (!terminals.empty()) {
         Subject between = subject;
@@ -100,12 +100,12 @@ void AnalysisJob::Launch(bool findU) {
     };
     QFuture<void> future = QtConcurrent::run([self, run, deliver, findU] {
         if (run->stop.load()) return;  // a newer compute came before this run began
-        if (findU && run->cutsFirst) {
+        if (findU && run->cuts != Cuts::Known) {
             Request request;
             request.ps = {run->p};
             deliver(
                 Attempt(run->compute, Stage::Cuts, [&] { return run->analysis->Find(request); }));
-            if (run->stop.load()) return;
+            if (run->stop.load() || run->cuts == Cuts::Alone) return;
         }
         if (findU) {
             Request request;

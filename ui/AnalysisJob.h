@@ -36,9 +36,11 @@ class AnalysisJob : public QObject {
 
     // A compute's analysis: the one before is stopped. `details`: the details are wanted too;
     // with `terminals` (by node of the subject's network), the details are of those nodes.
-    // `cutsFirst`: D, C and the estimate are delivered first (Stage::Cuts), before U is looked for.
+    // `cuts`: whether D, C and the estimate are delivered first (Stage::Cuts), before U is looked
+    // for, or alone (a p that is no probability has no U).
+    enum class Cuts { Known, First, Alone };
     void Start(int compute, Subject subject, long double p, bool details,
-               std::vector<char> terminals = {}, bool cutsFirst = false);
+               std::vector<char> terminals = {}, Cuts cuts = Cuts::Known);
     // The details of the current compute are wanted now (after U, when that is still running).
     void WantDetails();
     void Stop();

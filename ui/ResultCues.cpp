@@ -184,7 +184,9 @@ void ResultCues::StartAnalysis(const ComputeOutcome& out) {
     ClearCue(estimate_, Cue::Exact);
     named_ = out.ofNetwork ||
              (out.dual && network_ && network_->dual && SameCells(*network_->dual, *out.dual));
-    if ((!out.dual && !out.ofNetwork) || out.p <= 0 || out.p > 1) {
+    // A p that is no probability has no U; a network's own D and C are still to find.
+    const bool probability = out.p > 0 && out.p <= 1;
+    if ((!out.dual && !out.ofNetwork) || (!probability && !out.pending)) {
         job_->Stop();
         return;
     }
@@ -194,7 +196,10 @@ void ResultCues::StartAnalysis(const ComputeOutcome& out) {
     if (out.constantsFound && !out.pending && subject.inPiecesLinks < 0 && subject.linkP.empty())
         subject.known = Subject::Cuts{out.D, out.C};
     job_->Start(computes_, std::move(subject), out.p, detailsShown_,
-                named_ && !Between().isEmpty() ? terminals_ : std::vector<char>{}, out.pending);
+                named_ && !Between().isEmpty() ? terminals_ : std::vector<char>{},
+                !out.pending  ? AnalysisJob::Cuts::Known
+                : probability ? AnalysisJob::Cuts::First
+                              : AnalysisJob::Cuts::Alone);
 }
 
 void ResultCues::Found(const AnalysisJob::Result& result) {

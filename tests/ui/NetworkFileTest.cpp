@@ -144,6 +144,24 @@ class NetworkFileTest : public QObject {
                  qPrintable(form_->Edit3->toolTip()));
     }
 
+    // A p that is no probability: the network's own D and C come all the same, and P of 1 or
+    // more is said in a box, as for a matrix; nothing is left waiting.
+    void aNetworkWithCrossingsAtAPAboveOne() {
+        const bool comma = DecimalSeparator() == ',';
+        TypeInto(form_->Edit4, comma ? "1,5" : "1.5");
+        form_->OpenMatrixFile(EXAMPLES_DIR "/zoo/Geant2012.graphml");
+        ErrorBoxWatcher watcher;
+        Click(form_->BitBtn2);
+        form_->findChild<AnalysisJob*>()->Wait();
+        QTRY_COMPARE(watcher.seen.size(), std::size_t{1});
+        QVERIFY2(watcher.seen[0].text.startsWith(QStringLiteral("Оценка P = 12 не меньше 1")),
+                 qPrintable(watcher.seen[0].text));
+        QCOMPARE(form_->Edit5->text(), QString("8"));
+        QCOMPARE(form_->Edit2->text(), QString("1"));
+        QCOMPARE(form_->Edit3->text(), QString());
+        QVERIFY2(!form_->Edit2->toolTip().contains("ищутся"), qPrintable(form_->Edit2->toolTip()));
+    }
+
     // Links with their own p: "p=" says so and the compute takes theirs; a p typed over it gives
     // every link that one p; the open's undo brings back what "p=" said before it.
     void linksWithTheirOwnP() {
