@@ -215,7 +215,7 @@ Network ReadNetwork(std::string_view text) {
                                NetworkError::Fault::TokenCount, static_cast<int>(fields.size()));
         const bool isFirst = std::exchange(first, false);
         // A first line of two column titles, or of a word where a p stands, may be a header row.
-        const bool titles = ColumnTitle(fields[0]) && ColumnTitle(fields[1]) &&
+        const bool titles = isFirst && ColumnTitle(fields[0]) && ColumnTitle(fields[1]) &&
                             (fields.size() == 2 || !LinkProbability(fields[2]));
         if (isFirst && fields[0] != fields[1] &&
             (titles || (fields.size() == 3 && Wordy(fields[2])))) {
