@@ -232,9 +232,17 @@ void ResultCues::FoundCuts(const AnalysisJob::Result& result) {
         return;
     }
     out.constantsFound = false;
-    const QString why = QStringLiteral("минимальные сечения сети не найдены: %1")
-                            .arg(found ? QString::fromStdString(found->noCut)
-                                       : QString::fromStdString(result.fault));
+    // The analysis words its reasons for the tool; the window says its own.
+    const QString why =
+        found && found->cutsRefused
+            ? QStringLiteral(
+                  "минимальные сечения сети не найдены: перебор её связей не уместился "
+                  "в секунду и %1 МиБ окна, а по потокам их больше %2; её считает "
+                  "planar-reliability-cli")
+                  .arg(WindowSweepBudget >> 20)
+                  .arg(MaxListedTerminalCuts)
+            : QStringLiteral("минимальные сечения сети не найдены (%1)")
+                  .arg(QString::fromStdString(found ? found->noCut : result.fault));
     for (QLineEdit* field : {&constant_, &length_, &estimate_}) SetCue(*field, Cue::Coming, why);
 }
 
