@@ -38,8 +38,8 @@ const LowOrder& OwnLinks::Low(std::span<const long double> linkP, std::size_t bu
     // not fit.
     auto listed = [&] {
         const std::vector<char> every(static_cast<std::size_t>(graph_.vertices), 1);
-        return bool(low_ =
-                        LowOrderFromCuts(graph_, terminals_.empty() ? every : terminals_, linkP));
+        return bool(low_ = LowOrderFromCuts(graph_, terminals_.empty() ? every : terminals_, linkP,
+                                            controls.stop));
     };
     try {
         low_ = DiagramLowOrder(Diagram(budget, controls), graph_, terminals_, linkP);

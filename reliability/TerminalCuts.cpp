@@ -5,6 +5,7 @@
 #include <span>
 
 #include "ResidualClosures.h"
+#include "SweepErrors.h"
 
 namespace {
 
@@ -140,17 +141,21 @@ std::optional<int> VisitTerminalCuts(const SweepGraph& links, const std::vector<
 
 std::optional<LowOrder> LowOrderFromCuts(const SweepGraph& links,
                                          const std::vector<char>& terminals,
-                                         std::span<const long double> linkP) {
+                                         std::span<const long double> linkP,
+                                         const std::atomic<bool>* stop) {
     LowOrder low;
     low.next = false;
     auto p = [&](int e) { return linkP.empty() ? 0.0L : linkP[static_cast<std::size_t>(e)]; };
+    bool stopped = false;
     const auto D = VisitTerminalCuts(links, terminals, MaxListedTerminalCuts,
                                      [&](const std::vector<int>& cut) {
+                                         if (stop && stop->load()) return !(stopped = true);
                                          long double product = 1, sum = 0;
                                          for (const int e : cut) product *= p(e), sum += p(e);
                                          low.C += 1, low.W += product, low.V += product * sum;
                                          return true;
                                      });
+    if (stopped) throw SweepStopped();
     if (!D) return std::nullopt;
     low.D = *D;
     return low;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -30,7 +31,8 @@ std::optional<int> VisitTerminalCuts(const SweepGraph& links, const std::vector<
                                      const std::function<bool(const std::vector<int>&)>& visit);
 
 // D, C, W and V (LinkSweep.h) from those sets, without the next size (next false); nothing past
-// MaxListedTerminalCuts (Limits.h) of them.
+// MaxListedTerminalCuts (Limits.h) of them. Throws SweepStopped once `stop` is set.
 std::optional<LowOrder> LowOrderFromCuts(const SweepGraph& links,
                                          const std::vector<char>& terminals,
-                                         std::span<const long double> linkP);
+                                         std::span<const long double> linkP,
+                                         const std::atomic<bool>* stop = nullptr);

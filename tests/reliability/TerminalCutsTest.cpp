@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <random>
 #include <set>
@@ -17,6 +18,7 @@
 #include "LinkSampler.h"
 #include "Network.h"
 #include "ResidualClosures.h"
+#include "SweepErrors.h"
 #include "TerminalCuts.h"
 
 namespace {
@@ -88,6 +90,31 @@ TEST(TerminalCuts, DiagramAndFlowsEqualTheEnumerationInRandomOrders) {
             EXPECT_TRUE(sets.insert(cut).second) << text;
             return true;
         });
+    }
+}
+
+// Every node a terminal, as for a whole network whose sweep does not fit: the flows from the
+// first node and the nodes before each next one meet every fewest set once; a stop ends them.
+TEST(TerminalCuts, EveryNodeAsATerminalEqualsTheEnumeration) {
+    std::mt19937 random(23);
+    for (int round = 0; round < 100; ++round) {
+        const std::string text = RandomNetwork(random);
+        const Network network = ReadNetwork(text);
+        const SweepGraph links = LinksGraph(network);
+        const std::vector<char> every(network.names.size(), 1);
+        const std::vector<long double> p(network.links.size(), 0.1L);
+        const Enumerated expected = Enumerate(network, p, every);
+        const auto d = static_cast<std::size_t>(
+            std::find_if(expected.N.begin(), expected.N.end(), [](auto c) { return c > 0; }) -
+            expected.N.begin());
+        const auto listed = LowOrderFromCuts(links, every, p);
+        ASSERT_TRUE(listed) << text;
+        EXPECT_EQ(listed->D, static_cast<int>(d)) << text;
+        EXPECT_EQ(listed->C, static_cast<double>(expected.N[d])) << text;
+        const std::atomic<bool> stop{true};
+        if (d > 0) {
+            EXPECT_THROW(LowOrderFromCuts(links, every, p, &stop), SweepStopped) << text;
+        }
     }
 }
 
