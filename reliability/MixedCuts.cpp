@@ -152,11 +152,14 @@ std::optional<int> VisitMixedCuts(const SweepGraph& links, const std::vector<cha
     for (const int s : firsts)
         for (const int t : seconds) {
             if (t == s || !going || flows.MostPaths(s, t, fewest + 1) != fewest) continue;
+            // The limit counts the sets over every pair, as the sets themselves are.
+            bool over = false;
             const bool within = flows.VisitClosures(s, t, most, [&](const std::vector<int>& cut) {
                 if (!seen.insert(cut).second) return true;
+                if (seen.size() > most) return !(over = true);
                 return going = visit(cut);
             });
-            if (!within) return std::nullopt;
+            if (!within || over) return std::nullopt;
         }
     return fewest;
 }

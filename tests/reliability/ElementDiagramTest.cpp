@@ -178,6 +178,11 @@ TEST(ElementDiagram, ExamplesOfItsHeaders) {
                   2)
             << text;
         EXPECT_EQ(sets, static_cast<std::size_t>(count)) << text;
+        // More than the limit over all pairs, though no pair's flow meets that many: nothing.
+        EXPECT_EQ(VisitMixedCuts(ring, {}, {}, 2, static_cast<std::size_t>(count) - 1,
+                                 [](const std::vector<int>&) { return true; }),
+                  std::nullopt)
+            << text;
     }
     // a-b: the link fails with both nodes up (0.081), or both nodes fail (0.01).
     const SweepGraph ab = LinksGraph(ReadNetwork("a b\n"));
