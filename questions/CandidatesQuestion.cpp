@@ -11,6 +11,10 @@ constexpr std::string_view Key = "candidates";
 
 }  // namespace
 
+std::string_view CandidatesQuestion::Name() const {
+    return Key;
+}
+
 void CandidatesQuestion::Declare(CLI::App& app, Answers& values) const {
     app.add_option("--candidates", values.Make<std::string>(Key),
                    "new links, one \"u v [p]\" a line (names as in the network), each added alone, "

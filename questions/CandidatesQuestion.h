@@ -22,7 +22,7 @@ struct CandidateLink {
 //   "a q\n"                             -> QuestionInputError FILE line 1 "no node named 'q'"
 class CandidatesQuestion : public QuestionUnit {
   public:
-    std::string_view Name() const override { return "candidates"; }
+    std::string_view Name() const override;
     void Declare(CLI::App& app, Answers& values) const override;
     bool Asked(const Answers& values) const override;
     bool NetworkOnly() const override { return true; }

@@ -6,6 +6,10 @@ constexpr std::string_view Key = "connected";
 
 }  // namespace
 
+std::string_view ConnectedQuestion::Name() const {
+    return Key;
+}
+
 void ConnectedQuestion::Declare(CLI::App& app, Answers& values) const {
     app.add_flag("--count-connected", values.Make<bool>(Key),
                  "the exact number of connected spanning subgraphs (sets of working links that "
@@ -13,8 +17,7 @@ void ConnectedQuestion::Declare(CLI::App& app, Answers& values) const {
 }
 
 bool ConnectedQuestion::Asked(const Answers& values) const {
-    const bool* asked = values.Find<bool>(Key);
-    return asked && *asked;
+    return FlagSet(values, Key);
 }
 
 void ConnectedQuestion::AskFor(const Answers&, const QuestionInput&, Request& request) const {

@@ -10,7 +10,7 @@
 //                                     needs the sweep"
 class ConnectedQuestion : public QuestionUnit {
   public:
-    std::string_view Name() const override { return "connected"; }
+    std::string_view Name() const override;
     void Declare(CLI::App& app, Answers& values) const override;
     bool Asked(const Answers& values) const override;
     bool Threaded() const override { return true; }

@@ -9,6 +9,10 @@ constexpr std::string_view Key = "harden";
 
 }  // namespace
 
+std::string_view HardenQuestion::Name() const {
+    return Key;
+}
+
 void HardenQuestion::Declare(CLI::App& app, Answers& values) const {
     app.add_option("--harden", values.Make<int>(Key),
                    "the K links which, made perfect one after another, lower U most, with U after "

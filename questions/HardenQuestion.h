@@ -20,7 +20,7 @@ struct HardenStep {
 //   the window: "Куда вложиться: …" and "  1. c–a (строка 3): U станет 0,02"
 class HardenQuestion : public QuestionUnit {
   public:
-    std::string_view Name() const override { return "harden"; }
+    std::string_view Name() const override;
     void Declare(CLI::App& app, Answers& values) const override;
     bool Asked(const Answers& values) const override;
     bool NetworkOnly() const override { return true; }

@@ -15,14 +15,17 @@ bool ByPerfectU(const LinkWeight& a, const LinkWeight& b) {
 
 }  // namespace
 
+std::string_view ImportanceQuestion::Name() const {
+    return Key;
+}
+
 void ImportanceQuestion::Declare(CLI::App& app, Answers& values) const {
     app.add_flag("--importance", values.Make<bool>(Key),
                  "for every link, dU/dp (Birnbaum's importance) and U were it never to fail");
 }
 
 bool ImportanceQuestion::Asked(const Answers& values) const {
-    const bool* asked = values.Find<bool>(Key);
-    return asked && *asked;
+    return FlagSet(values, Key);
 }
 
 void ImportanceQuestion::AskFor(const Answers&, const QuestionInput&, Request& request) const {

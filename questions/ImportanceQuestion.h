@@ -22,7 +22,7 @@ struct LinkWeight {
 //   JSON  "importance": [{"link": ["c", "a"], "birnbaum": 0.26, "U_if_perfect": 0.02}, …]
 class ImportanceQuestion : public QuestionUnit {
   public:
-    std::string_view Name() const override { return "importance"; }
+    std::string_view Name() const override;
     void Declare(CLI::App& app, Answers& values) const override;
     bool Asked(const Answers& values) const override;
     bool NetworkOnly() const override { return true; }

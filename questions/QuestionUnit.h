@@ -52,4 +52,11 @@ class QuestionUnit : public Question {
     // Its paragraph of "Подробно", numbers with `separator`; nothing where it found nothing.
     virtual void WindowLines(const Findings&, char /*separator*/,
                              std::vector<std::string>& /*lines*/) const {}
+
+  protected:
+    // A flag option's value: given, and set.
+    static bool FlagSet(const Answers& values, std::string_view name) {
+        const bool* set = values.Find<bool>(name);
+        return set && *set;
+    }
 };
