@@ -14,6 +14,9 @@ inline constexpr int MaxGridOrder = 10000;
 // matrix of single digits. Larger ones are refused before they are read, so that no clipboard or
 // file can make the program take memory in proportion to it.
 inline constexpr std::size_t MaxBlockBytes = std::size_t{64} << 20;
+// A paste of up to this much text (a 180 x 180 block of digits) is split on the window's thread,
+// in a few milliseconds; a larger one on a worker, and written when it has been.
+inline constexpr std::size_t InstantBlockBytes = std::size_t{64} << 10;
 
 // The largest network file either program reads: about 8 million links of short names. An endless
 // pipe is refused once it passes this, within a fraction of a second and its size in memory.

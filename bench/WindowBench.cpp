@@ -10,6 +10,8 @@
 #include <QTest>
 #include <cstdio>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "AnalysisJob.h"
@@ -22,6 +24,51 @@
 #include "Unit1.h"
 
 namespace {
+
+// How long the window's thread was kept busy at a stretch: the longest single event (one handled
+// within another counts with the outer one), or direct call of a handler (Busy). What a user
+// feels as a stall; work handed to a worker does not count.
+class TimedApplication : public QApplication {
+  public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        return Busy([&] { return QApplication::notify(receiver, event); });
+    }
+    template <class Body>
+    static std::invoke_result_t<Body> Busy(Body&& body) {
+        if (depth_++ > 0) {
+            struct Leave {
+                ~Leave() { --depth_; }
+            } leave;
+            return body();
+        }
+        QElapsedTimer timer;
+        timer.start();
+        struct Leave {
+            QElapsedTimer& timer;
+            ~Leave() {
+                --depth_;
+                longest_ = std::max(longest_, static_cast<double>(timer.nsecsElapsed()) / 1e6);
+            }
+        } leave{timer};
+        return body();
+    }
+    // The longest stretch since the last call, in milliseconds.
+    static double TakeLongest() { return std::exchange(longest_, 0.0); }
+
+  private:
+    static inline int depth_ = 0;
+    static inline double longest_ = 0;
+};
+
+// The longest stretch of each iteration's timed part, as a counter: the worst of them.
+struct Longest {
+    benchmark::State& state;
+    double worst = 0;
+    void Start() { TimedApplication::TakeLongest(); }
+    void End() { worst = std::max(worst, TimedApplication::TakeLongest()); }
+    ~Longest() { state.counters["longest ms"] = worst; }
+};
 
 std::unique_ptr<TForm1> OpenWindow() {
     auto form = std::make_unique<TForm1>();
@@ -85,6 +132,7 @@ std::unique_ptr<TForm1> RingWithDetails(const QTemporaryDir& dir) {
     auto form = OpenWindow();
     form->Edit4->setText("0.0001");
     form->OpenMatrixFile(path);
+    form->WaitOpened();
     form->BitBtn2Click();
     form->Details()->Open();
     QApplication::processEvents();
@@ -185,11 +233,13 @@ QString DigitBlock(int n) {
     return text;
 }
 
-// Ctrl+V of an n x n block into a fresh n x n grid at (1, 1), with the memory the cells add.
+// Ctrl+V of an n x n block into a fresh n x n grid at (1, 1), with the memory the cells add. A
+// large block is split on a worker: Time is until it is written, CPU the window's thread alone.
 void BM_PasteBlock(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     QApplication::clipboard()->setText(DigitBlock(n));
     double added = 0;
+    Longest longest{state};
     for (auto _ : state) {
         state.PauseTiming();
         auto form = OpenWindow();
@@ -199,10 +249,13 @@ void BM_PasteBlock(benchmark::State& state) {
         form->SG1->SetCurrentCell(1, 1);
         QApplication::processEvents();
         const double before = ResidentBytes();
+        longest.Start();
         state.ResumeTiming();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        form->WaitOpened();
         QApplication::processEvents();
         state.PauseTiming();
+        longest.End();
         added = ResidentBytes() - before;
         if (form->SG1->Cells(n, n).isEmpty()) state.SkipWithError("the block was not pasted");
         form.reset();
@@ -213,7 +266,8 @@ void BM_PasteBlock(benchmark::State& state) {
 }
 BENCHMARK(BM_PasteBlock)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Opening a 1,000 x 1,000 CSV file of about 2 MB as the matrix, "ОК" included.
+// Opening a 1,000 x 1,000 CSV file of about 2 MB as the matrix, "ОК" included. The file is read
+// on a worker: Time is until it is shown, CPU the window's thread alone.
 void BM_OpenMatrixFile(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     QTemporaryDir dir;
@@ -223,12 +277,17 @@ void BM_OpenMatrixFile(benchmark::State& state) {
         file.open(QIODevice::WriteOnly);
         file.write(DigitBlock(n).replace(u'\t', u',').toUtf8());
     }
+    Longest longest{state};
     for (auto _ : state) {
         state.PauseTiming();
         auto form = OpenWindow();
+        longest.Start();
         state.ResumeTiming();
-        form->OpenMatrixFile(path);
+        TimedApplication::Busy([&] { form->OpenMatrixFile(path); });
+        form->WaitOpened();
+        QApplication::processEvents();
         state.PauseTiming();
+        longest.End();
         if (form->SG1->Cells(n, n).isEmpty()) state.SkipWithError("the file was not opened");
         form.reset();
         state.ResumeTiming();
@@ -255,15 +314,19 @@ void BM_OpenGridNetwork77(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = GridNetworkFile(dir, 77);
     double added = 0;
+    Longest longest{state};
     for (auto _ : state) {
         state.PauseTiming();
         auto form = OpenWindow();
         form->Edit4->setText("0.01");
         const double before = ResidentBytes();
+        longest.Start();
         state.ResumeTiming();
-        form->OpenMatrixFile(path);
+        TimedApplication::Busy([&] { form->OpenMatrixFile(path); });
+        form->WaitOpened();
         QApplication::processEvents();
         state.PauseTiming();
+        longest.End();
         added = ResidentBytes() - before;
         if (form->SG1->RowCount() != 5778) state.SkipWithError("the network was not opened");
         form.reset();
@@ -277,6 +340,7 @@ std::unique_ptr<TForm1> OpenedGridNetwork77(const QTemporaryDir& dir) {
     auto form = OpenWindow();
     form->Edit4->setText("0.01");
     form->OpenMatrixFile(GridNetworkFile(dir, 77));
+    form->WaitOpened();
     QApplication::processEvents();
     return form;
 }
@@ -311,17 +375,24 @@ void KdlInWindow(benchmark::State& state, bool compute) {
     if (!QFile::exists(KDL_FILE)) return state.SkipWithError("no " KDL_FILE);
     auto form = OpenWindow();
     form->Edit4->setText("0.01");
+    Longest longest{state};
     for (auto _ : state) {
         if (compute) {
             state.PauseTiming();
             form->OpenMatrixFile(KDL_FILE);
+            form->WaitOpened();
+            longest.Start();
             state.ResumeTiming();
-            form->BitBtn2Click();
+            TimedApplication::Busy([&] { form->BitBtn2Click(); });
             state.PauseTiming();
+            longest.End();
             CutsDelivered(*form);
             state.ResumeTiming();
         } else {
-            form->OpenMatrixFile(KDL_FILE);
+            longest.Start();
+            TimedApplication::Busy([&] { form->OpenMatrixFile(KDL_FILE); });
+            form->WaitOpened();
+            longest.End();
         }
         QApplication::processEvents();
     }
@@ -355,6 +426,7 @@ void BM_ComputeCrossedGrid30(benchmark::State& state) {
     auto form = OpenWindow();
     form->Edit4->setText("0.01");
     form->OpenMatrixFile(path);
+    form->WaitOpened();
     for (auto _ : state) {
         form->BitBtn2Click();  // the window's thread: the cuts are the background job's
         state.PauseTiming();
@@ -417,7 +489,7 @@ BENCHMARK(BM_DecodeBackgroundVisiblePart)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    TimedApplication application(argc, argv);
     const UnansweredBoxGuard guard;  // a box would wait for ever: it fails the run instead
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -144,9 +144,35 @@ void AnalysisJob::Launch(bool findU) {
         Analysis& analysis = run->between ? *run->between : *run->analysis;
         deliver(Attempt(run->compute, Stage::Details, [&] { return analysis.Find(request); }));
     });
-    std::erase_if(runs_, [](const QFuture<void>& ended) { return ended.isFinished(); });
-    runs_.push_back(future);
+    Track(future);
     watcher_.setFuture(future);
+}
+
+void AnalysisJob::Track(QFuture<void> future) {
+    std::erase_if(runs_, [](const QFuture<void>& ended) { return ended.isFinished(); });
+    runs_.push_back(std::move(future));
+}
+
+void AnalysisJob::Arrived(Kind kind, int number, std::function<void()> landing) {
+    if (kind == Kind::Open) {
+        --preparing_;
+        if (number == prepares_[static_cast<int>(kind)]) landing();
+        return;
+    }
+    pastesWaiting_.emplace(number, std::move(landing));
+    for (auto next = pastesWaiting_.find(pastesLanded_ + 1); next != pastesWaiting_.end();
+         next = pastesWaiting_.find(pastesLanded_ + 1)) {
+        const std::function<void()> now = std::move(next->second);
+        pastesWaiting_.erase(next);
+        ++pastesLanded_, --preparing_;
+        now();
+    }
+}
+
+void AnalysisJob::WaitPrepared() {
+    // Each landing is an event posted to this job: wait for events until the last has come.
+    while (preparing_ > 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 void AnalysisJob::Wait() {

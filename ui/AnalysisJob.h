@@ -2,7 +2,12 @@
 
 #include <QFutureWatcher>
 #include <QObject>
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
 #include <atomic>
+#include <exception>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +22,10 @@
 // leaves to it, those first; with the details already wanted, the curve's
 // points share the one sweep. A newer compute stops the one before; only the current compute's
 // results and progress are delivered, each by one signal.
+//
+// It also runs what the window hands off that is no analysis (a file read and parsed, a large
+// paste split into cells): Prepare. So the job owns every worker the window starts, and outlives
+// them all.
 class AnalysisJob : public QObject {
     Q_OBJECT
   public:
@@ -47,6 +56,30 @@ class AnalysisJob : public QObject {
     // Waits until the current compute's work has ended and its results are delivered (tests).
     void Wait();
 
+    // What a worker made for the window: taken on the window's thread, where an exception the
+    // work threw is thrown again (inside the handler that shows it).
+    template <class T>
+    class Prepared {
+      public:
+        T Take() {
+            if (error_) std::rethrow_exception(error_);
+            return std::move(*value_);
+        }
+
+      private:
+        friend class AnalysisJob;
+        std::optional<T> value_;
+        std::exception_ptr error_;
+    };
+    // Runs `work` on a worker, then `land` on the window's thread with what it made. Of opens,
+    // the newest alone lands (a second open overtakes the first); pastes land each, in the order
+    // they were asked for.
+    enum class Kind { Open, Paste };
+    template <class T>
+    void Prepare(Kind kind, std::function<T()> work, std::function<void(Prepared<T>)> land);
+    // Waits until every Prepare asked for has landed or been overtaken (tests).
+    void WaitPrepared();
+
   signals:
     void Found(const AnalysisJob::Result& result);
     // A sampling run at the compute's p, while it lasts; `noExact` says why it samples.
@@ -61,4 +94,33 @@ class AnalysisJob : public QObject {
     // Every run not yet seen to end, stopped ones too: they post to this job until they end, so
     // the job outlives them all.
     std::vector<QFuture<void>> runs_;
+    int prepares_[2] = {0, 0};  // asked for so far, of each kind
+    int preparing_ = 0;         // asked for and neither landed nor overtaken
+    int pastesLanded_ = 0;
+    std::map<int, std::function<void()>> pastesWaiting_;  // made before an earlier one
+    void Track(QFuture<void> future);
+    void Arrived(Kind kind, int number, std::function<void()> landing);
 };
+
+template <class T>
+void AnalysisJob::Prepare(Kind kind, std::function<T()> work,
+                          std::function<void(Prepared<T>)> land) {
+    const int number = ++prepares_[static_cast<int>(kind)];
+    ++preparing_;
+    QPointer<AnalysisJob> self(this);
+    Track(QtConcurrent::run(
+        [self, kind, number, work = std::move(work), land = std::move(land)]() mutable {
+            auto made = std::make_shared<Prepared<T>>();
+            try {
+                made->value_.emplace(work());
+            } catch (...) {
+                made->error_ = std::current_exception();
+            }
+            QMetaObject::invokeMethod(
+                self,
+                [self, kind, number, made, land = std::move(land)] {
+                    if (self) self->Arrived(kind, number, [made, land] { land(std::move(*made)); });
+                },
+                Qt::QueuedConnection);
+        }));
+}

@@ -90,43 +90,60 @@ void SaveMatrixFile(const TStringGrid& grid, int order, const QString& path) {
     }
 }
 
-std::shared_ptr<const NetworkDual> OpenMatrixCommand(const QString& path, QLineEdit& orderField,
-                                                     QLineEdit& probabilityField, TStringGrid& grid,
-                                                     QPushButton& computeButton) {
-    // A network's dual comes row by row from its non-zero cells: as texts all at once, a dual of
-    // thousands of faces would take gigabytes on the way into the grid.
-    BlockRows rows;
-    std::shared_ptr<const NetworkDual> network;
-    const DualTable* dual = nullptr;
+OpenedFile ReadOpenedFile(const QString& path) {
+    OpenedFile opened;
     // One read, and the content decides: a network (an edge list, GraphML, GML) or a matrix.
     const std::string bytes = ReadFileOfEither(path);
+    BlockRows rows;
+    const DualTable* dual = nullptr;
     if (HoldsNetwork(bytes)) {
-        network = std::make_shared<const NetworkDual>(ReadNetworkFile(path, bytes));
-        if (network->dual) dual = &*network->dual;  // a network with crossings has none
+        opened.network = std::make_shared<const NetworkDual>(ReadNetworkFile(path, bytes));
+        if (opened.network->dual) dual = &*opened.network->dual;  // crossings: none
     } else {
         rows = MatrixRowsOf(bytes, path);
     }
     const int n = dual ? dual->Order() : static_cast<int>(rows.size());
-    // A dual's row is zeros but for its few counts: runs of numbers, never a text a cell.
+    opened.order = n;
+    opened.cells.left = opened.cells.top = 1;
+    opened.cells.right = opened.cells.bottom = n;
+    CellStore& cells = opened.cells.cells;
+    // A dual's row is zeros but for its few counts: runs of numbers, never a text a cell (as
+    // texts, a dual of thousands of faces would take gigabytes on the way into the grid).
     CellStore::Entries entries;
-    const StringGridModel::EntriesSource dualRow = [&](std::size_t r) -> const CellStore::Entries& {
-        entries.clear();
-        const int i = static_cast<int>(r) + 1;
-        for (std::size_t cell = dual->RowBegin(i); cell < dual->RowEnd(i); ++cell)
-            entries.emplace_back(static_cast<std::size_t>(dual->Col(cell) - 1), dual->Value(cell));
-        return entries;
-    };
+    for (int i = 1; i <= n; ++i) {
+        const auto r = static_cast<std::size_t>(i - 1);
+        if (dual) {
+            entries.clear();
+            for (std::size_t cell = dual->RowBegin(i); cell < dual->RowEnd(i); ++cell)
+                entries.emplace_back(static_cast<std::size_t>(dual->Col(cell) - 1),
+                                     dual->Value(cell));
+            cells.SetNumberRow(i, 1, static_cast<std::size_t>(n), 0, entries);
+        } else {
+            cells.SetRow(i, 1, rows[r], rows[r].size());
+            std::vector<std::string>().swap(rows[r]);  // the texts go as their cells come
+        }
+    }
+    cells.LeaveRoom(2);  // for the row's title, and cells kept beyond the order
+    return opened;
+}
+
+std::shared_ptr<const NetworkDual> ShowOpenedFile(OpenedFile opened, QLineEdit& orderField,
+                                                  QLineEdit& probabilityField, TStringGrid& grid,
+                                                  QPushButton& computeButton) {
+    const int n = opened.order;
     WindowState before = CaptureWindow(orderField, probabilityField, grid, computeButton, n);
     orderField.setText(QString::number(n));
-    if (network && !network->network.linkP.empty()) probabilityField.setText(OwnProbabilityText());
+    if (opened.network && !opened.network->network.linkP.empty())
+        probabilityField.setText(OwnProbabilityText());
     MatrixSizeCommand(orderField, probabilityField, grid, computeButton);
-    const auto size = static_cast<std::size_t>(n);
-    if (dual)
-        grid.gridModel()->SetNumberBlock(1, 1, size, size, 0, dualRow);
-    else
-        grid.gridModel()->SetBlock(
-            1, 1, size, [&](std::size_t r) -> const std::vector<std::string>& { return rows[r]; });
+    grid.gridModel()->PutRegion(std::move(opened.cells));
     grid.History().push(
         new OpenStep(orderField, probabilityField, grid, computeButton, std::move(before), n));
-    return network;
+    return std::move(opened.network);
+}
+
+std::shared_ptr<const NetworkDual> OpenMatrixCommand(const QString& path, QLineEdit& orderField,
+                                                     QLineEdit& probabilityField, TStringGrid& grid,
+                                                     QPushButton& computeButton) {
+    return ShowOpenedFile(ReadOpenedFile(path), orderField, probabilityField, grid, computeButton);
 }

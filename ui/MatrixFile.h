@@ -6,6 +6,7 @@
 
 #include "BlockText.h"
 #include "NetworkDual.h"
+#include "StringGridModel.h"
 
 class QLineEdit;
 class QPushButton;
@@ -34,6 +35,20 @@ void SaveMatrixFile(const TStringGrid& grid, int order, const QString& path);
 // no dual: the grid is left empty (order 0). A network whose links have their own p says so in
 // "p=" (OwnProbability.h).
 // Gives the network, read and embedded, when the file held one: its links' names for the details.
+// It is the two halves below, one after the other.
 std::shared_ptr<const NetworkDual> OpenMatrixCommand(const QString& path, QLineEdit& orderField,
                                                      QLineEdit& probabilityField, TStringGrid& grid,
                                                      QPushButton& computeButton);
+
+// The open in two halves, so that the window's thread only shows what a worker read: the file
+// read, parsed (and a network embedded) into the cells the grid will hold, on any thread; then
+// shown in the window. A bad file throws from the first half, so nothing changes.
+struct OpenedFile {
+    std::shared_ptr<const NetworkDual> network;  // when the file held a network
+    int order = 0;
+    StringGridModel::Region cells;  // rows and columns 1..order
+};
+OpenedFile ReadOpenedFile(const QString& path);
+std::shared_ptr<const NetworkDual> ShowOpenedFile(OpenedFile opened, QLineEdit& orderField,
+                                                  QLineEdit& probabilityField, TStringGrid& grid,
+                                                  QPushButton& computeButton);

@@ -18,12 +18,12 @@ void MatrixSizeCommand(const QLineEdit& orderField, const QLineEdit& probability
     // n + 1 cannot overflow: n is at most MaxGridOrder.
     grid.setRowCount(n + 1);
     grid.setColCount(n + 1);
-    grid.gridModel()->Together([&] {
+    StringGridModel& cells = *grid.gridModel();
+    cells.Together([&] {
         for (std::int32_t i = 1; i <= n; ++i) {
-            const QString number = QString::fromStdString(IntToStr(i));
-            grid.SetCells(i, i, QStringLiteral("0"));
-            grid.SetCells(0, i, number);
-            grid.SetCells(i, 0, number);
+            cells.SetNumber(i, i, 0);
+            cells.SetNumber(0, i, i);
+            cells.SetNumber(i, 0, i);
         }
     });
     if (!probabilityField.text().isEmpty()) computeButton.setEnabled(true);

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "AnalysisJob.h"
 #include "Application.h"
 #include "ComputeCommand.h"
 #include "DetailsWindow.h"
@@ -32,6 +33,14 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
             Qt::QueuedConnection);
     cues_ = new ResultCues(*Edit1, *Edit4, *SG1, *Edit5, *Edit2, *Edit3);
     details_ = new DetailsWindow(*this, *cues_, *Edit5, *Edit2, *Edit3);
+    // The grid's long work (a large paste) goes to the window's one background job.
+    SG1->SetHandOff([this](std::function<TStringGrid::Landing()> work) {
+        cues_->Job().Prepare<TStringGrid::Landing>(
+            AnalysisJob::Kind::Paste, std::move(work),
+            [](AnalysisJob::Prepared<TStringGrid::Landing> landing) {
+                RunHandler([&] { landing.Take()(); });
+            });
+    });
     // Edit fields keep these keys for their own text; the grid's editor hands them to the grid.
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this), &QShortcut::activated, this,
             &TForm1::UndoClick);
@@ -53,10 +62,20 @@ void TForm1::BitBtn2Click() {
 }
 
 void TForm1::OpenMatrixFile(const QString& path) {
-    RunHandler([&] {
-        cues_->SetNetwork(OpenMatrixCommand(path, *Edit1, *Edit4, *SG1, *BitBtn2));
-        cues_->Opened(BitBtn2->isEnabled());
-    });
+    // Read on a worker: a file of megabytes, or a network to embed, never holds up the window.
+    // It is shown when read, unless another open came after it.
+    cues_->Job().Prepare<OpenedFile>(
+        AnalysisJob::Kind::Open, [path] { return ReadOpenedFile(path); },
+        [this](AnalysisJob::Prepared<OpenedFile> opened) {
+            RunHandler([&] {
+                cues_->SetNetwork(ShowOpenedFile(opened.Take(), *Edit1, *Edit4, *SG1, *BitBtn2));
+                cues_->Opened(BitBtn2->isEnabled());
+            });
+        });
+}
+
+void TForm1::WaitOpened() const {
+    cues_->Job().WaitPrepared();
 }
 
 void TForm1::UndoClick() {

@@ -22,8 +22,11 @@ class TForm1 : public QWidget, public Ui::TForm1 {
     void BitBtn2Click();     // "Вычислить": the compute command
     void OpenMatrixClick();  // Ctrl+O: a matrix file through a file dialog
     void SaveMatrixClick();  // Ctrl+S: the matrix into a CSV file through a file dialog
-    // A matrix file dropped on the grid or named on the command line.
+    // A matrix file dropped on the grid or named on the command line: read on a worker, then
+    // shown (MatrixFile.h), or its fault in the error box.
     void OpenMatrixFile(const QString& path);
+    // Waits until the files and pastes asked for are read and shown (tests).
+    void WaitOpened() const;
     void UndoClick();  // Ctrl+Z outside the grid's editor: the grid's last change taken back
     void RedoClick();  // Ctrl+Y, Ctrl+Shift+Z: done again
 

@@ -25,6 +25,7 @@ class DetailsWindowTest : public QObject {
     void theHousesDetailsByName() {
         TypeInto(form_->Edit4, "0,1");
         form_->OpenMatrixFile(EXAMPLES_DIR "/house.edges");
+        form_->WaitOpened();
         Click(form_->BitBtn2);
         Job().Wait();
         QVERIFY(form_->Edit3->toolTip().contains("F2"));
@@ -55,6 +56,7 @@ class DetailsWindowTest : public QObject {
     void theHousesPictures() {
         TypeInto(form_->Edit4, "0,1");
         form_->OpenMatrixFile(EXAMPLES_DIR "/house.edges");
+        form_->WaitOpened();
         Click(form_->BitBtn2);
         Key(Qt::Key_F2);
         DetailsPictures& pictures = form_->Details()->Pictures();
@@ -85,6 +87,7 @@ class DetailsWindowTest : public QObject {
     void aNetworksLinksWeighedAndItsHardening() {
         TypeInto(form_->Edit4, "0,1");
         form_->OpenMatrixFile(EXAMPLES_DIR "/house.edges");
+        form_->WaitOpened();
         Key(Qt::Key_F2);
         Click(form_->BitBtn2);
         Job().Wait();
@@ -94,6 +97,7 @@ class DetailsWindowTest : public QObject {
                                "сильнее всего снижают U:\n  1. "),
                  qPrintable(text));
         form_->OpenMatrixFile(EXAMPLES_DIR "/zoo/Geant2012.graphml");
+        form_->WaitOpened();
         Click(form_->BitBtn2);
         Job().Wait();
         QVERIFY2(form_->Details()->Text().contains("Минимальные разрезы, по 1 связи (всего 8):"),
@@ -105,6 +109,7 @@ class DetailsWindowTest : public QObject {
     void theDetailsOfTwoNodes() {
         TypeInto(form_->Edit4, "0,1");
         form_->OpenMatrixFile(EXAMPLES_DIR "/office.edges");
+        form_->WaitOpened();
         Key(Qt::Key_F2);
         Click(form_->BitBtn2);
         Job().Wait();
@@ -139,6 +144,7 @@ class DetailsWindowTest : public QObject {
     void theNamesOutliveAnUndoAndARedo() {
         TypeInto(form_->Edit4, "0,1");
         form_->OpenMatrixFile(EXAMPLES_DIR "/house.edges");
+        form_->WaitOpened();
         Key(Qt::Key_F2);
         Key(Qt::Key_Z, Qt::ControlModifier);
         Key(Qt::Key_Y, Qt::ControlModifier);

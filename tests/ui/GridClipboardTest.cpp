@@ -92,6 +92,66 @@ class GridClipboardTest : public QObject {
         QCOMPARE(grid_->Cells(1, 0), QString());
     }
 
+    // A block of more than 64 KiB is split on a worker, then written as a smaller one is: ragged
+    // rows leave the rest of their row alone, what lies beyond the grid is left out and said, all
+    // in one update and one step of the history. Two such pastes land in the order they were
+    // made, and a grid made smaller meanwhile takes what now fits.
+    void aLargeBlockIsSplitOnAWorker() {
+        grid_->setRowCount(301);
+        grid_->setColCount(301);
+        grid_->SetCells(290, 120, "kept");  // beyond its row's end in the block
+        // 250 rows from (100, 100): row r holds 230 - 20 (r % 7) cells "r:c", a quoted one among
+        // them.
+        QString block;
+        auto text = [](int r, int c) {
+            return c == 3 ? QString("a\tb %1").arg(r) : QString("%1:%2").arg(r).arg(c);
+        };
+        for (int r = 0; r < 250; ++r) {
+            QStringList cells;
+            for (int c = 0; c < 230 - 20 * (r % 7); ++c)
+                cells << (c == 3 ? "\"" + text(r, c) + "\"" : text(r, c));
+            block += cells.join('\t') + '\n';
+        }
+        QVERIFY(block.toUtf8().size() > 64 * 1024);
+        grid_->SetCurrentCell(100, 100);
+        QApplication::clipboard()->setText(block);
+        QSignalSpy changes(grid_->gridModel(), &QAbstractItemModel::dataChanged);
+        ErrorBoxWatcher watcher;
+        Key(Qt::Key_V, Qt::ControlModifier);
+        form_->WaitOpened();
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(watcher.seen.size(), std::size_t{1});
+        QCOMPARE(watcher.seen[0].text,
+                 QString("Вставленный блок не поместился в таблицу: за её пределами осталось "
+                         "строк — 49, столбцов — 29. Размер таблицы меняет только «ОК»."));
+        for (int r = 0; r < 201; r += 20)
+            for (int c : {0, 3, 109, 110, 149, 150, 200, 229})
+                QCOMPARE(grid_->Cells(100 + c, 100 + r),
+                         100 + c > 300 || c >= 230 - 20 * (r % 7) ? QString() : text(r, c));
+        QCOMPARE(grid_->Cells(290, 120), QString("kept"));  // row 20 holds 110 cells
+        QCOMPARE(grid_->Cells(300, 101), QString("1:200"));
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));  // back from the box
+        QVERIFY(QApplication::focusWidget());
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(grid_->Cells(100, 100), QString());
+        QCOMPARE(grid_->Cells(290, 120), QString("kept"));
+
+        // Two pastes, the second over the first's corner; then "ОК" of a smaller grid before
+        // they land.
+        grid_->SetCurrentCell(1, 1);
+        Key(Qt::Key_V, Qt::ControlModifier);
+        grid_->SetCurrentCell(2, 2);
+        Key(Qt::Key_V, Qt::ControlModifier);
+        grid_->setRowCount(151);
+        grid_->setColCount(151);
+        form_->WaitOpened();
+        QCOMPARE(grid_->Cells(1, 1), text(0, 0));
+        QCOMPARE(grid_->Cells(2, 2), text(0, 0));
+        QCOMPARE(grid_->Cells(3, 2), text(0, 1));
+        QCOMPARE(grid_->Cells(150, 150), text(148, 148));
+        QCOMPARE(grid_->gridModel()->Texts().At(151, 150).empty, true);
+    }
+
     void shiftInsertPastesABlockToo() {
         QApplication::clipboard()->setText("1\t2");
         Key(Qt::Key_Insert, Qt::ShiftModifier);

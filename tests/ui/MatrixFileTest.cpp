@@ -31,6 +31,7 @@ class MatrixFileTest : public QObject {
         QApplication::sendEvent(viewport, &drop);
         QVERIFY(drop.isAccepted());
         QApplication::processEvents();  // the opening is queued after the drop
+        form_->WaitOpened();
 
         QCOMPARE(form_->Edit1->text(), QString("3"));
         QCOMPARE(MatrixSize, 3);
@@ -78,6 +79,7 @@ class MatrixFileTest : public QObject {
         form_->SG1->SetCells(2, 1, "7");
         ErrorBoxWatcher watcher;
         form_->OpenMatrixFile(Write("bad.csv", content));
+        form_->WaitOpened();
         QCOMPARE(watcher.seen.size(), std::size_t{1});
         QCOMPARE(watcher.seen[0].text, message);
         QCOMPARE(form_->Edit1->text(), QString("2"));
@@ -89,6 +91,7 @@ class MatrixFileTest : public QObject {
     void aMissingFileIsNamed() {
         ErrorBoxWatcher watcher;
         form_->OpenMatrixFile(dir_.filePath("absent.csv"));
+        form_->WaitOpened();
         QCOMPARE(watcher.seen.size(), std::size_t{1});
         QVERIFY2(watcher.seen[0].text.startsWith("Не удалось открыть файл «absent.csv»: "),
                  qPrintable(watcher.seen[0].text));
@@ -98,11 +101,34 @@ class MatrixFileTest : public QObject {
         const QByteArray content = QByteArray(10001, '\n');  // 10,001 rows of one empty cell
         ErrorBoxWatcher watcher;
         form_->OpenMatrixFile(Write("huge.txt", content));
+        form_->WaitOpened();
         QCOMPARE(watcher.seen.size(), std::size_t{1});
         QCOMPARE(watcher.seen[0].text,
                  QString("В файле «huge.txt» матрица порядка 10001, а таблица принимает не больше "
                          "10000."));
         QCOMPARE(MatrixSize, 0);
+    }
+
+    // Files are read on a worker and shown as they come: of opens asked for one after another,
+    // the last alone is shown (the first, even a bad one, is overtaken without a word), as one
+    // step of the history; and a window closed while a file is read closes cleanly.
+    void theLastOfSeveralOpensIsShown() {
+        QByteArray large;  // a 400 x 400 matrix of "0": read well after the small one is asked
+        for (int i = 0; i < 400; ++i) large += QByteArray(399, '0').replace('0', "0,") + "0\n";
+        const QString bad = Write("bad.csv", "0,1\n1\n");
+        ErrorBoxWatcher watcher;
+        form_->OpenMatrixFile(bad);
+        form_->OpenMatrixFile(Write("large.csv", large));
+        form_->OpenMatrixFile(Write("pair.csv", "0,1\n1,0\n"));
+        form_->WaitOpened();
+        QVERIFY(watcher.seen.empty());
+        QCOMPARE(MatrixSize, 2);
+        QCOMPARE(form_->SG1->Cells(2, 1), QString("1"));
+        form_->UndoClick();
+        QCOMPARE(MatrixSize, 0);
+
+        form_->OpenMatrixFile(dir_.filePath("large.csv"));
+        form_.reset();
     }
 
     void saveWritesCsvThatOpensAsTheSameMatrix() {
@@ -122,6 +148,7 @@ class MatrixFileTest : public QObject {
 
         for (int i = 0; i < 9; ++i) form_->SG1->SetCells(1 + i % 3, 1 + i / 3, "");
         form_->OpenMatrixFile(path);
+        form_->WaitOpened();
         for (int i = 0; i < 9; ++i) QCOMPARE(form_->SG1->Cells(1 + i % 3, 1 + i / 3), texts[i]);
     }
 

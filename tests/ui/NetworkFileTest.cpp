@@ -89,6 +89,7 @@ class NetworkFileTest : public QObject {
         QFETCH(QString, constant);
         TypeInto(form_->Edit4, DecimalSeparator() == ',' ? "0,1" : "0.1");
         form_->OpenMatrixFile(Write(name, content));
+        form_->WaitOpened();
         QCOMPARE(MatrixSize, order);
         Click(form_->BitBtn2);
         QCOMPARE(form_->Edit5->text(), constant);
@@ -101,6 +102,7 @@ class NetworkFileTest : public QObject {
         const bool comma = DecimalSeparator() == ',';
         TypeInto(form_->Edit4, comma ? "0,1" : "0.1");
         form_->OpenMatrixFile(EXAMPLES_DIR "/zoo/Nsfnet.graphml");
+        form_->WaitOpened();
         QVERIFY2(form_->SG1->toolTip().contains("без петель её мостов"),
                  qPrintable(form_->SG1->toolTip()));
         QVERIFY2(form_->SG1->toolTip().contains("мостов 3: Merit Univ of Michigan, Ann "
@@ -128,6 +130,7 @@ class NetworkFileTest : public QObject {
         const bool comma = DecimalSeparator() == ',';
         TypeInto(form_->Edit4, comma ? "0,1" : "0.1");
         form_->OpenMatrixFile(EXAMPLES_DIR "/zoo/Geant2012.graphml");
+        form_->WaitOpened();
         QCOMPARE(MatrixSize, 0);
         QVERIFY2(form_->SG1->toolTip().contains("сеть не планарна (пересекаются связи BE–NL "
                                                 "(связь 1)"),
@@ -150,6 +153,7 @@ class NetworkFileTest : public QObject {
         const bool comma = DecimalSeparator() == ',';
         TypeInto(form_->Edit4, comma ? "1,5" : "1.5");
         form_->OpenMatrixFile(EXAMPLES_DIR "/zoo/Geant2012.graphml");
+        form_->WaitOpened();
         ErrorBoxWatcher watcher;
         Click(form_->BitBtn2);
         form_->findChild<AnalysisJob*>()->Wait();
@@ -168,6 +172,7 @@ class NetworkFileTest : public QObject {
         const bool comma = DecimalSeparator() == ',';
         TypeInto(form_->Edit4, comma ? "0,2" : "0.2");
         form_->OpenMatrixFile(Write("own.edges", "a b 0.1\nb c 0.2\nc a 0.3\n"));
+        form_->WaitOpened();
         QCOMPARE(form_->Edit4->text(), QString("своя"));
         QVERIFY2(form_->Edit4->toolTip().contains("у каждой связи сети своя вероятность отказа"),
                  qPrintable(form_->Edit4->toolTip()));
@@ -195,6 +200,7 @@ class NetworkFileTest : public QObject {
     void ownPGivesAFigure() {
         const bool comma = DecimalSeparator() == ',';
         form_->OpenMatrixFile(Write("own4.edges", "a b 0.0613\nb c 0.0421\nc a 0.0377\n"));
+        form_->WaitOpened();
         Click(form_->BitBtn2);
         form_->findChild<AnalysisJob*>()->Wait();
         QCOMPARE(form_->Edit3->text(), comma ? QString("0,006479") : QString("0.006479"));
@@ -203,10 +209,12 @@ class NetworkFileTest : public QObject {
     // Every link's p above one half: "p=" says they look like availabilities.
     void availabilitiesForPAreNamed() {
         form_->OpenMatrixFile(Write("up.edges", "a b 0.99\nb c 0.995\nc a 0.98\n"));
+        form_->WaitOpened();
         QCOMPARE(form_->Edit4->text(), QString("своя"));
         QVERIFY2(form_->Edit4->toolTip().contains("похоже, в файле готовность"),
                  qPrintable(form_->Edit4->toolTip()));
         form_->OpenMatrixFile(Write("own.edges", "a b 0.1\nb c 0.2\nc a 0.3\n"));
+        form_->WaitOpened();
         QVERIFY(!form_->Edit4->toolTip().contains("готовность"));
     }
 
@@ -226,6 +234,7 @@ class NetworkFileTest : public QObject {
         const QString path = Write("grid.edgelist", GridNetwork(4).toUtf8());
         TypeInto(form_->Edit4, DecimalSeparator() == ',' ? "0,1" : "0.1");
         form_->OpenMatrixFile(path);
+        form_->WaitOpened();
         QCOMPARE(MatrixSize, 10);
         Click(form_->BitBtn2);
         QCOMPARE(form_->Edit5->text(), QString("4"));
@@ -235,6 +244,7 @@ class NetworkFileTest : public QObject {
     // A dual of thousands of faces fills the grid as a small one does, up to the grid's order.
     void aNetworkOfThousandsOfFacesOpens() {
         form_->OpenMatrixFile(Write("large.edges", GridNetwork(100).toUtf8()));
+        form_->WaitOpened();
         QCOMPARE(MatrixSize, 9802);
         QCOMPARE(form_->SG1->RowCount(), 9803);
         QCOMPARE(form_->SG1->Cells(9802, 9802), QString("0"));

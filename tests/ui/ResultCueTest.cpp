@@ -50,7 +50,10 @@ class ResultCueTest : public QObject {
             case 0: TypeInto(form_->Edit1, "4"); break;
             case 1: TypeInto(form_->Edit4, "0,2"); break;
             case 2: form_->SG1->SetCells(2, 1, "2"), form_->SG1->SetCells(1, 2, "2"); break;
-            case 3: form_->OpenMatrixFile(WriteFile(dir, "m.csv", "0,2\n2,0\n")); break;
+            case 3:
+                form_->OpenMatrixFile(WriteFile(dir, "m.csv", "0,2\n2,0\n"));
+                form_->WaitOpened();
+                break;
         }
         for (QLineEdit* field : Results()) {
             QCOMPARE(Lines(*field).first(), Stale);
@@ -168,6 +171,7 @@ class ResultCueTest : public QObject {
         QTemporaryDir dir;
         TypeInto(form_->Edit4, "0,0001");
         form_->OpenMatrixFile(WriteFile(dir, "grid.edges", grid.toUtf8()));
+        form_->WaitOpened();
         Click(form_->BitBtn2);
         form_->findChild<AnalysisJob*>()->Wait();
         const QString cue = Lines(*form_->Edit3).first();
@@ -185,6 +189,7 @@ class ResultCueTest : public QObject {
     void anOpenWithoutPAsksForIt() {
         QTemporaryDir dir;
         form_->OpenMatrixFile(WriteFile(dir, "m.csv", "0 1 1\n1 0 1\n1 1 0\n"));
+        form_->WaitOpened();
         QVERIFY(!form_->BitBtn2->isEnabled());
         QCOMPARE(QApplication::focusWidget(), form_->Edit4);
         QVERIFY(form_->Edit4->toolTip().startsWith("введите вероятность отказа связи p"));

@@ -97,7 +97,7 @@ inline void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
 }
 
 // A file dragged over the grid and dropped on it, as from a file manager; the opening it
-// starts is queued after the drop, so events are processed.
+// starts is queued after the drop, so events are processed, and the file is read on a worker.
 inline void DropFile(const TForm1& form, const QString& path) {
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(path)});
@@ -106,6 +106,7 @@ inline void DropFile(const TForm1& form, const QString& path) {
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(form.SG1->viewport(), &drop);
     QApplication::processEvents();
+    form.WaitOpened();
 }
 
 // Writes a file of a test's own; gives its path.

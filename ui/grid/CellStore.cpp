@@ -118,6 +118,10 @@ CellStore::Row::iterator CellStore::Cut(Row& row, int from, int to, CellStore& s
 void CellStore::Insert(int row, std::vector<Run>&& runs) {
     if (runs.empty()) return;
     Row& line = rows_[row];
+    if (line.empty()) {  // runs are joined already where equal: they become the row
+        line = std::move(runs);
+        return;
+    }
     auto at = std::upper_bound(line.begin(), line.end(), runs.front().begin,
                                [](int c, const Run& run) { return c < run.begin; });
     const auto offset = at - line.begin();
@@ -148,6 +152,12 @@ void CellStore::Set(int col, int row, const QString& text) {
     run.begin = col;
     Hold(run);
     Insert(row, {run});
+}
+
+void CellStore::SetNumber(int col, int row, std::int32_t number) {
+    const auto line = rows_.find(row);
+    if (line != rows_.end()) Cut(line->second, col, col + 1, *this);
+    Insert(row, {Run{col, 1, number, -1}});
 }
 
 void CellStore::SetRow(int row, int col, const std::vector<std::string>& texts, std::size_t count) {
@@ -236,6 +246,70 @@ void CellStore::Paste(const CellStore& cells, int left, int top, int right, int 
         }
         Insert(row, std::move(mine));
     }
+}
+
+void CellStore::Paste(CellStore&& cells, int left, int top, int right, int bottom) {
+    PasteRows(std::move(cells), left, top,
+              std::vector<int>(static_cast<std::size_t>(std::max(bottom - top + 1, 0)),
+                               right - left + 1));
+}
+
+void CellStore::PasteRows(CellStore&& cells, int left, int top, const std::vector<int>& widths) {
+    for (std::size_t k = 0; k < widths.size(); ++k) {
+        const auto line = rows_.find(top + static_cast<int>(k));
+        if (line == rows_.end() || widths[k] <= 0) continue;  // an empty cut would split a run
+        Cut(line->second, left, left + widths[k], *this);
+        if (line->second.empty()) rows_.erase(line);
+    }
+    for (auto& [row, runs] : cells.rows_) {
+        const bool numbers =
+            std::all_of(runs.begin(), runs.end(), [](const Run& run) { return run.text < 0; });
+        if (!numbers) {  // texts join this store's pool one by one
+            std::vector<Run> mine;
+            for (const Run& run : runs) {
+                Run part = run;
+                if (run.text >= 0)
+                    part.text = Value(cells.pool_[static_cast<std::size_t>(run.text)]).text;
+                Hold(part);
+                mine.push_back(part);
+            }
+            Insert(row, std::move(mine));
+            continue;
+        }
+        const auto line = rows_.find(row);
+        if (line == rows_.end()) {
+            rows_.emplace(row, std::move(runs));
+            continue;
+        }
+        // This row's runs lie outside the range written, the block's inside: the block's row
+        // takes them at its two ends, in the room it was made with (LeaveRoom), and becomes the
+        // row.
+        Row& own = line->second;
+        const auto split = std::partition_point(own.begin(), own.end(),
+                                                [&](const Run& run) { return run.begin < left; });
+        const auto before = split - own.begin();
+        const auto block = static_cast<std::ptrdiff_t>(runs.size());
+        runs.insert(runs.begin(), own.begin(), split);
+        runs.insert(runs.end(), own.begin() + before, own.end());
+        own = std::move(runs);
+        JoinAt(own, static_cast<std::size_t>(before + block));
+        JoinAt(own, static_cast<std::size_t>(before));
+    }
+    cells = CellStore();
+}
+
+void CellStore::JoinAt(Row& row, std::size_t k) {
+    if (k == 0 || k >= row.size()) return;
+    Run& left = row[k - 1];
+    const Run& right = row[k];
+    if (left.End() != right.begin || !left.SameValue(right)) return;
+    left.length += right.length;
+    Release(right);
+    row.erase(row.begin() + static_cast<std::ptrdiff_t>(k));
+}
+
+void CellStore::LeaveRoom(std::size_t runs) {
+    for (auto& [row, line] : rows_) line.reserve(line.size() + runs);
 }
 
 std::size_t CellStore::Cells() const {

@@ -31,6 +31,7 @@ class CellStore {
     Cell At(int col, int row) const;
     // "" erases the cell.
     void Set(int col, int row, const QString& text);
+    void SetNumber(int col, int row, std::int32_t number);  // Set(col, row, its decimal form)
     // Texts (UTF-8) into one row from `col` on.
     void SetRow(int row, int col, const std::vector<std::string>& texts, std::size_t count);
     // Numbers into one row from `col` on, `count` cells: `fill` but where `values` (by offset,
@@ -46,6 +47,15 @@ class CellStore {
     // rectangle (what was there before is erased first).
     CellStore Copy(int left, int top, int right, int bottom) const;
     void Paste(const CellStore& cells, int left, int top, int right, int bottom);
+    // The same, taking the rows of `cells` (which lie in the rectangle) where it can: a block of
+    // numbers made elsewhere (a file read on a worker) lands in the time of its rows, not of its
+    // cells, and with room left (LeaveRoom) for the cells a row holds outside the rectangle (the
+    // grid's titles), without new memory.
+    void Paste(CellStore&& cells, int left, int top, int right, int bottom);
+    // The same for rows of unequal length: row top + k over columns [left, left + widths[k]).
+    void PasteRows(CellStore&& cells, int left, int top, const std::vector<int>& widths);
+    // Each row keeps room for this many more runs.
+    void LeaveRoom(std::size_t runs);
 
     // Visits columns from..to of a row in order, gaps included (as empty cells).
     template <class Visit>
@@ -80,6 +90,7 @@ class CellStore {
     // Takes columns [from, to) out of a row, splitting runs at the ends.
     static Row::iterator Cut(Row& row, int from, int to, CellStore& store);
     void Insert(int row, std::vector<Run>&& runs);  // runs over a range already cut
+    void JoinAt(Row& row, std::size_t k);           // runs k - 1 and k as one, where equal
     Cell CellOf(const Run& run) const;
 
     std::map<int, Row> rows_;

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QTableView>
 #include <QUndoStack>
+#include <functional>
 
 #include "StringGridModel.h"
 
@@ -50,6 +51,17 @@ class TStringGrid : public QTableView {
     void SetCurrentCell(int col, int row);
 
     StringGridModel* gridModel() const { return model_; }
+
+    // Work too long for the window's thread (a paste of a large block split into cells): `work`
+    // runs on a worker and gives what then runs on the window's thread. The grid's owner says
+    // how (its one background job); until it has, the work runs at once.
+    using Landing = std::function<void()>;
+    using HandOff = std::function<void(std::function<Landing()> work)>;
+    void SetHandOff(HandOff handOff) { handOff_ = std::move(handOff); }
+    void Hand(std::function<Landing()> work) {
+        if (handOff_) return handOff_(std::move(work));
+        work()();
+    }
 
     // What can be taken back: typing, pastes, and whatever else its owner records there.
     QUndoStack& History() { return history_; }
@@ -104,6 +116,7 @@ class TStringGrid : public QTableView {
     int defaultColWidth_ = 25;
     int defaultRowHeight_ = 25;
     QUndoStack history_;
+    HandOff handOff_;
     bool switchingCells_ = false;  // the focus passes through the grid from editor to editor
 };
 

@@ -15,6 +15,17 @@ void StringGridModel::Store(int col, int row, QString text) {
 void StringGridModel::SetCells(int col, int row, const QString& text) {
     if (Cells(col, row) == text) return;
     Store(col, row, text);
+    Noted(col, row);
+}
+
+void StringGridModel::SetNumber(int col, int row, std::int32_t number) {
+    const CellStore::Cell now = store_.At(col, row);
+    if (!now.empty && now.isNumber && now.number == number) return;
+    store_.SetNumber(col, row, number);
+    Noted(col, row);
+}
+
+void StringGridModel::Noted(int col, int row) {
     if (!together_) return Changed(col, row);
     if (heldRight_ < heldLeft_) {
         heldLeft_ = heldRight_ = col, heldTop_ = heldBottom_ = row;
@@ -80,20 +91,10 @@ StringGridModel::LeftOut StringGridModel::SetBlock(int col, int row, std::size_t
     return out;
 }
 
-StringGridModel::LeftOut StringGridModel::SetNumberBlock(int col, int row, std::size_t rows,
-                                                         std::size_t cols, std::int32_t fill,
-                                                         const EntriesSource& entriesAt) {
-    LeftOut out;
-    if (col < 0 || row < 0) return out;
-    const int rowsFit = std::max(0, rowCount_ - row), colsFit = std::max(0, colCount_ - col);
-    const int written = std::min(static_cast<int>(cols), colsFit);
-    for (std::size_t r = 0; r < rows && static_cast<int>(r) < rowsFit; ++r)
-        store_.SetNumberRow(row + static_cast<int>(r), col, static_cast<std::size_t>(written), fill,
-                            entriesAt(r));
-    out.rows = std::max(0, static_cast<int>(rows) - rowsFit);
-    out.cols = std::max(0, static_cast<int>(cols) - colsFit);
-    ChangedRect(col, row, col + written - 1, row + std::min(static_cast<int>(rows), rowsFit) - 1);
-    return out;
+void StringGridModel::PutRows(int col, int row, CellStore&& cells, const std::vector<int>& widths) {
+    const int widest = widths.empty() ? 0 : *std::max_element(widths.begin(), widths.end());
+    store_.PasteRows(std::move(cells), col, row, widths);
+    ChangedRect(col, row, col + widest - 1, row + static_cast<int>(widths.size()) - 1);
 }
 
 void StringGridModel::ChangedRect(int left, int top, int right, int bottom) {
@@ -119,6 +120,11 @@ StringGridModel::Region StringGridModel::TakeRegion(int left, int top, int right
 
 void StringGridModel::PutRegion(const Region& region) {
     store_.Paste(region.cells, region.left, region.top, region.right, region.bottom);
+    ChangedRect(std::max(region.left, 0), std::max(region.top, 0), region.right, region.bottom);
+}
+
+void StringGridModel::PutRegion(Region&& region) {
+    store_.Paste(std::move(region.cells), region.left, region.top, region.right, region.bottom);
     ChangedRect(std::max(region.left, 0), std::max(region.top, 0), region.right, region.bottom);
 }
 

@@ -23,6 +23,9 @@ class StringGridModel : public QAbstractTableModel {
 
     QString Cells(int col, int row) const;
     void SetCells(int col, int row, const QString& text);
+    // The same for the text that is the decimal form of `number`, with no text made: the
+    // thousands of titles and zeros of a large order.
+    void SetNumber(int col, int row, std::int32_t number);
     // Cells set while `body` runs notify once, for the rectangle they span: thousands of single
     // cells (a diagonal, the titles) cost one update of the view, not one each.
     void Together(const std::function<void()>& body);
@@ -39,11 +42,9 @@ class StringGridModel : public QAbstractTableModel {
     // texts): rowAt(r) gives the cells of row r, 0 <= r < rows, valid until the next call.
     using RowSource = std::function<const std::vector<std::string>&(std::size_t row)>;
     LeftOut SetBlock(int col, int row, std::size_t rows, const RowSource& rowAt);
-    // The same for a block of numbers, `cols` wide: row r holds `fill` but where entriesAt(r)
-    // says otherwise (CellStore::SetNumberRow), as a network's dual fills the grid.
-    using EntriesSource = std::function<const CellStore::Entries&(std::size_t row)>;
-    LeftOut SetNumberBlock(int col, int row, std::size_t rows, std::size_t cols, std::int32_t fill,
-                           const EntriesSource& entriesAt);
+    // The same for a block split into cells elsewhere (on a worker): row row + k takes columns
+    // [col, col + widths[k]) from `cells`, which lie there and reach no further than the grid.
+    void PutRows(int col, int row, CellStore&& cells, const std::vector<int>& widths);
 
     // The written texts of a rectangle (grid coordinates, both corners included), to be put back
     // later: what an undo step keeps. Cells outside the grid's size are kept too.
@@ -54,6 +55,7 @@ class StringGridModel : public QAbstractTableModel {
     Region TakeRegion(int left, int top, int right, int bottom) const;
     // Every text of the region's rectangle becomes the region's, in one notification.
     void PutRegion(const Region& region);
+    void PutRegion(Region&& region);  // the same, taking the region's cells
 
     int RowCount() const { return rowCount_; }
     int ColCount() const { return colCount_; }
@@ -82,6 +84,7 @@ class StringGridModel : public QAbstractTableModel {
   private:
     void Store(int col, int row, QString text);  // no notification
     void Changed(int col, int row);              // the notification of one cell
+    void Noted(int col, int row);                // its notification now, or within Together
     // One notification for a rectangle: its data cells, and its header cells.
     void ChangedRect(int left, int top, int right, int bottom);
 

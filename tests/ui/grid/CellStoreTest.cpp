@@ -105,6 +105,27 @@ class CellStoreTest : public QObject {
                     return cell.first.first >= col && cell.first.first <= right &&
                            cell.first.second >= row && cell.first.second <= bottom;
                 });
+            } else if (pick(2) == 0) {
+                // A block made elsewhere (as on a worker) taken in, rows of unequal length.
+                std::vector<int> widths(static_cast<std::size_t>(pick(4)));
+                CellStore block;
+                for (std::size_t k = 0; k < widths.size(); ++k) {
+                    widths[k] = pick(6);
+                    std::vector<std::string> cells;
+                    for (int c = 0; c < widths[k]; ++c)
+                        cells.push_back(texts[pick(static_cast<int>(texts.size()))].toStdString());
+                    const int at = row + static_cast<int>(k);
+                    block.SetRow(at, col, cells, cells.size());
+                    for (int c = 0; c < widths[k]; ++c) {
+                        if (cells[static_cast<std::size_t>(c)].empty())
+                            expected.erase({col + c, at});
+                        else
+                            expected[{col + c, at}] =
+                                QString::fromStdString(cells[static_cast<std::size_t>(c)]);
+                    }
+                }
+                block.LeaveRoom(static_cast<std::size_t>(pick(3)));
+                store.PasteRows(std::move(block), col, row, widths);
             } else {
                 // A copy put back over the same rectangle changes nothing.
                 const int right = col + pick(5), bottom = row + pick(3);
@@ -122,9 +143,11 @@ class CellStoreTest : public QObject {
                         cells += !want.isEmpty();
                     }
                 QCOMPARE(store.Cells(), cells);
-                // Run by run, the same texts, every column once.
+                // Run by run, the same texts, every column once; equal numbers side by side are one
+                // run (other texts are pooled a run each).
                 for (int r = 0; r < 9; ++r) {
                     int next = 0;
+                    QString before = "none";
                     store.VisitRuns(
                         r, 0, 19, [&](int first, int last, const CellStore::Cell& cell) {
                             QCOMPARE(first, next);
@@ -133,6 +156,8 @@ class CellStoreTest : public QObject {
                                                  : cell.isNumber ? QString::number(cell.number)
                                                                  : *cell.text;
                             for (int c = first; c <= last; ++c) QCOMPARE(store.Text(c, r), text);
+                            QVERIFY(text != before || !cell.isNumber);
+                            before = text;
                             next = last + 1;
                         });
                     QCOMPARE(next, 20);
