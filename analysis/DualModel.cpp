@@ -14,7 +14,7 @@ void DualModel::Cuts(Findings& found) {
         return;
     }
     try {
-        if (const auto constants = CycleConstant(*subject().dual, policy().cycleSteps)) {
+        if (const auto constants = CycleConstant(*subject().dual, policy().cycleSteps, Stop())) {
             found.cutsFound = true;
             found.D = constants->D, found.C = constants->C;
             return;
@@ -24,6 +24,8 @@ void DualModel::Cuts(Findings& found) {
             found.noCut +=
                 ": the dual has no cycle of length 2 to 5; a forgotten outer face is the usual "
                 "cause";
+    } catch (const CountStopped&) {
+        throw AnalysisStopped();
     } catch (const WorkLimitExceeded&) {
         found.cutsRefused = true;
         found.noCut = "the count of the dual's cycles stopped after its step limit";
@@ -32,7 +34,10 @@ void DualModel::Cuts(Findings& found) {
 
 std::optional<double> DualModel::SecondCoefficient(const Findings& found) {
     if (found.cutsFound && found.D >= 1) try {
-            return ::SecondCoefficient(*subject().dual, found.D, found.C, policy().cycleSteps);
+            return ::SecondCoefficient(*subject().dual, found.D, found.C, policy().cycleSteps,
+                                       Stop());
+        } catch (const CountStopped&) {
+            throw AnalysisStopped();
         } catch (const WorkLimitExceeded&) {
             // No next term within the count's budget: U says what matters.
         }

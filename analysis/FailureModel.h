@@ -128,6 +128,7 @@ class FailureModel {
     const ModelContext& context_;
     const Subject& subject() const { return context_.subject; }
     const Policy& policy() const { return context_.policy; }
+    const std::atomic<bool>* Stop() const { return context_.stop; }
 };
 
 // The model of the subject: the one place where models are chosen.

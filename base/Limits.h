@@ -99,3 +99,6 @@ inline constexpr int DetailsHardenSteps = 3;
 // Above the tables' order the window's cycle count gives up past this many steps, about a second
 // of work (docs/performance.md): the grid can hold tables whose count would take minutes.
 inline constexpr std::uint64_t MaxCycleSteps = 300'000'000;
+// The window's thread counts a dual's cycles itself up to this many steps (about a millisecond);
+// a longer count is the background job's, which the window waits for with the fields empty.
+inline constexpr std::uint64_t InstantCycleSteps = 300'000;

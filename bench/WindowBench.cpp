@@ -119,6 +119,30 @@ void BM_ComputeCommandOrder1000(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputeCommandOrder1000)->Unit(benchmark::kMillisecond);
 
+// A complete graph of 700 faces (a dense table whose cycle count takes seconds): the compute on
+// the window's thread reads it, tries the count briefly and leaves the rest to the background
+// job, which the next compute stops.
+void BM_ComputeCommandDense700(benchmark::State& state) {
+    const auto form = OpenWindow();
+    const int n = 700;
+    form->Edit1->setText(QString::number(n));
+    form->Edit4->setText("0.01");
+    form->BitBtn1Click();
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j) form->SG1->SetCells(j, i, i == j ? "0" : "1");
+    Longest longest{state};
+    for (auto _ : state) {
+        longest.Start();
+        TimedApplication::Busy([&] { form->BitBtn2Click(); });
+        longest.End();
+    }
+    if (!form->Edit2->text().isEmpty()) state.SkipWithError("counted on the window's thread");
+    AnalysisJob& job = *form->findChild<AnalysisJob*>();
+    job.Stop();
+    job.Wait();
+}
+BENCHMARK(BM_ComputeCommandDense700)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // "Подробно" open on a ring of 5,000 nodes (its dual: two faces, 5,000 links between them): the
 // time the window's own thread spends on an edit of a cell and the details' refresh that
 // follows, and on a compute with its refresh. The cuts and pictures are found off that thread.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -42,14 +43,22 @@ bool SameCells(const DualTable& a, const DualTable& b);
 // AdjMatrix, and the same bits on every table that fits there, but each evaluated in exact
 // integers from the rows' ones without forming the products. The cost grows with the number
 // of ones and with how they cluster, not with the square of the order: about 3 * 10^8 basic
-// steps a second. Past stepLimit steps it gives up with WorkLimitExceeded.
+// steps a second. Past stepLimit steps it gives up with WorkLimitExceeded; once `stop` is set,
+// with CountStopped.
 std::optional<CycleConstants> CycleConstant(const DualTable& table,
-                                            std::uint64_t stepLimit = UINT64_MAX);
+                                            std::uint64_t stepLimit = UINT64_MAX,
+                                            const std::atomic<bool>* stop = nullptr);
 
 // One count of the cascade by itself, for any table: 2 gives C2 from the cells' values; 3, 4 and
 // 5 need a table of 0s and 1s (std::invalid_argument otherwise) and give the formula's count,
 // which is the number of cycles of that length whenever the table is a simple graph.
-double CycleCount(const DualTable& table, int length, std::uint64_t stepLimit = UINT64_MAX);
+double CycleCount(const DualTable& table, int length, std::uint64_t stepLimit = UINT64_MAX,
+                  const std::atomic<bool>* stop = nullptr);
+
+class CountStopped : public std::runtime_error {
+  public:
+    CountStopped() : std::runtime_error("cycle count stopped") {}
+};
 
 class WorkLimitExceeded : public std::runtime_error {
   public:

@@ -24,14 +24,16 @@ __extension__ using Wide = __int128;
 // vertex, so the overshoot is at most one row's work.
 class Steps {
   public:
-    explicit Steps(std::uint64_t limit) : limit_(limit) {}
+    Steps(std::uint64_t limit, const std::atomic<bool>* stop) : limit_(limit), stop_(stop) {}
     void Add(std::uint64_t steps) {
         taken_ += steps;
         if (taken_ > limit_) throw WorkLimitExceeded(limit_);
+        if (stop_ && stop_->load(std::memory_order_relaxed)) throw CountStopped();
     }
 
   private:
     std::uint64_t limit_;
+    const std::atomic<bool>* stop_;
     std::uint64_t taken_ = 0;
 };
 
@@ -240,8 +242,9 @@ Wide S2(const DualTable& table) {
 
 }  // namespace
 
-std::optional<CycleConstants> CycleConstant(const DualTable& table, std::uint64_t stepLimit) {
-    Steps steps(stepLimit);
+std::optional<CycleConstants> CycleConstant(const DualTable& table, std::uint64_t stepLimit,
+                                            const std::atomic<bool>* stop) {
+    Steps steps(stepLimit, stop);
     if (const double c2 = PairFormula(static_cast<long double>(S2(table))); c2 != 0.0)
         return CycleConstants{c2, 2};
     // Every stored value is 1 from here on.
@@ -252,8 +255,9 @@ std::optional<CycleConstants> CycleConstant(const DualTable& table, std::uint64_
     return std::nullopt;
 }
 
-double CycleCount(const DualTable& table, int length, std::uint64_t stepLimit) {
-    Steps steps(stepLimit);
+double CycleCount(const DualTable& table, int length, std::uint64_t stepLimit,
+                  const std::atomic<bool>* stop) {
+    Steps steps(stepLimit, stop);
     if (length == 2) return PairFormula(static_cast<long double>(S2(table)));
     if (S2(table) != 0) throw std::invalid_argument("CycleCount: a table of 0s and 1s only");
     ZeroOneCounts counts(table, steps);

@@ -34,10 +34,10 @@ long double WeightedTriangles(const DualTable& table) {
 }  // namespace
 
 std::optional<double> SecondCoefficient(const DualTable& dual, int d, double c,
-                                        std::uint64_t stepLimit) {
+                                        std::uint64_t stepLimit, const std::atomic<bool>* stop) {
     switch (d) {
         case 1: {
-            const long double pairs = CycleCount(dual, 2, stepLimit);
+            const long double pairs = CycleCount(dual, 2, stepLimit, stop);
             const long double c0 = c;
             return static_cast<double>(pairs - c0 * (c0 - 1) / 2);
         }
@@ -49,8 +49,8 @@ std::optional<double> SecondCoefficient(const DualTable& dual, int d, double c,
             }
             return static_cast<double>(WeightedTriangles(dual) - triples);  // 2 * (triples / 2)
         }
-        case 3: return CycleCount(dual, 4, stepLimit);
-        case 4: return CycleCount(dual, 5, stepLimit);
+        case 3: return CycleCount(dual, 4, stepLimit, stop);
+        case 4: return CycleCount(dual, 5, stepLimit, stop);
         default: return std::nullopt;
     }
 }

@@ -24,9 +24,11 @@
 //
 // dual: the network's dual without its loops (PlanarDual::table); d, c: its D and C. Nothing
 // for D = 0 and D = 5.
-// Past stepLimit steps of a cycle count it gives up with WorkLimitExceeded (DualTable.h).
+// Past stepLimit steps of a cycle count it gives up with WorkLimitExceeded (DualTable.h); once
+// `stop` is set, with CountStopped.
 std::optional<double> SecondCoefficient(const DualTable& dual, int d, double c,
-                                        std::uint64_t stepLimit = UINT64_MAX);
+                                        std::uint64_t stepLimit = UINT64_MAX,
+                                        const std::atomic<bool>* stop = nullptr);
 
 // The estimate of the next order from the first, P = C p^D:
 //   P2 = C p^D + c2 p^(D+1) = P (1 + c2 p / C),   errP = (P - P2) / P2   (0 where P2 is 0).

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <algorithm>
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,11 +24,13 @@ long double FieldReal(const QLineEdit& field) {
     return StrToFloat(field.text().toStdString(), DecimalSeparator());
 }
 
-// The constants, the table's first cell that no dual could hold, and the table itself.
+// The constants, the table's first cell that no dual could hold, and the table itself; or, for
+// a dual whose count takes longer than the window's thread may, none yet (`pending`).
 struct Counted {
     std::optional<CycleConstants> constants;
     std::optional<NonDualCell> notADual;
     DualTable table;
+    bool pending = false;
 };
 
 // Cells are read row by row; the one that is no integer is made current, so that the user sees
@@ -56,7 +59,9 @@ Counted TableConstants(TStringGrid& grid, int n) {
 }
 
 // Orders beyond the tables: the cells kept by their non-zero values, counted at any order; read a
-// run of equal cells at a time, so that a dual's rows of zeros cost their runs.
+// run of equal cells at a time, so that a dual's rows of zeros cost their runs. A dual whose count
+// takes more than a few milliseconds is counted by the background job; any other table here, up
+// to its step limit.
 Counted LargeConstants(TStringGrid& grid, int n) {
     DualTable table(n);
     int row = 1, col = 1;  // as ReadCells: the cell after the last that was read
@@ -69,10 +74,14 @@ Counted LargeConstants(TStringGrid& grid, int n) {
         grid.SetCurrentCell(col, row);
         throw;
     }
+    auto notADual = FirstNonDualCell(table);
     try {
-        auto constants = CycleConstant(table, MaxCycleSteps);
-        auto notADual = FirstNonDualCell(table);
-        return {constants, notADual, std::move(table)};
+        if (!notADual) try {
+                return {CycleConstant(table, InstantCycleSteps), notADual, std::move(table)};
+            } catch (const WorkLimitExceeded&) {
+                return {std::nullopt, notADual, std::move(table), true};
+            }
+        return {CycleConstant(table, MaxCycleSteps), notADual, std::move(table)};
     } catch (const WorkLimitExceeded&) {
         throw Exception("Подсчёт циклов для этой матрицы превысил предел в " +
                         std::to_string(MaxCycleSteps) +
@@ -110,20 +119,31 @@ ComputeOutcome ComputeCommand(TStringGrid& grid, QLineEdit& constantField, QLine
     // The network's own answer, where the table cannot give it.
     std::optional<NetworkAnswer> answer;
     if (!counted.notADual && networkCuts) answer = networkCuts(counted.table);
-    if (answer && answer->pending) {
-        // Found in the background: nothing on show may pass for this network's figures.
-        const long double p = answer->ownP ? answer->p : FieldReal(probabilityField);
+    if ((answer && answer->pending) || (!answer && counted.pending)) {
+        // Found in the background: nothing on show may pass for these figures. A "p=" that is no
+        // number is said once the count has started, as it is said after C and D are written.
+        const bool ownP = answer && answer->ownP;
+        long double p = 0;
+        std::exception_ptr unreadP;
+        try {
+            p = ownP ? answer->p : FieldReal(probabilityField);
+        } catch (const EConvertError&) {
+            unreadP = std::current_exception();
+        }
         for (QLineEdit* field : {&constantField, &lengthField, &estimateField}) field->clear();
-        return {.constantsFound = true,
-                .notADual = std::nullopt,
-                .dual = std::nullopt,
-                .p = p,
-                .estimate = std::nullopt,
-                .D = 0,
-                .C = 0,
-                .ofNetwork = true,
-                .ownP = answer->ownP,
-                .pending = true};
+        ComputeOutcome outcome{.constantsFound = true,
+                               .notADual = std::nullopt,
+                               .dual = std::nullopt,
+                               .p = p,
+                               .estimate = std::nullopt,
+                               .D = 0,
+                               .C = 0,
+                               .ofNetwork = answer.has_value(),
+                               .ownP = ownP,
+                               .pending = true,
+                               .unreadP = unreadP};
+        if (!answer) outcome.dual = std::move(counted.table);
+        return outcome;
     }
     if (answer) counted.constants = answer->cuts;
     if (const auto& constants = counted.constants)
@@ -135,7 +155,10 @@ ComputeOutcome ComputeCommand(TStringGrid& grid, QLineEdit& constantField, QLine
                            .estimate = std::nullopt,
                            .D = 0,
                            .C = 0,
-                           .ofNetwork = answer.has_value()};
+                           .ofNetwork = answer.has_value(),
+                           .ownP = false,
+                           .pending = false,
+                           .unreadP = nullptr};
     if (counted.constants) outcome.D = counted.constants->D, outcome.C = counted.constants->C;
     if (!counted.notADual && n > 0) outcome.dual = std::move(counted.table);
 
@@ -179,5 +202,6 @@ ComputeOutcome FiguresOf(const ComputeOutcome& outcome) {
             .C = outcome.C,
             .ofNetwork = outcome.ofNetwork,
             .ownP = outcome.ownP,
-            .pending = outcome.pending};
+            .pending = outcome.pending,
+            .unreadP = outcome.unreadP};
 }

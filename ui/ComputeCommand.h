@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -30,6 +31,8 @@ struct ComputeOutcome {
     // The network's D, C and P are being found in the background: the fields are empty until
     // its first result comes (ResultCues).
     bool pending = false;
+    // Pending, with a "p=" that is no number: its error, thrown once the outcome is taken in.
+    std::exception_ptr unreadP;
 };
 
 // "С=" and "D=" with the constants, and "Р=" with an estimate below 1, which it gives back; an

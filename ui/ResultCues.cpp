@@ -134,7 +134,9 @@ void ResultCues::Computed(ComputeOutcome outcome) {
         ClearCue(*field, Cue::Stale);
         if (out.pending)
             SetCue(*field, Cue::Coming,
-                   QStringLiteral("минимальные сечения сети ищутся по её связям…"), false);
+                   out.ofNetwork ? QStringLiteral("минимальные сечения сети ищутся по её связям…")
+                                 : QStringLiteral("циклы этой матрицы считаются…"),
+                   false);
         else
             ClearCue(*field, Cue::Coming);
         if (out.constantsFound) {
@@ -234,7 +236,16 @@ void ResultCues::FoundCuts(const AnalysisJob::Result& result) {
     out.constantsFound = false;
     // The analysis words its reasons for the tool; the window says its own.
     const QString why =
-        found && found->cutsRefused
+        !out.ofNetwork
+            ? (found && found->cutsRefused
+                   ? QStringLiteral("подсчёт циклов для этой матрицы превысил предел в %1 шагов "
+                                    "(около секунды); С, D и Р не найдены")
+                         .arg(MaxCycleSteps)
+               : found ? QStringLiteral("в этой матрице нет цикла длины от 2 до 5, и С и D не "
+                                        "найдены; обычно причина в забытой внешней грани")
+                       : QStringLiteral("циклы этой матрицы не сосчитаны (%1)")
+                             .arg(QString::fromStdString(result.fault)))
+        : found && found->cutsRefused
             ? QStringLiteral(
                   "минимальные сечения сети не найдены: перебор её связей не уместился "
                   "в секунду и %1 МиБ окна, а по потокам их больше %2; её считает "

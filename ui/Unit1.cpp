@@ -55,9 +55,12 @@ void TForm1::BitBtn1Click() {
 
 void TForm1::BitBtn2Click() {
     RunHandler([this] {
-        cues_->Computed(
+        ComputeOutcome outcome =
             ComputeCommand(*SG1, *Edit5, *Edit2, *Edit4, *Edit3,
-                           [this](const DualTable& table) { return cues_->NetworkCutsOf(table); }));
+                           [this](const DualTable& table) { return cues_->NetworkCutsOf(table); });
+        const std::exception_ptr unreadP = outcome.unreadP;
+        cues_->Computed(std::move(outcome));
+        if (unreadP) std::rethrow_exception(unreadP);
     });
 }
 

@@ -3,6 +3,7 @@
 // in extended precision and rounded once. The table path (orders up to 100) and the any-order
 // path (DualTable) must both give the same bits, and the table path the same products.
 #include <gtest/gtest.h>
+#include <atomic>
 
 #include <optional>
 #include <random>
@@ -12,6 +13,7 @@
 #include "CycleConstant.h"
 #include "DualTable.h"
 #include "MatrixStore.h"
+#include "SecondOrder.h"
 
 namespace {
 
@@ -211,6 +213,12 @@ TEST(DualTable, StopsAtItsStepLimit) {
         for (int j = 1; j <= 60; ++j) k.Add(i, j, i != j);
     EXPECT_THROW(CycleConstant(k, 1000), WorkLimitExceeded);
     EXPECT_TRUE(CycleConstant(k).has_value());
+    // A stop set ends the count at its next steps, however far its limit; the second order's
+    // counts alike.
+    const std::atomic<bool> stop{true};
+    EXPECT_THROW(CycleConstant(k, UINT64_MAX, &stop), CountStopped);
+    EXPECT_THROW(CycleCount(k, 4, UINT64_MAX, &stop), CountStopped);
+    EXPECT_THROW(SecondCoefficient(k, 3, 34220, UINT64_MAX, &stop), CountStopped);
 }
 
 TEST(DualTable, RefusesCellsOutOfOrder) {

@@ -3,6 +3,7 @@
 // decimal separator; the expected numbers are written with "," and trade it for "." where needed.
 #include <QtTest>
 
+#include "AnalysisJob.h"
 #include "MatrixStore.h"
 #include "NumberText.h"
 #include "RegionalSettings.h"
@@ -301,18 +302,47 @@ class ComputeCommandTest : public QObject {
         QCOMPARE(QPoint(form_->SG1->Col(), form_->SG1->Row()), QPoint(3, 77));
     }
 
-    // A complete graph of 700 faces: its count would take seconds, and stops at the limit.
-    void aCountPastItsStepLimitIsRefusedAndChangesNothing() {
+    // A complete graph of 700 faces: its count would take seconds. It is the background job's:
+    // the fields are emptied and say that the count goes on, then that it stopped at its limit.
+    // A "p=" that is no number is said at once, as after any compute's C and D.
+    void aLongCountIsTheBackgroundJobsAndStopsAtItsLimit() {
         ErrorBoxWatcher watcher;
         OrderWithCells(700, [](int i, int j) { return i == j ? "0" : "1"; });
         TypeInto(form_->Edit5, "9");
+        TypeInto(form_->Edit4, "x");
         Click(form_->BitBtn2);
         QCOMPARE(watcher.seen.size(), std::size_t{1});
-        QCOMPARE(watcher.seen[0].text,
-                 QString("Подсчёт циклов для этой матрицы превысил предел в 300000000 шагов "
-                         "(около секунды); ничего не изменено."));
-        QCOMPARE(form_->Edit5->text(), QString("9"));
+        QCOMPARE(watcher.seen[0].text, QString("'x' is not a valid floating point value."));
+        QVERIFY(form_->Edit5->text().isEmpty());
+        QVERIFY2(form_->Edit5->toolTip().contains("циклы этой матрицы считаются…"),
+                 qPrintable(form_->Edit5->toolTip()));
+        form_->findChild<AnalysisJob*>()->Wait();  // no p: the count alone
+        for (QLineEdit* field : {form_->Edit5, form_->Edit2, form_->Edit3}) {
+            QVERIFY(field->text().isEmpty());
+            QVERIFY2(field->toolTip().contains(
+                         "подсчёт циклов для этой матрицы превысил предел в 300000000 шагов "
+                         "(около секунды); С, D и Р не найдены"),
+                     qPrintable(field->toolTip()));
+        }
+        QCOMPARE(watcher.seen.size(), std::size_t{1});
+    }
+
+    // A complete graph of 200 faces takes more than the window's thread may count, and far less
+    // than the limit: C, D and P come from the background job, as the compute writes them.
+    void aLongCountsFiguresComeFromTheBackground() {
+        OrderWithCells(200, [](int i, int j) { return i == j ? "0" : "1"; });
+        TypeInto(form_->Edit4, Local("0,001"));
+        Click(form_->BitBtn2);
         QVERIFY(form_->Edit2->text().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!form_->Edit2->text().isEmpty(), 60000);
+        AnalysisJob& job = *form_->findChild<AnalysisJob*>();
+        job.Stop();  // U is sampled at length
+        job.Wait();
+        QCOMPARE(form_->Edit5->text(), QString("1313400"));  // the triangles
+        QCOMPARE(form_->Edit2->text(), QString("3"));
+        QCOMPARE(form_->Edit3->text(), Local("0,0013134"));
+        QVERIFY2(!form_->Edit2->toolTip().contains("считаются"),
+                 qPrintable(form_->Edit2->toolTip()));
     }
 
     void theWholeRoadOfTheDodecahedron() {
