@@ -101,16 +101,23 @@ BENCHMARK(BM_ComputeCommandOrder100)->Unit(benchmark::kMicrosecond);
 
 // Order 1,000: a stacked triangulation's dual typed into the grid (10^6 cell texts read). At
 // p = 0.01 its estimate stays below 1, so no box stops the run.
-void BM_ComputeCommandOrder1000(benchmark::State& state) {
-    const auto form = OpenWindow();
-    const int n = 1000;
+// A window of order n at p = 0.01, "ОК" pressed and the cells typed: text(i, j) at row i, column j.
+template <class Text>
+std::unique_ptr<TForm1> WindowWithCells(int n, Text&& text) {
+    auto form = OpenWindow();
     form->Edit1->setText(QString::number(n));
     form->Edit4->setText("0.01");
     form->BitBtn1Click();
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j) form->SG1->SetCells(j, i, text(i, j));
+    return form;
+}
+
+void BM_ComputeCommandOrder1000(benchmark::State& state) {
+    const int n = 1000;
     std::vector<std::vector<bool>> ones(n + 1, std::vector<bool>(n + 1, false));
     for (auto [a, b] : StackedTriangulation(n)) ones[a][b] = ones[b][a] = true;
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j) form->SG1->SetCells(j, i, ones[i][j] ? "1" : "0");
+    const auto form = WindowWithCells(n, [&](int i, int j) { return ones[i][j] ? "1" : "0"; });
     for (auto _ : state) {
         form->BitBtn2Click();
         benchmark::DoNotOptimize(form->Edit3->text());
@@ -123,13 +130,7 @@ BENCHMARK(BM_ComputeCommandOrder1000)->Unit(benchmark::kMillisecond);
 // the window's thread reads it, tries the count briefly and leaves the rest to the background
 // job, which the next compute stops.
 void BM_ComputeCommandDense700(benchmark::State& state) {
-    const auto form = OpenWindow();
-    const int n = 700;
-    form->Edit1->setText(QString::number(n));
-    form->Edit4->setText("0.01");
-    form->BitBtn1Click();
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j) form->SG1->SetCells(j, i, i == j ? "0" : "1");
+    const auto form = WindowWithCells(700, [](int i, int j) { return i == j ? "0" : "1"; });
     Longest longest{state};
     for (auto _ : state) {
         longest.Start();

@@ -131,34 +131,18 @@ ComputeOutcome ComputeCommand(TStringGrid& grid, QLineEdit& constantField, QLine
             unreadP = std::current_exception();
         }
         for (QLineEdit* field : {&constantField, &lengthField, &estimateField}) field->clear();
-        ComputeOutcome outcome{.constantsFound = true,
-                               .notADual = std::nullopt,
-                               .dual = std::nullopt,
-                               .p = p,
-                               .estimate = std::nullopt,
-                               .D = 0,
-                               .C = 0,
-                               .ofNetwork = answer.has_value(),
-                               .ownP = ownP,
-                               .pending = true,
-                               .unreadP = unreadP};
+        ComputeOutcome outcome;
+        outcome.p = p, outcome.ofNetwork = answer.has_value(), outcome.ownP = ownP;
+        outcome.pending = true, outcome.unreadP = unreadP;
         if (!answer) outcome.dual = std::move(counted.table);
         return outcome;
     }
     if (answer) counted.constants = answer->cuts;
     if (const auto& constants = counted.constants)
         WriteConstants(constantField, lengthField, *constants, DecimalSeparator());
-    ComputeOutcome outcome{.constantsFound = counted.constants.has_value(),
-                           .notADual = counted.notADual,
-                           .dual = std::nullopt,
-                           .p = 0,
-                           .estimate = std::nullopt,
-                           .D = 0,
-                           .C = 0,
-                           .ofNetwork = answer.has_value(),
-                           .ownP = false,
-                           .pending = false,
-                           .unreadP = nullptr};
+    ComputeOutcome outcome;
+    outcome.constantsFound = counted.constants.has_value(), outcome.notADual = counted.notADual;
+    outcome.ofNetwork = answer.has_value();
     if (counted.constants) outcome.D = counted.constants->D, outcome.C = counted.constants->C;
     if (!counted.notADual && n > 0) outcome.dual = std::move(counted.table);
 

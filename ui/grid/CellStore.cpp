@@ -235,17 +235,19 @@ CellStore CellStore::Copy(int left, int top, int right, int bottom) const {
 
 void CellStore::Paste(const CellStore& cells, int left, int top, int right, int bottom) {
     Erase(left, top, right, bottom);
-    for (const auto& [row, runs] : cells.rows_) {
-        std::vector<Run> mine;
-        for (const Run& run : runs) {
-            Run part = run;
-            if (run.text >= 0)
-                part.text = Value(cells.pool_[static_cast<std::size_t>(run.text)]).text;
-            Hold(part);
-            mine.push_back(part);
-        }
-        Insert(row, std::move(mine));
+    for (const auto& [row, runs] : cells.rows_) Insert(row, Adopt(cells, runs));
+}
+
+std::vector<CellStore::Run> CellStore::Adopt(const CellStore& other, const Row& runs) {
+    std::vector<Run> mine;
+    mine.reserve(runs.size());
+    for (const Run& run : runs) {
+        Run part = run;
+        if (run.text >= 0) part.text = Value(other.pool_[static_cast<std::size_t>(run.text)]).text;
+        Hold(part);
+        mine.push_back(part);
     }
+    return mine;
 }
 
 void CellStore::Paste(CellStore&& cells, int left, int top, int right, int bottom) {
@@ -265,15 +267,7 @@ void CellStore::PasteRows(CellStore&& cells, int left, int top, const std::vecto
         const bool numbers =
             std::all_of(runs.begin(), runs.end(), [](const Run& run) { return run.text < 0; });
         if (!numbers) {  // texts join this store's pool one by one
-            std::vector<Run> mine;
-            for (const Run& run : runs) {
-                Run part = run;
-                if (run.text >= 0)
-                    part.text = Value(cells.pool_[static_cast<std::size_t>(run.text)]).text;
-                Hold(part);
-                mine.push_back(part);
-            }
-            Insert(row, std::move(mine));
+            Insert(row, Adopt(cells, runs));
             continue;
         }
         const auto line = rows_.find(row);

@@ -91,6 +91,8 @@ class CellStore {
     static Row::iterator Cut(Row& row, int from, int to, CellStore& store);
     void Insert(int row, std::vector<Run>&& runs);  // runs over a range already cut
     void JoinAt(Row& row, std::size_t k);           // runs k - 1 and k as one, where equal
+    // Another store's row as runs of this one: its texts pooled here, and held.
+    std::vector<Run> Adopt(const CellStore& other, const Row& runs);
     Cell CellOf(const Run& run) const;
 
     std::map<int, Row> rows_;
