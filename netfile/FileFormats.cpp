@@ -14,7 +14,7 @@ namespace {
 using Fault = NetworkError::Fault;
 
 Network ReadEdgeList(std::string_view text, const NetworkAttributes& attributes) {
-    if (!attributes.nodeP.empty())
+    if (!attributes.nodeP.empty() && !attributes.whereGiven)
         throw NetworkError(0,
                            "an edge list's nodes have no attribute '" +
                                ShownName(attributes.nodeP) +
@@ -24,11 +24,13 @@ Network ReadEdgeList(std::string_view text, const NetworkAttributes& attributes)
 }
 
 Network ReadGraphML(std::string_view text, const NetworkAttributes& attributes) {
-    return ReadGraphFile(text, NetworkFormat::GraphML, attributes.linkP, attributes.nodeP);
+    return ReadGraphFile(text, NetworkFormat::GraphML, attributes.linkP, attributes.nodeP,
+                         attributes.whereGiven);
 }
 
 Network ReadGML(std::string_view text, const NetworkAttributes& attributes) {
-    return ReadGraphFile(text, NetworkFormat::GML, attributes.linkP, attributes.nodeP);
+    return ReadGraphFile(text, NetworkFormat::GML, attributes.linkP, attributes.nodeP,
+                         attributes.whereGiven);
 }
 
 std::optional<std::int32_t> Count(const std::string& field) {

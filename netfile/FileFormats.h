@@ -21,8 +21,11 @@ enum class FileKind { Matrix, EdgeList, GraphML, GML };
 
 // What a network file is read with: its edges' attribute of each link's own p, its nodes'
 // attribute of each node's (graph files; an edge list gives a link's p in its third field).
+// `whereGiven`: an attribute the file does not have leaves every link (node) at the one p typed
+// (the window, which names no attribute but "p"), rather than being a fault.
 struct NetworkAttributes {
     std::string linkP, nodeP;
+    bool whereGiven = false;
 };
 
 struct FileFormat {

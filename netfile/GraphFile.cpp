@@ -123,11 +123,12 @@ Places PlacesOf(const igraph_t& graph, const Attributes& attributes) {
 // Each link's (or node's) own p from the edges' (nodes') attribute `name`, numeric or text, a
 // number from 0 to 1 on every one.
 std::vector<double> AttributePOf(const igraph_t& graph, const std::string& name, const char* kind,
-                                 bool edges) {
+                                 bool edges, bool whereGiven) {
     const Attributes attributes = AttributesOf(graph, edges);
     const char* const whose = edges ? "edges" : "nodes";
     const bool numeric = Has(attributes, name.c_str(), IGRAPH_ATTRIBUTE_NUMERIC);
     if (!numeric && !Has(attributes, name.c_str(), IGRAPH_ATTRIBUTE_STRING)) {
+        if (whereGiven) return {};
         std::string known;
         for (const auto& [each, type] : attributes)
             if (type == IGRAPH_ATTRIBUTE_NUMERIC || type == IGRAPH_ATTRIBUTE_STRING)
@@ -210,7 +211,7 @@ std::string NormalisedTypes(std::string_view text, std::vector<std::string>& war
 }
 
 Network ReadGraphFile(std::string_view text, NetworkFormat format, const std::string& linkP,
-                      const std::string& nodeP) {
+                      const std::string& nodeP, bool whereGiven) {
     const char* const kind = format == NetworkFormat::GML ? "GML" : "GraphML";
     const Handlers handlers;
     std::vector<std::string> typeWarnings;
@@ -242,8 +243,9 @@ Network ReadGraphFile(std::string_view text, NetworkFormat format, const std::st
     for (const std::string& name : NamesOf(graph.graph, attributes)) network.names.Add(name);
     network.places = PlacesOf(graph.graph, attributes);
     const std::vector<double> edgeP =
-        linkP.empty() ? std::vector<double>{} : AttributePOf(graph.graph, linkP, kind, true);
-    if (!nodeP.empty()) network.nodeP = AttributePOf(graph.graph, nodeP, kind, false);
+        linkP.empty() ? std::vector<double>{}
+                      : AttributePOf(graph.graph, linkP, kind, true, whereGiven);
+    if (!nodeP.empty()) network.nodeP = AttributePOf(graph.graph, nodeP, kind, false, whereGiven);
     int loops = 0;
     for (igraph_integer_t e = 0; e < igraph_ecount(&graph.graph); ++e) {
         const int u = static_cast<int>(IGRAPH_FROM(&graph.graph, e));

@@ -23,5 +23,6 @@
 //                                 for their p (they have LinkLabel, …)"
 //   Abilene.graphml, nodeP "p" -> NetworkError "the GraphML file's nodes have no attribute 'p'
 //                                 for their p (they have Country, …)"
+//   the same, whereGiven        -> no p of their own: linkP and nodeP of the network empty
 Network ReadGraphFile(std::string_view text, NetworkFormat format, const std::string& linkP = {},
-                      const std::string& nodeP = {});
+                      const std::string& nodeP = {}, bool whereGiven = false);

@@ -27,8 +27,12 @@ ChunkCheck NetworkTextCheck::Check() {
 }
 
 Network ReadAnyNetwork(std::string_view text, const std::string& linkP, const std::string& nodeP) {
+    return ReadAnyNetwork(text, NetworkAttributes{linkP, nodeP});
+}
+
+Network ReadAnyNetwork(std::string_view text, const NetworkAttributes& attributes) {
     // By content: a graph file's reader, else an edge list's (a matrix is none of them).
     FileKind kind = RecogniseFile(text);
     if (kind == FileKind::Matrix) kind = FileKind::EdgeList;
-    return FormatOf(kind).read(text, {linkP, nodeP});
+    return FormatOf(kind).read(text, attributes);
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "CappedFile.h"
+#include "FileFormats.h"
 #include "Network.h"
 
 // A network's text as it is read, refused as soon as it plainly is none: a zero byte (a device, a
@@ -37,3 +38,4 @@ class NetworkTextCheck {
 // where it is named (an edge list has none: NetworkError).
 Network ReadAnyNetwork(std::string_view text, const std::string& linkP = {},
                        const std::string& nodeP = {});
+Network ReadAnyNetwork(std::string_view text, const NetworkAttributes& attributes);

@@ -52,8 +52,14 @@ QString NetworkFault(const NetworkError& error, const QString& path) {
 NetworkDual ReadNetworkDual(const QString& path, std::string_view bytes) {
     Network network;
     try {
-        network = ReadAnyNetwork(bytes);
+        // A graph file's links and nodes fail with their own p where they have an attribute "p".
+        network = ReadAnyNetwork(bytes, NetworkAttributes{"p", "p", true});
     } catch (const NetworkError& error) {
+        if (error.Kind() == NetworkError::Fault::Probability &&
+            RecogniseFile(bytes) != FileKind::EdgeList)
+            FileFault(QStringLiteral("Файл %1: атрибут p — вероятность отказа, число от 0 до 1, "
+                                     "и он должен быть у каждого узла (связи) или ни у одного (%2)")
+                          .arg(QuotedFileName(path), QString::fromStdString(error.what())));
         FileFault(NetworkFault(error, path));
     }
     return NetworkToDual(std::move(network));

@@ -74,19 +74,27 @@ void ResultCues::SetNetwork(std::shared_ptr<const NetworkDual> network) {
 }
 
 void ResultCues::OwnProbabilityCue() {
+    QString text;
     if (network_ && !network_->network.linkP.empty() && ShowsOwnProbability(probability_))
-        SetCue(probability_, Cue::OwnProbability,
-               QStringLiteral("у каждой связи сети своя вероятность отказа, из её файла, и "
-                              "«Вычислить» берёт их; введите здесь p, чтобы задать всем связям "
-                              "одну") +
-                   (LooksLikeAvailabilities(network_->network.linkP)
-                        ? QStringLiteral(". Все они больше 0,5: похоже, в файле готовность "
-                                         "(вероятность, что связь работает), а нужна вероятность "
-                                         "отказа, 1 − готовность")
-                        : QString()),
-               false);
-    else
+        text = QStringLiteral(
+                   "у каждой связи сети своя вероятность отказа, из её файла, и "
+                   "«Вычислить» берёт их; введите здесь p, чтобы задать всем связям "
+                   "одну") +
+               (LooksLikeAvailabilities(network_->network.linkP)
+                    ? QStringLiteral(". Все они больше 0,5: похоже, в файле готовность "
+                                     "(вероятность, что связь работает), а нужна вероятность "
+                                     "отказа, 1 − готовность")
+                    : QString());
+    if (network_ && !network_->network.nodeP.empty())
+        text += (text.isEmpty() ? QString() : QStringLiteral(". ")) +
+                QStringLiteral(
+                    "Узлы сети тоже отказывают, каждый со своей вероятностью из её "
+                    "файла (атрибут p узлов); отказавший узел выводит из строя свои "
+                    "связи, и «Вычислить» учитывает это");
+    if (text.isEmpty())
         ClearCue(probability_, Cue::OwnProbability);
+    else
+        SetCue(probability_, Cue::OwnProbability, text, false);
 }
 
 std::optional<NetworkAnswer> ResultCues::NetworkCutsOf(const DualTable& table) const {
@@ -94,12 +102,14 @@ std::optional<NetworkAnswer> ResultCues::NetworkCutsOf(const DualTable& table) c
     const bool crossings = network_->kind == NetworkDual::Kind::NotPlanar && table.Order() == 0;
     if (!crossings && !(network_->dual && SameCells(*network_->dual, table))) return std::nullopt;
     const bool ownP = !network_->network.linkP.empty() && ShowsOwnProbability(probability_);
-    if (!crossings && !ownP) {
+    const bool nodesFail = !network_->network.nodeP.empty();
+    if (!crossings && !ownP && !nodesFail) {
         if (network_->bridges.empty()) return std::nullopt;  // the table gives it all
         return NetworkAnswer{{static_cast<double>(network_->bridges.size()), 1}};
     }
-    // The network's own links give D and C: by flows or a sweep, which may take longer than the
-    // window's thread may spend, so the background job finds them.
+    // The network's own links (and nodes, where they fail too) give D and C: by flows or a
+    // sweep, which may take longer than the window's thread may spend, so the background job
+    // finds them.
     NetworkAnswer answer{.cuts = {}, .pending = true, .ownP = ownP, .p = 0};
     if (ownP)
         answer.p =
@@ -195,6 +205,8 @@ void ResultCues::StartAnalysis(const ComputeOutcome& out) {
     Subject subject = named_ ? Subject::OfNetwork(network_)
                              : Subject::OfTable(std::make_shared<const DualTable>(*out.dual));
     if (!ShowsOwnProbability(probability_)) subject.linkP.clear();  // one p typed for every link
+    if (named_ && !network_->network.nodeP.empty())
+        subject.SetNodeP({network_->network.nodeP.begin(), network_->network.nodeP.end()});
     if (out.constantsFound && !out.pending && subject.inPiecesLinks < 0 && subject.linkP.empty())
         subject.known = Subject::Cuts{out.D, out.C};
     job_->Start(computes_, std::move(subject), out.p, detailsShown_,

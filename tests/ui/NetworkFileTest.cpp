@@ -166,6 +166,37 @@ class NetworkFileTest : public QObject {
         QVERIFY2(!form_->Edit2->toolTip().contains("ищутся"), qPrintable(form_->Edit2->toolTip()));
     }
 
+    // Nodes with their own p (a graph file's node attribute "p"): "p=" keeps the one p typed for
+    // the links and says that the nodes fail too; "Вычислить" counts nodes and links together,
+    // as the tool does with --node-p-attr p: D = 2, C = 7 in this square with a diagonal.
+    void nodesWithTheirOwnP() {
+        const bool comma = DecimalSeparator() == ',';
+        TypeInto(form_->Edit4, comma ? "0,1" : "0.1");
+        form_->OpenMatrixFile(Write("nodes.gml",
+                                    "graph [\n"
+                                    " node [ id 0 label \"a\" p 0.1 ]\n"
+                                    " node [ id 1 label \"b\" p 0.2 ]\n"
+                                    " node [ id 2 label \"c\" p 0.1 ]\n"
+                                    " node [ id 3 label \"d\" p 0.1 ]\n"
+                                    " edge [ source 0 target 1 ]\n"
+                                    " edge [ source 1 target 2 ]\n"
+                                    " edge [ source 2 target 0 ]\n"
+                                    " edge [ source 2 target 3 ]\n"
+                                    " edge [ source 3 target 0 ]\n]\n"));
+        form_->WaitOpened();
+        QCOMPARE(form_->Edit4->text(), comma ? QString("0,1") : QString("0.1"));
+        QVERIFY2(form_->Edit4->toolTip().contains("Узлы сети тоже отказывают"),
+                 qPrintable(form_->Edit4->toolTip()));
+        Click(form_->BitBtn2);
+        QVERIFY(form_->Edit2->text().isEmpty());  // the background job's
+        form_->findChild<AnalysisJob*>()->Wait();
+        QCOMPARE(form_->Edit2->text(), QString("2"));
+        QCOMPARE(form_->Edit5->text(), QString("7"));
+        QCOMPARE(form_->Edit3->text(), comma ? QString("0,07") : QString("0.07"));
+        QVERIFY2(form_->Edit3->toolTip().contains(comma ? "0,05772" : "0.05772"),
+                 qPrintable(form_->Edit3->toolTip()));
+    }
+
     // Links with their own p: "p=" says so and the compute takes theirs; a p typed over it gives
     // every link that one p; the open's undo brings back what "p=" said before it.
     void linksWithTheirOwnP() {
@@ -266,6 +297,14 @@ class NetworkFileTest : public QObject {
             << QByteArray("a b 0.1\nb c\nc a 0.2\n")
             << "Файл «bad.edges», строка 2: третье поле связи — её вероятность отказа, число от 0 "
                "до 1, и оно должно быть у каждой связи или ни у одной.";
+        QTest::newRow("a node's p that is no probability")
+            << QByteArray(
+                   "graph [\n node [ id 0 p 0.1 ]\n node [ id 1 p 2 ]\n node [ id 2 p 0 ]\n"
+                   " edge [ source 0 target 1 ]\n edge [ source 1 target 2 ]\n"
+                   " edge [ source 2 target 0 ]\n]\n")
+            << "Файл «bad.edges»: атрибут p — вероятность отказа, число от 0 до 1, и он должен "
+               "быть у каждого узла (связи) или ни у одного (node 2: its p '2' is not a "
+               "probability (a number from 0 to 1))";
         QTest::newRow("too large") << GridNetwork(101).toUtf8()
                                    << "Двойственный граф сети из файла «bad.edges» имеет 10001 "
                                       "граней, а окно заполняет матрицы порядка не больше 10000; "
