@@ -1,7 +1,9 @@
 #include "AnalysisJob.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "Limits.h"
@@ -154,6 +156,14 @@ void AnalysisJob::Track(QFuture<void> future) {
 }
 
 void AnalysisJob::Arrived(Kind kind, int number, std::function<void()> landing) {
+    // Not inside a box's own loop: a landing's box would stand over it, and closing both would
+    // leave the focus nowhere. It lands once the box is closed.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(20, this, [this, kind, number, landing = std::move(landing)]() mutable {
+            Arrived(kind, number, std::move(landing));
+        });
+        return;
+    }
     if (kind == Kind::Open) {
         --preparing_;
         if (number == prepares_[static_cast<int>(kind)]) landing();

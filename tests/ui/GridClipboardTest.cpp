@@ -150,6 +150,24 @@ class GridClipboardTest : public QObject {
         QCOMPARE(grid_->Cells(3, 2), text(0, 1));
         QCOMPARE(grid_->Cells(150, 150), text(148, 148));
         QCOMPARE(grid_->gridModel()->Texts().At(151, 150).empty, true);
+
+        // Split for a grid of 151, grown to 301 before it lands: what was left out stays out,
+        // and is said.
+        form_->activateWindow();  // back from two boxes, as a user's click brings it
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        grid_->setFocus();
+        grid_->SetCurrentCell(1, 1);
+        const std::size_t boxes = watcher.seen.size();
+        Key(Qt::Key_V, Qt::ControlModifier);
+        grid_->setRowCount(301);
+        grid_->setColCount(301);
+        form_->WaitOpened();
+        QCOMPARE(grid_->Cells(150, 150), text(149, 149));
+        QCOMPARE(grid_->Cells(151, 151), QString());
+        QCOMPARE(watcher.seen.size(), boxes + 1);
+        QCOMPARE(watcher.seen.back().text,
+                 QString("Вставленный блок не поместился в таблицу: за её пределами осталось "
+                         "строк — 100, столбцов — 80. Размер таблицы меняет только «ОК»."));
     }
 
     void shiftInsertPastesABlockToo() {

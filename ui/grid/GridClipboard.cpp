@@ -23,10 +23,6 @@ QString LeftOutMessage(StringGridModel::LeftOut left) {
         .arg(left.cols);
 }
 
-}  // namespace
-
-namespace {
-
 // A block split into the cells it writes from (col, row) on, as far as a grid of colCount x
 // rowCount reaches: what a worker makes of a large paste.
 struct BlockCells {
@@ -62,15 +58,17 @@ StringGridModel::LeftOut LeftOutOf(const BlockCells& split) {
 }
 
 // Writes a split block as one step of the history; "ОК" may have changed the grid's size since
-// the block was split: what now lies beyond it is left out.
+// the block was split: what now lies beyond it is left out too (and what the worker left out of
+// a grid grown since stays out, and is counted).
 void ShowSplitCells(TStringGrid& grid, BlockCells split) {
     if (split.colCount != grid.ColCount() || split.rowCount != grid.RowCount()) {
-        const int right = grid.ColCount() - 1, bottom = grid.RowCount() - 1;
+        split.colCount = std::min(split.colCount, grid.ColCount());
+        split.rowCount = std::min(split.rowCount, grid.RowCount());
+        const int right = split.colCount - 1, bottom = split.rowCount - 1;
         split.cells = split.cells.Copy(split.col, split.row, right, bottom);
         split.widths.resize(static_cast<std::size_t>(
             std::max(0, std::min(static_cast<int>(split.widths.size()), bottom - split.row + 1))));
         for (int& width : split.widths) width = std::min(width, std::max(0, right - split.col + 1));
-        split.colCount = grid.ColCount(), split.rowCount = grid.RowCount();
     }
     const int widest =
         split.widths.empty() ? 0 : *std::max_element(split.widths.begin(), split.widths.end());
