@@ -1,22 +1,7 @@
 #include "DualShape.h"
 
 #include <utility>
-
-namespace {
-
-std::int32_t ValueAt(const DualTable& table, int row, int col) {
-    std::size_t low = table.RowBegin(row), high = table.RowEnd(row);
-    while (low < high) {
-        const std::size_t middle = low + (high - low) / 2;
-        if (table.Col(middle) < col)
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    return low < table.RowEnd(row) && table.Col(low) == col ? table.Value(low) : 0;
-}
-
-}  // namespace
+#include <vector>
 
 std::optional<NonDualCell> FirstNonDualCell(const DualTable& table) {
     // Only stored cells and their mirrors can break the rule; of each broken pair, the one that
@@ -27,10 +12,20 @@ std::optional<NonDualCell> FirstNonDualCell(const DualTable& table) {
         if (!first || std::pair(cell.row, cell.col) < std::pair(first->row, first->col))
             first = cell;
     };
+    // Rows are read in order, so each mirror row is asked for ever later columns: a cursor a row
+    // finds every mirror in one pass over the table.
+    std::vector<std::size_t> cursor(static_cast<std::size_t>(table.Order()) + 1);
+    for (int j = 1; j <= table.Order(); ++j)
+        cursor[static_cast<std::size_t>(j)] = table.RowBegin(j);
+    auto mirrorOf = [&](int j, int i) -> std::int32_t {
+        std::size_t& at = cursor[static_cast<std::size_t>(j)];
+        while (at < table.RowEnd(j) && table.Col(at) < i) ++at;
+        return at < table.RowEnd(j) && table.Col(at) == i ? table.Value(at) : 0;
+    };
     for (int i = 1; i <= table.Order(); ++i) {
         for (std::size_t cell = table.RowBegin(i); cell < table.RowEnd(i); ++cell) {
             const int j = table.Col(cell);
-            const std::int32_t value = table.Value(cell), mirror = ValueAt(table, j, i);
+            const std::int32_t value = table.Value(cell), mirror = mirrorOf(j, i);
             if (value >= 0 && value == mirror && i != j) continue;
             consider({i, j, value, mirror});
             if (i != j && value != mirror) consider({j, i, mirror, value});

@@ -1,6 +1,7 @@
 // Whether a table can be a dual, and the first cell that says it cannot.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <sstream>
 #include <vector>
 
@@ -41,6 +42,34 @@ TEST(DualShape, FirstCellInReadingOrder) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(Named(FirstNonDualCell(Table(c.rows))), c.expected) << c.name;
+}
+
+// Random small tables, sparse and nearly symmetric, against every cell read in order.
+TEST(DualShape, FirstCellAgreesWithAReadOfEveryCell) {
+    std::mt19937 random(20261218);
+    for (int round = 0; round < 2000; ++round) {
+        const int n = 1 + static_cast<int>(random() % 7);
+        std::vector<std::vector<std::int32_t>> rows(n, std::vector<std::int32_t>(n, 0));
+        for (int i = 0; i < n; ++i)
+            for (int j = i + 1; j < n; ++j)
+                if (random() % 3 == 0) rows[i][j] = rows[j][i] = 1 + static_cast<int>(random() % 3);
+        if (random() % 2 == 0) {  // one fault: a cell changed, negative, or on the diagonal
+            const int i = static_cast<int>(random() % n), j = static_cast<int>(random() % n);
+            rows[i][j] = static_cast<std::int32_t>(random() % 5) - 2;
+        }
+        std::string expected = "dual";
+        for (int r = 0; r < n && expected == "dual"; ++r)
+            for (int c = 0; c < n; ++c) {
+                const std::int32_t v = rows[r][c], m = rows[c][r];
+                if ((r == c && v != 0) || v < 0 || v != m) {
+                    std::ostringstream text;
+                    text << r + 1 << "," << c + 1 << ": " << v << " against " << m;
+                    expected = text.str();
+                    break;
+                }
+            }
+        ASSERT_EQ(Named(FirstNonDualCell(Table(rows))), expected) << "round " << round;
+    }
 }
 
 }  // namespace
