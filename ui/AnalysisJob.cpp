@@ -104,7 +104,8 @@ void AnalysisJob::Launch(bool findU) {
         if (run->stop.load()) return;  // a newer compute came before this run began
         if (findU && run->cuts != Cuts::Known) {
             Request request;
-            request.ps = {run->p};
+            // P at a p of 0 or less is the window's to write: the analysis takes no such p.
+            if (run->p > 0) request.ps = {run->p};
             deliver(
                 Attempt(run->compute, Stage::Cuts, [&] { return run->analysis->Find(request); }));
             if (run->stop.load() || run->cuts == Cuts::Alone) return;

@@ -4,8 +4,10 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "Application.h"
 #include "Cue.h"
 #include "Cuts.h"
+#include "DisconnectionEstimate.h"
 #include "Exception.h"
 #include "FigureText.h"
 #include "ImportanceQuestion.h"
@@ -238,11 +240,18 @@ void ResultCues::FoundCuts(const AnalysisJob::Result& result) {
     out.pending = false;
     for (QLineEdit* field : {&constant_, &length_, &estimate_}) ClearCue(*field, Cue::Coming);
     const Findings* found = result.found ? &*result.found : nullptr;
-    if (found && found->cutsFound && !found->estimates.empty()) {
+    if (found && found->cutsFound) {
         out.D = found->D, out.C = found->C;
         WriteConstants(constant_, length_, {found->C, found->D}, separator_);
-        out.estimate = WriteEstimate(estimate_, static_cast<double>(found->estimates.front().P),
-                                     out.ownP, separator_);
+        // With a "p=" that was no number (its box said so), P has no p to be of; at a p of 0 or
+        // less, it is the compute's C·p^D, and its faults the compute's (p = 0 divides by zero).
+        if (out.unreadP) return;
+        RunHandler([&] {
+            const double estimate = found->estimates.empty()
+                                        ? DisconnectionEstimate(found->C, found->D, out.p)
+                                        : static_cast<double>(found->estimates.front().P);
+            out.estimate = WriteEstimate(estimate_, estimate, out.ownP, separator_);
+        });
         return;
     }
     out.constantsFound = false;

@@ -343,6 +343,24 @@ class ComputeCommandTest : public QObject {
         QCOMPARE(form_->Edit3->text(), Local("0,0013134"));
         QVERIFY2(!form_->Edit2->toolTip().contains("считаются"),
                  qPrintable(form_->Edit2->toolTip()));
+
+        // A "p=" that is no number: said at once; C and D come all the same, and no P.
+        ErrorBoxWatcher watcher;
+        TypeInto(form_->Edit4, "x");
+        Click(form_->BitBtn2);
+        QCOMPARE(watcher.seen.size(), std::size_t{1});
+        job.Wait();  // no p: the count alone
+        QCOMPARE(form_->Edit5->text(), QString("1313400"));
+        QCOMPARE(form_->Edit2->text(), QString("3"));
+        QCOMPARE(form_->Edit3->text(), QString());
+        // At p = 0, C and D come, and P's division by zero is said, as a compute says it.
+        TypeInto(form_->Edit4, "0");
+        Click(form_->BitBtn2);
+        job.Wait();
+        QCOMPARE(form_->Edit2->text(), QString("3"));
+        QCOMPARE(form_->Edit3->text(), QString());
+        QTRY_COMPARE(watcher.seen.size(), std::size_t{2});
+        QCOMPARE(watcher.seen[1].text, QString("Floating point division by zero."));
     }
 
     void theWholeRoadOfTheDodecahedron() {
