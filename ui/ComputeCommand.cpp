@@ -75,14 +75,11 @@ Counted LargeConstants(TStringGrid& grid, int n) {
         throw;
     }
     auto notADual = FirstNonDualCell(table);
+    const std::uint64_t steps = notADual ? MaxCycleSteps : InstantCycleSteps;
     try {
-        if (!notADual) try {
-                return {CycleConstant(table, InstantCycleSteps), notADual, std::move(table)};
-            } catch (const WorkLimitExceeded&) {
-                return {std::nullopt, notADual, std::move(table), true};
-            }
-        return {CycleConstant(table, MaxCycleSteps), notADual, std::move(table)};
+        return {CycleConstant(table, steps), notADual, std::move(table)};
     } catch (const WorkLimitExceeded&) {
+        if (!notADual) return {std::nullopt, notADual, std::move(table), true};
         throw Exception("Подсчёт циклов для этой матрицы превысил предел в " +
                         std::to_string(MaxCycleSteps) +
                         " шагов (около секунды); ничего не изменено");

@@ -235,6 +235,37 @@ void ResultCues::Found(const AnalysisJob::Result& result) {
     emit Changed();
 }
 
+namespace {
+
+// Why the background job gave no D and C: the analysis words its reasons for the tool, the
+// window says its own, of a matrix's cycles or of a network's cuts.
+QString WhyNoCuts(bool ofNetwork, const Findings* found, const std::string& fault) {
+    if (!ofNetwork) {
+        if (!found)
+            return QStringLiteral("циклы этой матрицы не сосчитаны (%1)")
+                .arg(QString::fromStdString(fault));
+        if (found->cutsRefused)
+            return QStringLiteral(
+                       "подсчёт циклов для этой матрицы превысил предел в %1 шагов "
+                       "(около секунды); С, D и Р не найдены")
+                .arg(MaxCycleSteps);
+        return QStringLiteral(
+            "в этой матрице нет цикла длины от 2 до 5, и С и D не найдены; "
+            "обычно причина в забытой внешней грани");
+    }
+    if (found && found->cutsRefused)
+        return QStringLiteral(
+                   "минимальные сечения сети не найдены: перебор её связей не "
+                   "уместился в секунду и %1 МиБ окна, а по потокам их больше %2; её "
+                   "считает planar-reliability-cli")
+            .arg(WindowSweepBudget >> 20)
+            .arg(MaxListedTerminalCuts);
+    return QStringLiteral("минимальные сечения сети не найдены (%1)")
+        .arg(QString::fromStdString(found ? found->noCut : fault));
+}
+
+}  // namespace
+
 void ResultCues::FoundCuts(const AnalysisJob::Result& result) {
     ComputeOutcome& out = *last_;
     out.pending = false;
@@ -255,26 +286,7 @@ void ResultCues::FoundCuts(const AnalysisJob::Result& result) {
         return;
     }
     out.constantsFound = false;
-    // The analysis words its reasons for the tool; the window says its own.
-    const QString why =
-        !out.ofNetwork
-            ? (found && found->cutsRefused
-                   ? QStringLiteral("подсчёт циклов для этой матрицы превысил предел в %1 шагов "
-                                    "(около секунды); С, D и Р не найдены")
-                         .arg(MaxCycleSteps)
-               : found ? QStringLiteral("в этой матрице нет цикла длины от 2 до 5, и С и D не "
-                                        "найдены; обычно причина в забытой внешней грани")
-                       : QStringLiteral("циклы этой матрицы не сосчитаны (%1)")
-                             .arg(QString::fromStdString(result.fault)))
-        : found && found->cutsRefused
-            ? QStringLiteral(
-                  "минимальные сечения сети не найдены: перебор её связей не уместился "
-                  "в секунду и %1 МиБ окна, а по потокам их больше %2; её считает "
-                  "planar-reliability-cli")
-                  .arg(WindowSweepBudget >> 20)
-                  .arg(MaxListedTerminalCuts)
-            : QStringLiteral("минимальные сечения сети не найдены (%1)")
-                  .arg(QString::fromStdString(found ? found->noCut : result.fault));
+    const QString why = WhyNoCuts(out.ofNetwork, found, result.fault);
     for (QLineEdit* field : {&constant_, &length_, &estimate_}) SetCue(*field, Cue::Coming, why);
 }
 

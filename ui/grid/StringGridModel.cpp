@@ -66,18 +66,13 @@ void StringGridModel::Changed(int col, int row) {
 
 StringGridModel::LeftOut StringGridModel::SetBlock(
     int col, int row, const std::vector<std::vector<std::string>>& block) {
-    return SetBlock(col, row, block.size(),
-                    [&](std::size_t r) -> const std::vector<std::string>& { return block[r]; });
-}
-
-StringGridModel::LeftOut StringGridModel::SetBlock(int col, int row, std::size_t rows,
-                                                   const RowSource& rowAt) {
     LeftOut out;
     if (col < 0 || row < 0) return out;
     const int rowsFit = std::max(0, rowCount_ - row), colsFit = std::max(0, colCount_ - col);
+    const std::size_t rows = block.size();
     int widest = 0, lastCol = col - 1;
     for (std::size_t r = 0; r < rows; ++r) {
-        const std::vector<std::string>& cells = rowAt(r);
+        const std::vector<std::string>& cells = block[r];
         const int width = static_cast<int>(cells.size());
         widest = std::max(widest, width);
         if (static_cast<int>(r) >= rowsFit) continue;

@@ -38,10 +38,6 @@ class StringGridModel : public QAbstractTableModel {
         int cols = 0;
     };
     LeftOut SetBlock(int col, int row, const std::vector<std::vector<std::string>>& block);
-    // The same for a block whose rows are made one at a time (a matrix too large to hold as
-    // texts): rowAt(r) gives the cells of row r, 0 <= r < rows, valid until the next call.
-    using RowSource = std::function<const std::vector<std::string>&(std::size_t row)>;
-    LeftOut SetBlock(int col, int row, std::size_t rows, const RowSource& rowAt);
     // The same for a block split into cells elsewhere (on a worker): row row + k takes columns
     // [col, col + widths[k]) from `cells`, which lie there and reach no further than the grid.
     void PutRows(int col, int row, CellStore&& cells, const std::vector<int>& widths);
