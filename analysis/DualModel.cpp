@@ -4,6 +4,7 @@
 
 #include "Cuts.h"
 #include "CycleConstant.h"
+#include "DualDiagram.h"
 #include "FrontierSweep.h"
 #include "Limits.h"
 
@@ -115,9 +116,6 @@ bool DualModel::ListsCuts(const Findings& found) const {
 }
 
 std::optional<LinkFindings> DualModel::Links(const Findings& found, const Request& request) {
-    if (!subject().network)
-        return DualLinks(*subject().dual, found.D, request.cuts, request.links, request.ps.front(),
-                         request.sweptShares, context_.stop);
     // The shares of U from the diagram the importance shares, within the policy's budget, time
     // and stop; where it does not fit, first order.
     const LinkDiagram* diagram = nullptr;
@@ -126,8 +124,27 @@ std::optional<LinkFindings> DualModel::Links(const Findings& found, const Reques
         } catch (const SweepTooLarge&) {
         } catch (const SweepOutOfTime&) {
         }
+    if (!subject().network)
+        return DualLinks(*subject().dual, found.D, request.cuts, request.links, request.ps.front(),
+                         diagram, context_.stop);
     return NetworkLinks(*subject().network, found.D, request.cuts, request.links,
                         request.ps.front(), diagram, context_.stop);
+}
+
+const LinkDiagram& DualModel::Diagram() {
+    if (!diagram_) {
+        // A typed table may count billions of links: spread past the sampler's limit, none.
+        std::optional<LinkGraph> spread =
+            subject().network ? SpreadDual(*subject().network) : SpreadLinks(Graph());
+        if (!spread)
+            throw SweepTooLarge(Width(), "the table counts more links than a diagram can hold");
+        try {
+            diagram_ = BuildDualDiagram(*spread, policy().sweepBudget, context_.Controls());
+        } catch (const SweepStopped&) {
+            throw AnalysisStopped();
+        }
+    }
+    return *diagram_;
 }
 
 std::string DualModel::ConnectedCount() {

@@ -10,7 +10,8 @@
 
 // A planar network, or a typed table, at one p for every link: D and C from the dual's shortest
 // cycles (CycleConstant.h) or its bridges, the next term from the cycles one longer, U and the
-// polynomial by the sweep over the dual, U sampled over the dual's cycles.
+// polynomial by the sweep over the dual, U sampled over the dual's cycles; the links' shares,
+// importance and hardening from the diagram of the dual's sweep (DualDiagram.h).
 class DualModel : public NetworkLinksModel {
   public:
     using NetworkLinksModel::NetworkLinksModel;
@@ -27,6 +28,7 @@ class DualModel : public NetworkLinksModel {
     void CutsFromSamples(Findings& found) override;
     bool ListsCuts(const Findings& found) const override;
     std::optional<LinkFindings> Links(const Findings& found, const Request& request) override;
+    const LinkDiagram& Diagram() override;
     std::string ConnectedCount() override;
     std::optional<Drawing> Draw(int D) override;
 
@@ -38,4 +40,5 @@ class DualModel : public NetworkLinksModel {
     std::optional<SweepGraph> graph_;
     std::optional<SweepPlan> plan_;
     std::unique_ptr<SampleModel> sampling_;
+    std::optional<LinkDiagram> diagram_;
 };

@@ -7,7 +7,8 @@
 
 // What the models of a network's links share (the dual's, the own links', the one in pieces):
 // its links are the elements, each with its own p or the one asked for; importance, hardening
-// and new links come from the diagram of the sweep of its own links (OwnLinks.h), found once.
+// and new links come from the diagram of the sweep of its own links (OwnLinks.h), found once,
+// where the model has no narrower one (the dual's: DualModel).
 class NetworkLinksModel : public FailureModel {
   public:
     using FailureModel::FailureModel;

@@ -73,11 +73,8 @@ inline constexpr std::int64_t MaxPolynomialLinks = 100'000;
 // The sampler's listed cuts of the dual hold at most this many links in all (160 MB).
 inline constexpr std::size_t MaxSampledCutLinks = 40'000'000;
 // The ranking of links counts at most this many minimum cuts; beyond, it is left out rather
-// than wrong. Their shares of U come from one sweep a link only up to this many links, each
-// sweep within this budget.
+// than wrong.
 inline constexpr long long MaxCountedCuts = 10'000'000;
-inline constexpr std::int64_t MaxSweptLinks = 400;
-inline constexpr std::size_t ShareSweepBudget = std::size_t{256} << 20;
 
 // A sweep this small (states times steps) is run without being asked, to judge P against U: in
 // this budget, and over a dual of at most this many edges (a larger one is not even planned).

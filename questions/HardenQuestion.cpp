@@ -47,7 +47,8 @@ void HardenQuestion::Find(QuestionContext& context, const Request& request, Find
         std::size_t best = p.size();
         for (std::size_t e = 0; e < weights.size(); ++e)
             if (!done[e] && investments.Weighed(context, e) &&
-                (best == p.size() || weights[e].perfectU < weights[best].perfectU))
+                (best == p.size() ||
+                 RankKey(weights[e].perfectU) < RankKey(weights[best].perfectU)))
                 best = e;
         if (best == p.size()) break;
         done[best] = 1, p[best] = 0;

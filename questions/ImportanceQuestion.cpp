@@ -10,7 +10,7 @@ namespace {
 constexpr std::string_view Key = "importance";
 
 bool ByPerfectU(const LinkWeight& a, const LinkWeight& b) {
-    return a.perfectU < b.perfectU;
+    return RankKey(a.perfectU) < RankKey(b.perfectU);
 }
 
 }  // namespace

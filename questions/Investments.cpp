@@ -1,5 +1,7 @@
 #include "Investments.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr std::string_view Name = "investments";
@@ -43,4 +45,10 @@ void Investments::GiveUp(const Request& request, Findings& found, const std::str
     found.noInvestments =
         (found.noInvestments.empty() ? whyNoDiagram_ : found.noInvestments) + need;
     if (!request.investmentsOptional) throw AnalysisError(found.noInvestments);
+}
+
+long double RankKey(long double u) {
+    if (u <= 0) return u;
+    const long double scale = std::pow(10.0L, 11 - std::floor(std::log10(u)));
+    return std::round(u * scale) / scale;
 }

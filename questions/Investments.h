@@ -34,3 +34,9 @@ class Investments {
     std::string whyNoDiagram_;
     std::vector<long double> given_;
 };
+
+// A figure as the questions rank by it: to twelve digits, so that elements alike in the network
+// rank alike (then in the network's order) whichever diagram summed their U.
+//
+//   RankKey(0.0278901234567891) -> 0.0278901234568
+long double RankKey(long double u);

@@ -1,11 +1,9 @@
 #include "Cuts.h"
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <optional>
 
-#include "FrontierSweep.h"
 #include "Limits.h"
 #include "LinkDiagram.h"
 #include "LinkGraph.h"
@@ -106,11 +104,10 @@ std::vector<double> DiagramShares(const LinkDiagram& diagram, std::span<const lo
     return share;
 }
 
-// The cuts of a dual: its shortest cycles (its loops for D = 1); the shares of U from a network's
-// diagram where one is given, else (a typed table) by the dual's sweep with each link made
-// perfect (its dual edge never fails, so it is taken out), where the table is small enough.
-LinkFindings FindOfDual(Graph graph, int d, int cutCount, int linkCount, long double p, bool sweep,
-                        const std::atomic<bool>* stop, const LinkDiagram* diagram = nullptr) {
+// The cuts of a dual: its shortest cycles (its loops for D = 1); the shares of U from the
+// diagram, where one is given.
+LinkFindings FindOfDual(Graph graph, int d, int cutCount, int linkCount, long double p,
+                        const std::atomic<bool>* stop, const LinkDiagram* diagram) {
     CutSource source;
     source.links = graph.links;
     source.weight.assign(graph.links.size(), 1);
@@ -123,38 +120,9 @@ LinkFindings FindOfDual(Graph graph, int d, int cutCount, int linkCount, long do
         }
     };
     source.shares = [&]() -> std::optional<std::vector<double>> {
-        if (diagram)
-            return DiagramShares(*diagram, std::vector<long double>(graph.links.size(), p));
-        SweepGraph dual{graph.vertices, {}, static_cast<std::int64_t>(graph.loops.size())};
-        for (const DualEdge& edge : graph.edges) dual.edges.push_back({edge.a, edge.b, 1});
-        if (dual.Links() > MaxSweptLinks) return std::nullopt;
-        std::vector<double> share(graph.links.size(), 0);
-        try {
-            const long double ps[] = {p};
-            const SweepPlan plan = PlanSweep(dual);
-            const long double u = SweepUnreliability(dual, plan, ps, ShareSweepBudget)[0];
-            for (std::size_t k = 0; k < graph.edges.size() && u > 0; ++k) {
-                if (stop && stop->load()) return std::nullopt;
-                SweepGraph perfect = dual;
-                perfect.edges.erase(perfect.edges.begin() + static_cast<std::ptrdiff_t>(k));
-                const long double without =
-                    SweepUnreliability(perfect, PlanSweep(perfect), ps, ShareSweepBudget)[0];
-                share[static_cast<std::size_t>(graph.edges[k].link)] =
-                    static_cast<double>((u - without) / u);
-            }
-            for (const int link : graph.loops) {
-                SweepGraph perfect = dual;
-                --perfect.loops;
-                const long double without =
-                    SweepUnreliability(perfect, PlanSweep(perfect), ps, ShareSweepBudget)[0];
-                share[static_cast<std::size_t>(link)] = static_cast<double>((u - without) / u);
-            }
-        } catch (const SweepTooLarge&) {
-            return std::nullopt;
-        }
-        return share;
+        return DiagramShares(*diagram, std::vector<long double>(diagram->links, p));
     };
-    return Find(source, d, cutCount, linkCount, sweep, stop);
+    return Find(source, d, cutCount, linkCount, diagram != nullptr, stop);
 }
 
 std::vector<NamedLink> NamesOf(const Network& network) {
@@ -175,12 +143,11 @@ LinkFindings NetworkLinks(const NetworkDual& outcome, int d, int cutCount, int l
     graph.links = NamesOf(outcome.network);
     graph.edges = outcome.edges;
     graph.loops = BridgeLinks(outcome);
-    return FindOfDual(std::move(graph), d, cutCount, linkCount, p, diagram != nullptr, stop,
-                      diagram);
+    return FindOfDual(std::move(graph), d, cutCount, linkCount, p, stop, diagram);
 }
 
 LinkFindings DualLinks(const DualTable& table, int d, int cutCount, int linkCount, long double p,
-                       bool sweep, const std::atomic<bool>* stop) {
+                       const LinkDiagram* diagram, const std::atomic<bool>* stop) {
     Graph graph;
     graph.vertices = table.Order();
     std::int64_t links = 0;
@@ -196,7 +163,7 @@ LinkFindings DualLinks(const DualTable& table, int d, int cutCount, int linkCoun
     graph.edges = SpreadLinks(DualGraph(table))->links;
     for (const DualEdge& edge : graph.edges)
         graph.links.push_back({std::to_string(edge.a + 1), std::to_string(edge.b + 1), 0, false});
-    return FindOfDual(std::move(graph), d, cutCount, linkCount, p, sweep, stop);
+    return FindOfDual(std::move(graph), d, cutCount, linkCount, p, stop, diagram);
 }
 
 LinkFindings OwnLinkFindings(const Network& network, int d, int cutCount, int linkCount,

@@ -42,17 +42,17 @@ struct LinkFindings {
 // are not listed.
 inline constexpr std::int64_t MaxListedLinks = 5'000'000;
 
-// `d`: the minimum cut's size (1..5). `p`: where the shares are taken. A network's shares of U
-// come from `diagram` (the sweep of its own links, LinkDiagram.h: every link's from one pass
-// down and one up), where one is given, else they are the cuts' first-order shares; a typed
-// table's, where `sweep`, by the dual's sweep with each link made perfect in turn (up to
-// MaxSweptLinks). `stop`, when set, ends the listing early: what is found by then is no answer
-// (the caller's to drop).
+// `d`: the minimum cut's size (1..5). `p`: where the shares are taken. The shares of U come from
+// `diagram` (the sweep of the dual or of the network's own links, LinkDiagram.h: every link's
+// from one pass down and one up), where one is given, else they are the cuts' first-order
+// shares; a typed table's diagram numbers its links as SpreadLinks does. `stop`, when set, ends
+// the listing early: what is found by then is no answer (the caller's to drop).
 LinkFindings NetworkLinks(const NetworkDual& outcome, int d, int cutCount, int linkCount,
                           long double p, const LinkDiagram* diagram = nullptr,
                           const std::atomic<bool>* stop = nullptr);
 LinkFindings DualLinks(const DualTable& table, int d, int cutCount, int linkCount, long double p,
-                       bool sweep = true, const std::atomic<bool>* stop = nullptr);
+                       const LinkDiagram* diagram = nullptr,
+                       const std::atomic<bool>* stop = nullptr);
 // The same from a network's own links, where it has no dual or its links their own p: each
 // link's p in `linkP` (the same for every link where `ownP` is false); the first-order shares
 // weigh each cut by the product of its links' p, and with their own p the links are ranked by

@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "DiagramBuild.h"
 #include "Frontier.h"
 #include "LinkSweep.h"
 #include "PartitionEngine.h"
@@ -20,12 +21,9 @@ std::size_t LinkDiagram::Nodes() const {
 LinkDiagram BuildLinkDiagram(const SweepGraph& links, const SweepPlan& plan,
                              const std::vector<char>& terminals, std::size_t budget,
                              const SweepControls& controls) {
-    const SweepClock clock(controls);
     const bool all = terminals.empty();
     auto terminal = [&](int v) { return all || terminals[static_cast<std::size_t>(v)] != 0; };
     const int limit = all ? MaxWidth : MaxMarkedWidth;
-    // Refused at once where the plan's frontier passes what a key holds, not at that step.
-    if (plan.width > limit) throw SweepTooLarge(plan.width, 0, budget);
     const std::size_t steps = plan.order.size();
     // Terminals still to enter the frontier after each step's entering.
     std::vector<int> unseen(steps, 0);
@@ -40,57 +38,17 @@ LinkDiagram BuildLinkDiagram(const SweepGraph& links, const SweepPlan& plan,
             unseen[step] = left;
         }
     }
-
-    LinkDiagram diagram;
-    diagram.order = plan.order;
-    diagram.links = links.edges.size();
-    diagram.levels.resize(steps);
-    // Each level's states by key: their index is their node's.
-    auto table = std::make_unique<StateTable<char>>(0),
-         next = std::make_unique<StateTable<char>>(0);
-    table->Values(Key{0});
-    Frontier frontier(links, plan);
-    double bytes = 0;
-    for (std::size_t step = 0; step < steps; ++step) {
-        clock.Check(step, steps);
-        const Frontier::Step& at = frontier.Enter(step, limit, budget);
-        diagram.width = std::max(diagram.width, at.size);
-        const int before = at.before;
-        const std::vector<int>& entering = at.entering;
-        const bool everyTerminalIn = unseen[step] == 0;
-        next->Clear();
-        auto& level = diagram.levels[step];
-        level.resize(table->Size());
-        for (std::size_t index = 0; index < table->Size(); ++index) {
-            Groups groups = all ? Groups::Of(table->KeyAt(index), before)
-                                : Groups::OfMarked(table->KeyAt(index), before);
-            groups.Append(static_cast<int>(entering.size()));
+    return BuildDiagram(
+        links, plan, limit, budget, controls,
+        [&](std::size_t step, const Frontier::Step& at, Key key, Branch branch, Key& next) {
+            const int before = at.before;
+            Groups groups = all ? Groups::Of(key, before) : Groups::OfMarked(key, before);
+            groups.Append(static_cast<int>(at.entering.size()));
             if (!all)
-                for (int k = 0; k < static_cast<int>(entering.size()); ++k)
-                    if (terminal(entering[static_cast<std::size_t>(k)])) groups.Mark(before + k);
-            std::int32_t children[2];
-            for (const Branch branch : {Branch::Fails, Branch::Works}) {
-                Key key = 0;
-                const Transit transit = Move(groups, at, branch, all, everyTerminalIn, key);
-                children[branch == Branch::Works] =
-                    transit == Transit::Apart    ? LinkDiagram::Apart
-                    : transit == Transit::Joined ? LinkDiagram::Joined
-                                                 : static_cast<std::int32_t>(next->Index(key));
-            }
-            level[index] = {children[0], children[1]};
-        }
-        frontier.Leave();
-        // The diagram, and the two passes' figures it will hold (a long double each way).
-        bytes += static_cast<double>(level.size()) *
-                 (sizeof(LinkDiagram::Node) + 2 * sizeof(long double));
-        if (bytes + table->Bytes() + next->Bytes() > static_cast<double>(budget))
-            throw SweepTooLarge::Passed(diagram.width, bytes + table->Bytes() + next->Bytes(),
-                                        budget, step, steps);
-        std::swap(table, next);
-    }
-    // Every state has met Apart or Joined by the last link.
-    if (steps > 0 && table->Size() > 0) throw std::logic_error("a state outlived the last link");
-    return diagram;
+                for (int k = 0; k < static_cast<int>(at.entering.size()); ++k)
+                    if (terminal(at.entering[static_cast<std::size_t>(k)])) groups.Mark(before + k);
+            return Move(groups, at, branch, all, unseen[step] == 0, next);
+        });
 }
 
 namespace {

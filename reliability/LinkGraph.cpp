@@ -12,3 +12,11 @@ std::optional<LinkGraph> SpreadLinks(const SweepGraph& graph) {
         spread.links.push_back({0, 0, static_cast<int>(spread.links.size())});
     return spread;
 }
+
+LinkGraph SpreadDual(const NetworkDual& outcome) {
+    LinkGraph dual;
+    dual.vertices = outcome.dual ? outcome.dual->Order() : 0;
+    dual.links = outcome.edges;
+    for (const int link : BridgeLinks(outcome)) dual.links.push_back({0, 0, link});
+    return dual;
+}

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DualEdge.h"
+#include "NetworkDual.h"
 #include "SweepGraph.h"
 
 // The dual's per-link view: one edge for every link, as sampling fails them link by link, each
@@ -22,3 +23,9 @@ inline constexpr std::int64_t MaxSampledLinks = 10'000'000;
 
 // Every bundle spread into its links, loops last; nullopt past MaxSampledLinks.
 std::optional<LinkGraph> SpreadLinks(const SweepGraph& graph);
+
+// A planar network's dual one edge a link, its bridges as loops, each edge numbered by its link's
+// place in the network.
+//
+//   "a b\nb c\nc a\n" -> 2 faces, links 0-1 0-1 0-1; "a b\nb c\n" -> 1 face, two loops
+LinkGraph SpreadDual(const NetworkDual& outcome);

@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto constants = CycleConstant(table, 10'000'000);
         if (!FirstNonDualCell(table)) {
             Sweep(DualGraph(table));
-            if (constants) (void)DualLinks(table, constants->D, 20, 5, 0.1L, false);
+            if (constants) (void)DualLinks(table, constants->D, 20, 5, 0.1L);
         }
     } catch (const NetworkError&) {
     } catch (const WorkLimitExceeded&) {

@@ -12,6 +12,7 @@
 #include "CandidatesQuestion.h"
 #include "HardenQuestion.h"
 #include "ImportanceQuestion.h"
+#include "Investments.h"
 #include "Network.h"
 #include "NetworkDual.h"
 #include "Questions.h"
@@ -81,6 +82,44 @@ TEST(Investments, EqualTheEnumeration) {
         }
         EXPECT_LE(candidates[0].U, candidates[1].U);
     }
+}
+
+// A planar network at one p, from the diagram of its dual's sweep: importance and the hardening
+// plan against the enumeration, links that are alike (the ring's, the spur's) in the network's
+// order.
+TEST(Investments, OfAPlanarNetworkFromItsDual) {
+    const std::string text = "a b\nb c\nc d\nd e\ne a\na c\ne x\nx y\n";
+    const Network network = ReadNetwork(text);
+    const std::vector<long double> p(network.links.size(), 0.1L);
+    Request request = At(0.1L);
+    request.Ask(QuestionNamed("importance"), true);
+    request.Ask(QuestionNamed("harden"), 3);
+    const Findings found = Analysis(NetworkSubject(text), Policy::Tool()).Find(request);
+    std::vector<int> lines;
+    for (const LinkWeight& weight : *ImportanceQuestion::Of(found)) {
+        const auto l = static_cast<std::size_t>(weight.link.line - 1);
+        std::vector<long double> never = p, sure = p;
+        never[l] = 0, sure[l] = 1;
+        EXPECT_NEAR(static_cast<double>(weight.perfectU), Enumerate(network, never).U, 1e-15);
+        EXPECT_NEAR(static_cast<double>(weight.birnbaum),
+                    Enumerate(network, sure).U - Enumerate(network, never).U, 1e-14);
+        lines.push_back(weight.link.line);
+    }
+    // The spur's two bridges first, then the square's c-d, d-e and e-a, the triangle's a-b and
+    // b-c, and the chord a-c that both share.
+    EXPECT_EQ(lines, (std::vector<int>{7, 8, 3, 4, 5, 1, 2, 6}));
+    // The spur's first bridge of the two alike, then its second.
+    std::vector<long double> hardened = p;
+    lines.clear();
+    for (const HardenStep& step : *HardenQuestion::Of(found)) {
+        hardened[static_cast<std::size_t>(step.link.line - 1)] = 0;
+        EXPECT_NEAR(static_cast<double>(step.U), Enumerate(network, hardened).U, 1e-15);
+        lines.push_back(step.link.line);
+    }
+    EXPECT_EQ(lines, (std::vector<int>{7, 8, 3}));
+    EXPECT_EQ(RankKey(0.0278901234567891L), RankKey(0.02789012345679L));
+    EXPECT_NEAR(RankKey(0.0278901234567891L), 0.0278901234568L, 1e-20L);
+    EXPECT_LT(RankKey(0.02789012345L), RankKey(0.02789012346L));
 }
 
 // Beyond the sweep (a budget too small for it), each link's importance sampled with its interval,

@@ -8,6 +8,7 @@
 #include "../network/NetworkTexts.h"
 #include "Cuts.h"
 #include "CycleConstant.h"
+#include "DualDiagram.h"
 #include "LinkReduction.h"
 #include "NetworkDual.h"
 
@@ -105,13 +106,18 @@ TEST(Cuts, TheMinimumCutsOfANetworksOwnLinks) {
     }
     const NetworkDual house = NetworkToDual("1 2\n2 3\n3 4\n4 1\n3 5\n4 5\n");
     const std::vector<long double> p(6, 0.1L);
-    // The typed table's shares, one sweep of the dual a link made perfect, equal the diagram's.
-    const LinkFindings dual = DualLinks(*house.dual, 2, 0, 6, 0.1L);
+    // The shares from the diagrams of the typed table's sweep, of the network's dual and of its
+    // own links are one.
+    const LinkDiagram tableDiagram =
+        BuildDualDiagram(*SpreadLinks(DualGraph(*house.dual)), std::size_t{1} << 20);
+    const LinkFindings dual = DualLinks(*house.dual, 2, 0, 6, 0.1L, &tableDiagram);
     ASSERT_TRUE(dual.exactShares);
+    EXPECT_FALSE(DualLinks(*house.dual, 2, 0, 6, 0.1L).exactShares);
     const SweepGraph links = LinksGraph(house.network);
     const LinkDiagram diagram = BuildLinkDiagram(links, PlanSweep(links), {}, 1 << 20);
     const LinkFindings own = OwnLinkFindings(house.network, 2, 0, 6, p, false, &diagram);
-    const LinkFindings planar = NetworkLinks(house, 2, 0, 6, 0.1L, &diagram);
+    const LinkDiagram dualDiagram = BuildDualDiagram(SpreadDual(house), std::size_t{1} << 20);
+    const LinkFindings planar = NetworkLinks(house, 2, 0, 6, 0.1L, &dualDiagram);
     ASSERT_TRUE(own.exactShares);
     ASSERT_TRUE(planar.exactShares);
     ASSERT_EQ(own.ranked.size(), dual.ranked.size());

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "Frontier.h"
+#include "LinkDiagram.h"
+#include "PartitionEngine.h"
+#include "StateTable.h"
+#include "SweepState.h"
+
+// What every diagram of a frontier sweep shares, apart from its moves: the edges taken in the
+// plan's order, a level a step with a node for each state before it, found once by key, the
+// budget (the diagram and the two passes' figures it will hold) checked at each step, the stop
+// and the time between steps. moveOf(step, at, key, branch, next) says where a state goes at
+// the step's edge: Transit::On with the next state's key, or an end. A state still on after the
+// last step ends where `last` says; with none given, no state may be.
+template <class MoveOf>
+LinkDiagram BuildDiagram(const SweepGraph& graph, const SweepPlan& plan, int limit,
+                         std::size_t budget, const SweepControls& controls, MoveOf&& moveOf,
+                         std::optional<std::int32_t> last = std::nullopt) {
+    const SweepClock clock(controls);
+    // Refused at once where the plan's frontier passes what a key holds, not at that step.
+    if (plan.width > limit) throw SweepTooLarge(plan.width, 0, budget);
+    const std::size_t steps = plan.order.size();
+    LinkDiagram diagram;
+    diagram.order = plan.order;
+    diagram.links = graph.edges.size();
+    diagram.levels.resize(steps);
+    auto table = std::make_unique<StateTable<char>>(0),
+         next = std::make_unique<StateTable<char>>(0);
+    table->Values(Key{0});
+    Frontier frontier(graph, plan);
+    double bytes = 0;
+    for (std::size_t step = 0; step < steps; ++step) {
+        clock.Check(step, steps);
+        const Frontier::Step& at = frontier.Enter(step, limit, budget);
+        diagram.width = std::max(diagram.width, at.size);
+        next->Clear();
+        auto& level = diagram.levels[step];
+        level.resize(table->Size());
+        for (std::size_t index = 0; index < table->Size(); ++index) {
+            std::int32_t children[2];
+            for (const Branch branch : {Branch::Fails, Branch::Works}) {
+                Key key = 0;
+                const Transit transit = moveOf(step, at, table->KeyAt(index), branch, key);
+                children[branch == Branch::Works] =
+                    transit == Transit::Apart    ? LinkDiagram::Apart
+                    : transit == Transit::Joined ? LinkDiagram::Joined
+                    : step + 1 < steps || !last  ? static_cast<std::int32_t>(next->Index(key))
+                                                 : *last;
+            }
+            level[index] = {children[0], children[1]};
+        }
+        frontier.Leave();
+        bytes += static_cast<double>(level.size()) *
+                 (sizeof(LinkDiagram::Node) + 2 * sizeof(long double));
+        if (bytes + table->Bytes() + next->Bytes() > static_cast<double>(budget))
+            throw SweepTooLarge::Passed(diagram.width, bytes + table->Bytes() + next->Bytes(),
+                                        budget, step, steps);
+        std::swap(table, next);
+    }
+    if (!last && steps > 0 && table->Size() > 0)
+        throw std::logic_error("a state outlived the last link");
+    return diagram;
+}
