@@ -134,7 +134,7 @@ std::optional<LinkFindings> DualModel::Links(const Findings& found, const Reques
 const LinkDiagram& DualModel::Diagram() {
     if (!diagram_) {
         // A typed table may count billions of links: spread past the sampler's limit, none.
-        std::optional<LinkGraph> spread =
+        std::optional<DualMultigraph> spread =
             subject().network ? SpreadDual(*subject().network) : SpreadLinks(Graph());
         if (!spread)
             throw SweepTooLarge(Width(), "the table counts more links than a diagram can hold");

@@ -72,6 +72,17 @@ inline constexpr std::size_t MaxGreedyEdges = 2000;
 inline constexpr std::int64_t MaxPolynomialLinks = 100'000;
 // The sampler's listed cuts of the dual hold at most this many links in all (160 MB).
 inline constexpr std::size_t MaxSampledCutLinks = 40'000'000;
+// A dual's table may count any number of links between two faces; past this many in all its cuts
+// are not listed.
+inline constexpr std::int64_t MaxListedLinks = 5'000'000;
+// The single points of failure (a node or a link that alone splits the network) are looked for
+// among at most this many elements, links and nodes.
+inline constexpr std::size_t MaxSinglePointElements = 20'000;
+// A drawing names its nodes up to this many.
+inline constexpr std::size_t MaxNamedNodes = 200;
+// A dual is spread into its links (for the sampler, the cuts, the dual's diagram) up to this
+// many: the sampler's walks' counts take about 100 bytes a link.
+inline constexpr std::int64_t MaxSampledLinks = 10'000'000;
 // The ranking of links counts at most this many minimum cuts; beyond, it is left out rather
 // than wrong.
 inline constexpr long long MaxCountedCuts = 10'000'000;

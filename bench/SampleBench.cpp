@@ -68,7 +68,7 @@ BENCHMARK(BM_SampleDelaunay20000)->Arg(2)->Arg(3)->Arg(6)->Unit(benchmark::kMill
 // two thousand of O(pm). The counter `samples_for_1%` is what a 1 % interval would take.
 void Permutation(benchmark::State& state, long rows, long cols, long double p) {
     const NetworkDual outcome = NetworkToDual(GridText(rows, cols));
-    const LinkGraph graph = *SpreadLinks(DualGraph(*outcome.dual, 0));
+    const DualMultigraph graph = *SpreadLinks(DualGraph(*outcome.dual, 0));
     const auto m = static_cast<int>(graph.links.size());
     std::vector<long double> atLeast(static_cast<std::size_t>(m) + 2, 0);
     for (int k = m; k >= 0; --k)

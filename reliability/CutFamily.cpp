@@ -5,7 +5,7 @@
 
 #include "MinimumCuts.h"
 
-CutFamily::CutFamily(const LinkGraph& graph, std::size_t maxListed) {
+CutFamily::CutFamily(const DualMultigraph& graph, std::size_t maxListed) {
     std::vector<DualEdge> edges;
     std::vector<int> loops;
     for (const DualEdge& link : graph.links) {

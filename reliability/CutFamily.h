@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Draws.h"
-#include "LinkGraph.h"
+#include "DualMultigraph.h"
 
 // The short cuts of a network, listed: every dual cycle of one link (a bridge) up to Longest()
 // links. At small p they carry almost all of U, so sampling draws a sample with one of them
@@ -19,7 +19,7 @@ class CutFamily {
     // Lists lengths 1, 2, ... to the shortest cycle's length + 2 (at most MaxLength), stopping
     // before a length whose cuts would pass `maxListed` links in all: whatever is listed, it is
     // every cycle up to Longest().
-    CutFamily(const LinkGraph& graph, std::size_t maxListed);
+    CutFamily(const DualMultigraph& graph, std::size_t maxListed);
 
     static constexpr int MaxLength = 7;
 

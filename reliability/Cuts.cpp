@@ -4,20 +4,19 @@
 #include <functional>
 #include <optional>
 
+#include "DualMultigraph.h"
 #include "Limits.h"
 #include "LinkDiagram.h"
-#include "LinkGraph.h"
 #include "LinkSweep.h"
 #include "MinimumCuts.h"
 #include "TerminalCuts.h"
 
 namespace {
 
-struct Graph {
-    int vertices = 0;
-    std::vector<DualEdge> edges;   // each with the index of its link in `links`
-    std::vector<NamedLink> links;  // every link the cuts may name
-    std::vector<int> loops;        // links that are a cut alone (D = 1: bridges)
+// A dual spread into its links, each link with its name.
+struct NamedDual {
+    DualMultigraph dual;
+    std::vector<NamedLink> links;  // by DualEdge::link
 };
 
 using CutVisit = std::function<bool(const std::vector<int>& links)>;
@@ -106,17 +105,20 @@ std::vector<double> DiagramShares(const LinkDiagram& diagram, std::span<const lo
 
 // The cuts of a dual: its shortest cycles (its loops for D = 1); the shares of U from the
 // diagram, where one is given.
-LinkFindings FindOfDual(Graph graph, int d, int cutCount, int linkCount, long double p,
+LinkFindings FindOfDual(NamedDual graph, int d, int cutCount, int linkCount, long double p,
                         const std::atomic<bool>* stop, const LinkDiagram* diagram) {
     CutSource source;
-    source.links = graph.links;
-    source.weight.assign(graph.links.size(), 1);
+    source.links = std::move(graph.links);
+    source.weight.assign(source.links.size(), 1);
     source.cuts = [&](const CutVisit& visit) {
         if (d == 1) {
-            for (const int link : graph.loops)
-                if (!visit({link})) break;
+            for (const DualEdge& edge : graph.dual.links)
+                if (edge.a == edge.b && !visit({edge.link})) break;
         } else {
-            VisitShortestCycles(graph.vertices, graph.edges, d, visit);
+            std::vector<DualEdge> edges;
+            for (const DualEdge& edge : graph.dual.links)
+                if (edge.a != edge.b) edges.push_back(edge);
+            VisitShortestCycles(graph.dual.vertices, edges, d, visit);
         }
     };
     source.shares = [&]() -> std::optional<std::vector<double>> {
@@ -138,18 +140,12 @@ std::vector<NamedLink> NamesOf(const Network& network) {
 LinkFindings NetworkLinks(const NetworkDual& outcome, int d, int cutCount, int linkCount,
                           long double p, const LinkDiagram* diagram,
                           const std::atomic<bool>* stop) {
-    Graph graph;
-    graph.vertices = outcome.dual ? outcome.dual->Order() : 0;
-    graph.links = NamesOf(outcome.network);
-    graph.edges = outcome.edges;
-    graph.loops = BridgeLinks(outcome);
-    return FindOfDual(std::move(graph), d, cutCount, linkCount, p, stop, diagram);
+    return FindOfDual(NamedDual{SpreadDual(outcome), NamesOf(outcome.network)}, d, cutCount,
+                      linkCount, p, stop, diagram);
 }
 
 LinkFindings DualLinks(const DualTable& table, int d, int cutCount, int linkCount, long double p,
                        const LinkDiagram* diagram, const std::atomic<bool>* stop) {
-    Graph graph;
-    graph.vertices = table.Order();
     std::int64_t links = 0;
     for (std::size_t cell = 0; cell < table.NonZeros(); ++cell) links += table.Value(cell);
     if (links / 2 > MaxListedLinks) {
@@ -160,8 +156,8 @@ LinkFindings DualLinks(const DualTable& table, int d, int cutCount, int linkCoun
     }
     static_assert(MaxListedLinks <= MaxSampledLinks, "a listed table spreads into its links");
     // One edge a link, each named by its two faces (1-based, as the table's rows).
-    graph.edges = SpreadLinks(DualGraph(table))->links;
-    for (const DualEdge& edge : graph.edges)
+    NamedDual graph{*SpreadLinks(DualGraph(table)), {}};
+    for (const DualEdge& edge : graph.dual.links)
         graph.links.push_back({std::to_string(edge.a + 1), std::to_string(edge.b + 1), 0, false});
     return FindOfDual(std::move(graph), d, cutCount, linkCount, p, stop, diagram);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DualTable.h"
+#include "Limits.h"
 #include "LinkDiagram.h"
 #include "NetworkDual.h"
 
@@ -37,10 +38,6 @@ struct LinkFindings {
     bool exactShares = false;                  // shares of U by the sweep, else of the cuts
     std::string note;                          // why nothing is listed, when that is so
 };
-
-// A dual's table may count any number of links between two faces; past this many in all its cuts
-// are not listed.
-inline constexpr std::int64_t MaxListedLinks = 5'000'000;
 
 // `d`: the minimum cut's size (1..5). `p`: where the shares are taken. The shares of U come from
 // `diagram` (the sweep of the dual or of the network's own links, LinkDiagram.h: every link's

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DualTable.h"
+#include "Limits.h"
 #include "NetworkDual.h"
 #include "PlanarLayout.h"
 #include "WeakLinks.h"
@@ -28,8 +29,6 @@ struct Drawing {
     std::vector<Line> lines;
     bool dual = false;  // faces as points
 };
-
-inline constexpr std::size_t MaxNamedNodes = 200;
 
 // A network whose file gives its nodes' places (Latitude and Longitude) is drawn at them, as a
 // map, crossings and all; any other in the plane without crossings (PlanarLayout.h). Nullopt when

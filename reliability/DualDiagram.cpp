@@ -2,7 +2,7 @@
 
 #include "DiagramBuild.h"
 
-LinkDiagram BuildDualDiagram(const LinkGraph& dual, std::size_t budget,
+LinkDiagram BuildDualDiagram(const DualMultigraph& dual, std::size_t budget,
                              const SweepControls& controls) {
     // The edges between two faces are swept; each loop is a level of its own, first.
     SweepGraph edges;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LinkDiagram.h"
-#include "LinkGraph.h"
+#include "DualMultigraph.h"
 
 // The sweep over a planar network's dual kept whole as a diagram (LinkDiagram.h), a level for
 // each link: its dual edge failing joins the failed edges' groups of the faces on its two sides,
@@ -19,5 +19,5 @@
 //                                -> U = 0.098, the 0.3 link's importance 0.26, U were it never
 //                                   to fail 0.02 (as the own links' diagram gives)
 //   a path of two links (two loops) at p -> U = 1 - (1 - p)^2
-LinkDiagram BuildDualDiagram(const LinkGraph& dual, std::size_t budget,
+LinkDiagram BuildDualDiagram(const DualMultigraph& dual, std::size_t budget,
                              const SweepControls& controls = {});

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "Limits.h"
 #include "LinkSweep.h"
 #include "SweepGraph.h"
 
@@ -18,7 +19,6 @@
 //   a path a-b-c, terminals a and c    -> {a-b, b-c, node a, node b, node c}
 //
 // Up to MaxSinglePointElements elements (links and nodes); nothing past them.
-inline constexpr std::size_t MaxSinglePointElements = 20'000;
 std::optional<std::vector<int>> SinglePointsOfFailure(const SweepGraph& links,
                                                       const std::vector<char>& nodeFails,
                                                       const std::vector<char>& terminals);

@@ -52,7 +52,7 @@ constexpr double RareBound[FewRare] = {3.00,  4.74,  6.30,  7.75,  9.15,
                                        10.51, 11.84, 13.15, 14.43, 15.71};
 
 struct Workspace {
-    explicit Workspace(const LinkGraph& graph)
+    explicit Workspace(const DualMultigraph& graph)
         : marks(graph.links.size()),
           parent(static_cast<std::size_t>(graph.vertices)),
           stamp(parent.size(), 0) {}
@@ -64,7 +64,7 @@ struct Workspace {
 };
 
 // Whether the failed links' dual edges hold a cycle: whether the network has fallen apart.
-bool FallsApart(const LinkGraph& graph, const std::vector<int>& failed, Workspace& work) {
+bool FallsApart(const DualMultigraph& graph, const std::vector<int>& failed, Workspace& work) {
     if (++work.now == 0) std::fill(work.stamp.begin(), work.stamp.end(), 0), work.now = 1;
     auto root = [&](int v) {
         const auto at = static_cast<std::size_t>(v);
@@ -106,7 +106,7 @@ struct Run {
                        double& cost) const {
         work.marks.Clear();
         work.failed.clear();
-        const LinkGraph& links = model.Links();
+        const DualMultigraph& links = model.Links();
         long double value = 0;
         switch (stratum) {
             case Stratum::Cuts: {

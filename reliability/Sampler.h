@@ -9,7 +9,7 @@
 
 #include "CutFamily.h"
 #include "Limits.h"
-#include "LinkGraph.h"
+#include "DualMultigraph.h"
 #include "SweepGraph.h"
 #include "WalkFamily.h"
 
@@ -38,12 +38,12 @@ class SampleModel {
     // Throws SampleTooLarge past MaxSampledLinks.
     explicit SampleModel(const SweepGraph& graph, std::size_t maxListed = MaxSampledCutLinks);
 
-    const LinkGraph& Links() const { return links_; }
+    const DualMultigraph& Links() const { return links_; }
     const CutFamily& Cuts() const { return *cuts_; }
     const WalkFamily& Walks() const { return *walks_; }
 
   private:
-    LinkGraph links_;
+    DualMultigraph links_;
     std::unique_ptr<CutFamily> cuts_;
     std::unique_ptr<WalkFamily> walks_;
 };

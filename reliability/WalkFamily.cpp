@@ -49,7 +49,7 @@ std::vector<std::vector<double>> WalkFamily::Prefixes(const Directed& edges, int
     return prefix;
 }
 
-WalkFamily::WalkFamily(const LinkGraph& graph, int length) : length_(length) {
+WalkFamily::WalkFamily(const DualMultigraph& graph, int length) : length_(length) {
     std::vector<int> links;
     std::vector<DualEdge> ends;
     for (std::size_t k = 0; k < graph.links.size(); ++k)
@@ -106,7 +106,7 @@ void WalkFamily::Draw(SampleRandom& random, std::vector<int>& links) const {
     }
 }
 
-long double WalkFamily::CountWithin(const LinkGraph& graph, std::span<const int> failed) const {
+long double WalkFamily::CountWithin(const DualMultigraph& graph, std::span<const int> failed) const {
     if (length_ < 1) return 0;
     std::vector<int> vertices;
     for (const int link : failed) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Draws.h"
-#include "LinkGraph.h"
+#include "DualMultigraph.h"
 
 // The walks of a fixed number of links through the dual that never turn straight back along the
 // link they came by (non-backtracking), counted and drawn uniformly. Every cycle of at least that
@@ -16,7 +16,7 @@
 //   a path of 3 links, length 2           -> 4 walks
 class WalkFamily {
   public:
-    WalkFamily(const LinkGraph& graph, int length);
+    WalkFamily(const DualMultigraph& graph, int length);
 
     int Length() const { return length_; }
     long double Count() const { return total_; }  // 0 when no walk is that long
@@ -24,7 +24,7 @@ class WalkFamily {
     void Draw(SampleRandom& random, std::vector<int>& links) const;
     // The walks of Length() links that use only links of `failed` (no loops among them, each
     // once): the same count in the failed links' own graph.
-    long double CountWithin(const LinkGraph& graph, std::span<const int> failed) const;
+    long double CountWithin(const DualMultigraph& graph, std::span<const int> failed) const;
 
   private:
     // Non-backtracking walks of k links starting along each directed edge, by the edges of its

@@ -23,15 +23,15 @@ long double ExactU(const SweepGraph& graph, long double p) {
 }
 
 // Each link numbered by its place, as SpreadLinks numbers them.
-LinkGraph Links(int vertices, std::vector<std::pair<int, int>> ends) {
-    LinkGraph graph{vertices, {}};
+DualMultigraph Links(int vertices, std::vector<std::pair<int, int>> ends) {
+    DualMultigraph graph{vertices, {}};
     for (const auto& [a, b] : ends)
         graph.links.push_back({a, b, static_cast<int>(graph.links.size())});
     return graph;
 }
 
 TEST(Sampler, ExamplesOfTheHeaders) {
-    const LinkGraph house = *SpreadLinks(SweepOf("1 2\n2 3\n3 4\n4 1\n3 5\n4 5\n"));
+    const DualMultigraph house = *SpreadLinks(SweepOf("1 2\n2 3\n3 4\n4 1\n3 5\n4 5\n"));
     EXPECT_EQ(house.links.size(), 6u);
     const CutFamily cuts(house, 1000);
     EXPECT_EQ(cuts.Shortest(), 2);
@@ -54,7 +54,7 @@ TEST(Sampler, ExamplesOfTheHeaders) {
 
 // A listing over its budget keeps only whole lengths: what it lists is every cycle up to Longest.
 TEST(Sampler, CutsOverTheirBudgetKeepWholeLengths) {
-    const LinkGraph grid = *SpreadLinks(SweepOf(Grid(4, 4)));
+    const DualMultigraph grid = *SpreadLinks(SweepOf(Grid(4, 4)));
     const CutFamily all(grid, 1'000'000), some(grid, 40);
     EXPECT_EQ(all.Longest(), all.Shortest() + 2);
     EXPECT_LT(some.Longest(), all.Longest());
@@ -65,7 +65,7 @@ TEST(Sampler, CutsOverTheirBudgetKeepWholeLengths) {
 // The walk the rest's samples fail is drawn uniformly: on a dual with bundles and a face of high
 // degree, each of its walks turns up as often as any other.
 TEST(Sampler, WalksAreDrawnUniformly) {
-    const LinkGraph graph = Links(4, {{0, 1}, {0, 1}, {0, 2}, {0, 3}, {1, 2}, {2, 3}, {0, 3}});
+    const DualMultigraph graph = Links(4, {{0, 1}, {0, 1}, {0, 2}, {0, 3}, {1, 2}, {2, 3}, {0, 3}});
     const WalkFamily walks(graph, 3);
     std::vector<int> every(graph.links.size());
     for (std::size_t k = 0; k < every.size(); ++k) every[k] = static_cast<int>(k);

@@ -5,11 +5,12 @@
 
 #include "DualTable.h"
 
-// The graph a frontier sweep runs over: a network's dual, as the window's matrix holds it or as
-// the tool builds it. A set of failed links disconnects the network exactly when its dual edges
-// hold a cycle, so the sweep asks of the dual whether the failed edges are a forest. A bundle of
-// parallel dual edges is one edge with its width; loops (the duals of a network's bridges) are a
-// cycle each and are only counted.
+// The graph a frontier sweep runs over: a network's dual bundled (DualMultigraph.h), as the
+// window's matrix holds it or as the tool builds it, or a network's own links (LinksGraph). A set
+// of failed links disconnects the network exactly when its dual edges hold a cycle, so the sweep
+// asks of the dual whether the failed edges are a forest. A bundle of parallel dual edges is one
+// edge with its width; loops (the duals of a network's bridges) are a cycle each and are only
+// counted.
 //
 //   the house's dual 0 3 2 / 3 0 1 / 2 1 0 -> 3 vertices, edges 0-1 (width 3), 0-2 (2), 1-2 (1)
 struct SweepGraph {

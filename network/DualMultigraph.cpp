@@ -1,8 +1,8 @@
-#include "LinkGraph.h"
+#include "DualMultigraph.h"
 
-std::optional<LinkGraph> SpreadLinks(const SweepGraph& graph) {
+std::optional<DualMultigraph> SpreadLinks(const SweepGraph& graph) {
     if (graph.Links() > MaxSampledLinks) return std::nullopt;
-    LinkGraph spread;
+    DualMultigraph spread;
     spread.vertices = graph.vertices;
     spread.links.reserve(static_cast<std::size_t>(graph.Links()));
     for (const SweepGraph::Edge& edge : graph.edges)
@@ -13,8 +13,8 @@ std::optional<LinkGraph> SpreadLinks(const SweepGraph& graph) {
     return spread;
 }
 
-LinkGraph SpreadDual(const NetworkDual& outcome) {
-    LinkGraph dual;
+DualMultigraph SpreadDual(const NetworkDual& outcome) {
+    DualMultigraph dual;
     dual.vertices = outcome.dual ? outcome.dual->Order() : 0;
     dual.links = outcome.edges;
     for (const int link : BridgeLinks(outcome)) dual.links.push_back({0, 0, link});
