@@ -30,8 +30,6 @@ void Declare(CLI::App& app, CliOptions& options, Declared& declared) {
     app.add_flag("--exact", options.exact,
                  "also the exact probability U(p), by a frontier sweep over the dual (or over "
                  "the network's own links, where it has crossings or its links their own p)");
-    app.add_flag("--polynomial", options.polynomial,
-                 "with --exact: N_k, the number of k-link sets that disconnect, k = 0..m");
     app.add_option("--cuts", options.cuts, "list K minimum cuts by their links (K = 20)")
         ->expected(0, 1)
         ->default_str("20")
@@ -140,7 +138,9 @@ std::vector<Input> InputsInOrder(const CLI::App& app, const Declared& declared) 
 // What the options cannot mean together, or nothing.
 std::optional<std::string> Conflict(const CliOptions& options, const Declared& declared) {
     if (options.inputs.empty()) return "give at least one --network FILE or --dual FILE";
-    if (options.polynomial && !options.exact) return "--polynomial goes with --exact";
+    for (const QuestionUnit* question : Questions())
+        if (question->NeedsExact() && question->Asked(options.questions) && !options.exact)
+            return "--" + std::string(question->Name()) + " goes with --exact";
     auto asked = [&](bool (QuestionUnit::*which)() const) {
         return std::any_of(Questions().begin(), Questions().end(), [&](const QuestionUnit* q) {
             return (q->*which)() && q->Asked(options.questions);

@@ -155,9 +155,6 @@ std::string TextReport(const InputResult& result) {
     }
     const std::string head = "\n" + result.file + "\t";
     for (const QuestionUnit* question : Questions()) question->TextLines(result, head, line);
-    // The polynomial's counts, one a line after the result.
-    for (std::size_t k = 0; k < result.N.size(); ++k)
-        line += "\n" + result.file + "\tN_" + std::to_string(k) + "=" + result.N[k];
     return line;
 }
 
@@ -210,10 +207,6 @@ std::string JsonReport(const InputResult& result) {
     if (AnySampled(result)) object["method"] = "sampled";
     if (result.noExact) object["exact_note"] = result.noExact->note;
     if (!result.noInvestments.empty()) object["investments_note"] = result.noInvestments;
-    if (!result.N.empty()) {
-        if (!result.links || result.links->ranked.empty()) object["links"] = result.N.size() - 1;
-        object["N"] = result.N;
-    }
     if (result.links) {
         if (!result.links->cuts.empty()) {
             Json cuts = Json::array();

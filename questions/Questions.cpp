@@ -7,6 +7,7 @@
 #include "ConnectedQuestion.h"
 #include "HardenQuestion.h"
 #include "ImportanceQuestion.h"
+#include "PolynomialQuestion.h"
 
 namespace {
 
@@ -21,10 +22,8 @@ const QuestionUnit* One() {
 const std::vector<const QuestionUnit*>& Questions() {
     // A new question: its files, and one line here.
     static const std::vector<const QuestionUnit*> list = {
-        One<ConnectedQuestion>(),
-        One<ImportanceQuestion>(),
-        One<HardenQuestion>(),
-        One<CandidatesQuestion>(),
+        One<ConnectedQuestion>(),  One<ImportanceQuestion>(), One<HardenQuestion>(),
+        One<CandidatesQuestion>(), One<PolynomialQuestion>(),
     };
     return list;
 }

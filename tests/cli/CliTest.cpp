@@ -671,6 +671,11 @@ TEST(Cli, SamplingStopsAtItsTimeLimitAndSaysSo) {
         EXPECT_EQ(alone.err, "planar-reliability-cli: " + option +
                                  " goes with --sample\nRun with --help for usage.\n");
     }
+    const Outcome polynomialAlone = Cli({"--polynomial", "--network", House});
+    EXPECT_EQ(polynomialAlone.status, 2);
+    EXPECT_EQ(
+        polynomialAlone.err,
+        "planar-reliability-cli: --polynomial goes with --exact\nRun with --help for usage.\n");
     // With the sweep, the threads change nothing that is printed.
     const Outcome oneThread = Cli({"--exact", "--threads", "1", "--network", House});
     const Outcome twoThreads = Cli({"--exact", "--threads", "2", "--network", House});
