@@ -188,11 +188,6 @@ Findings Analysis::Find(const Request& request, const SampleListener& progress) 
         found.estimates.push_back(estimate);
     }
     if (found.D >= 1) Judge(found);
-    if ((request.cuts > 0 || request.links > 0) && model_->ListsCuts(found)) {
-        if (request.ps.empty()) throw std::invalid_argument("the links are ranked at a p");
-        found.links = model_->Links(found, request);
-        if (stop_ && stop_->load()) throw AnalysisStopped();
-    }
     for (const Question* question : request.questions) question->Find(*this, request, found);
     if (request.curve) {
         found.noCurve = model_->NoCurve();

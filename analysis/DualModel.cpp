@@ -115,20 +115,20 @@ bool DualModel::ListsCuts(const Findings& found) const {
     return found.D <= 5;
 }
 
-std::optional<LinkFindings> DualModel::Links(const Findings& found, const Request& request) {
+std::optional<LinkFindings> DualModel::Links(const Findings& found, const CutListing& asked) {
     // The shares of U from the diagram the importance shares, within the policy's budget, time
     // and stop; where it does not fit, first order.
     const LinkDiagram* diagram = nullptr;
-    if (request.sweptShares && request.links > 0) try {
+    if (asked.sweptShares && asked.links > 0) try {
             diagram = &Diagram();
         } catch (const SweepTooLarge&) {
         } catch (const SweepOutOfTime&) {
         }
     if (!subject().network)
-        return DualLinks(*subject().dual, found.D, request.cuts, request.links, request.ps.front(),
-                         diagram, context_.stop);
-    return NetworkLinks(*subject().network, found.D, request.cuts, request.links,
-                        request.ps.front(), diagram, context_.stop);
+        return DualLinks(*subject().dual, found.D, asked.cuts, asked.links, asked.p, diagram,
+                         context_.stop);
+    return NetworkLinks(*subject().network, found.D, asked.cuts, asked.links, asked.p, diagram,
+                        context_.stop);
 }
 
 const LinkDiagram& DualModel::Diagram() {

@@ -27,7 +27,7 @@ class DualModel : public NetworkLinksModel {
     SampledU Sample(long double p, const SampleOptions& options) override;
     void CutsFromSamples(Findings& found) override;
     bool ListsCuts(const Findings& found) const override;
-    std::optional<LinkFindings> Links(const Findings& found, const Request& request) override;
+    std::optional<LinkFindings> Links(const Findings& found, const CutListing& asked) override;
     const LinkDiagram& Diagram() override;
     std::string ConnectedCount() override;
     std::optional<Drawing> Draw(int D) override;

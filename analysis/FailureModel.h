@@ -52,6 +52,15 @@ struct ModelContext {
     bool Stopped() const { return stop && stop->load(); }
 };
 
+// What the listing of the minimum cuts asks (--cuts, --links): how many cuts to name and elements
+// to rank, at which p, and whether their shares of U may come from the sweep's diagram (else the
+// cuts' first-order shares).
+struct CutListing {
+    int cuts = 0, links = 0;
+    long double p = 0;
+    bool sweptShares = true;
+};
+
 // How an input fails, and what of it can be answered: the planar dual at one p, a network's own
 // links (crossings, terminals, or each link its own p), a network in pieces, nodes that fail
 // too. Each model answers what it can; the analysis (Analysis.h) asks, keeps what it found, and
@@ -98,8 +107,8 @@ class FailureModel {
     // D and C from what the sampler listed on the way, where the count found none.
     virtual void CutsFromSamples(Findings&) {}
 
-    // The minimum cuts named and the elements ranked (--cuts, --links), at the request's p.
-    virtual std::optional<LinkFindings> Links(const Findings& found, const Request& request) = 0;
+    // The minimum cuts named and the elements ranked (--cuts, --links).
+    virtual std::optional<LinkFindings> Links(const Findings& found, const CutListing& asked) = 0;
     // Where the cuts are listed at all (the dual's, up to 5 links).
     virtual bool ListsCuts(const Findings&) const { return true; }
 

@@ -17,7 +17,7 @@ class InPiecesModel : public NetworkLinksModel {
     std::vector<std::string> Polynomial() override;
     SampledU Sample(long double p, const SampleOptions& options) override;
     bool ListsCuts(const Findings&) const override { return false; }
-    std::optional<LinkFindings> Links(const Findings&, const Request&) override { return {}; }
+    std::optional<LinkFindings> Links(const Findings&, const CutListing&) override { return {}; }
     std::string ConnectedCount() override { return "0"; }
     std::string NoCurve() const override { return "it is in pieces: U = 1 at every p"; }
     std::optional<Drawing> Draw(int D) override;

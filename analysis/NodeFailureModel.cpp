@@ -178,7 +178,8 @@ SampledU NodeFailureModel::Sample(long double p, const SampleOptions& options) {
                           options, subject().terminals);
 }
 
-std::optional<LinkFindings> NodeFailureModel::Links(const Findings& found, const Request& request) {
+std::optional<LinkFindings> NodeFailureModel::Links(const Findings& found,
+                                                    const CutListing& asked) {
     LinkFindings findings;
     // The minimum sets beyond the diagram (single points, or flows) name a large network's
     // cuts without it.
@@ -190,12 +191,12 @@ std::optional<LinkFindings> NodeFailureModel::Links(const Findings& found, const
         } catch (const SweepOutOfTime& error) {
             findings.note = error.what();
         }
-    if (!diagram) return SetFindings(request, findings.note);
+    if (!diagram) return SetFindings(asked, findings.note);
     // Every minimum cut is visited to count each element's; the first ones are named.
     std::vector<long long> inCuts(diagram->links, 0);
     DiagramCuts(*diagram, found.D, [&](const std::vector<int>& cut) {
         if (context_.Stopped()) return false;
-        if (static_cast<int>(findings.cuts.size()) < request.cuts) {
+        if (static_cast<int>(findings.cuts.size()) < asked.cuts) {
             std::vector<NamedLink> named;
             std::vector<int> sorted = cut;
             std::sort(sorted.begin(), sorted.end());
@@ -205,9 +206,9 @@ std::optional<LinkFindings> NodeFailureModel::Links(const Findings& found, const
         for (const int e : cut) ++inCuts[static_cast<std::size_t>(e)];
         return true;
     });
-    if (request.links > 0) {
+    if (asked.links > 0) {
         // Ranked by their share of U: what goes when the element never fails.
-        const std::vector<long double> p = ElementP(request.ps.front());
+        const std::vector<long double> p = ElementP(asked.p);
         const long double u = DiagramU(*diagram, p);
         const auto importance = DiagramImportance(*diagram, p);
         std::vector<RankedLink> ranked;
@@ -219,15 +220,15 @@ std::optional<LinkFindings> NodeFailureModel::Links(const Findings& found, const
         std::stable_sort(
             ranked.begin(), ranked.end(),
             [](const RankedLink& a, const RankedLink& b) { return a.share > b.share; });
-        if (ranked.size() > static_cast<std::size_t>(request.links))
-            ranked.resize(static_cast<std::size_t>(request.links));
+        if (ranked.size() > static_cast<std::size_t>(asked.links))
+            ranked.resize(static_cast<std::size_t>(asked.links));
         findings.ranked = std::move(ranked);
         findings.exactShares = true;
     }
     return findings;
 }
 
-LinkFindings NodeFailureModel::SetFindings(const Request& request, const std::string& why) {
+LinkFindings NodeFailureModel::SetFindings(const CutListing& asked, const std::string& why) {
     LinkFindings findings;
     const auto& sets = Sets();
     if (!sets) {
@@ -235,7 +236,7 @@ LinkFindings NodeFailureModel::SetFindings(const Request& request, const std::st
         return findings;
     }
     // Each element ranked by its share of the sets' products (first order).
-    const std::vector<long double> p = ElementP(request.ps.front());
+    const std::vector<long double> p = ElementP(asked.p);
     std::vector<long double> weight(p.size(), 0);
     std::vector<long long> inSets(p.size(), 0);
     long double sum = 0;
@@ -245,7 +246,7 @@ LinkFindings NodeFailureModel::SetFindings(const Request& request, const std::st
         sum += product;
         for (const int e : set)
             weight[static_cast<std::size_t>(e)] += product, ++inSets[static_cast<std::size_t>(e)];
-        if (static_cast<int>(findings.cuts.size()) < request.cuts) {
+        if (static_cast<int>(findings.cuts.size()) < asked.cuts) {
             std::vector<NamedLink> named;
             for (const int e : set) named.push_back(Element(static_cast<std::size_t>(e)));
             findings.cuts.push_back(std::move(named));
@@ -257,8 +258,8 @@ LinkFindings NodeFailureModel::SetFindings(const Request& request, const std::st
                 {Element(e), inSets[e], sum > 0 ? static_cast<double>(weight[e] / sum) : 0.0});
     std::stable_sort(findings.ranked.begin(), findings.ranked.end(),
                      [](const RankedLink& a, const RankedLink& b) { return a.share > b.share; });
-    if (findings.ranked.size() > static_cast<std::size_t>(request.links))
-        findings.ranked.resize(static_cast<std::size_t>(request.links));
+    if (findings.ranked.size() > static_cast<std::size_t>(asked.links))
+        findings.ranked.resize(static_cast<std::size_t>(asked.links));
     return findings;
 }
 

@@ -32,7 +32,7 @@ class NodeFailureModel : public FailureModel {
     std::vector<std::string> Polynomial() override;
     bool PolynomialGivesCuts() const override { return false; }
     SampledU Sample(long double p, const SampleOptions& options) override;
-    std::optional<LinkFindings> Links(const Findings& found, const Request& request) override;
+    std::optional<LinkFindings> Links(const Findings& found, const CutListing& asked) override;
     std::vector<long double> ElementP(long double p) const override;
     NamedLink Element(std::size_t e) const override;
     const LinkDiagram& Diagram() override;
@@ -59,7 +59,7 @@ class NodeFailureModel : public FailureModel {
     // D, C and the sums at `p`: from the diagram where it was built, else from Sets().
     std::optional<LowOrder> Low(long double p);
     // The cuts and ranked elements from Sets(), beyond the diagram (`why`).
-    LinkFindings SetFindings(const Request& request, const std::string& why);
+    LinkFindings SetFindings(const CutListing& asked, const std::string& why);
     int Fewest() const;
 
     SweepGraph graph_;

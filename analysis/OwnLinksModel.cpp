@@ -92,17 +92,16 @@ SampledU OwnLinksModel::Sample(long double p, const SampleOptions& options) {
     return SampleLinks(Own().Graph(), ElementP(p), options, subject().terminals);
 }
 
-std::optional<LinkFindings> OwnLinksModel::Links(const Findings& found, const Request& request) {
+std::optional<LinkFindings> OwnLinksModel::Links(const Findings& found, const CutListing& asked) {
     // The shares of U come from the diagram the other findings share, where it fits.
     const LinkDiagram* diagram = nullptr;
-    if (request.sweptShares && request.links > 0) try {
+    if (asked.sweptShares && asked.links > 0) try {
             diagram = &Diagram();
         } catch (const SweepTooLarge&) {  // first order
         } catch (const SweepOutOfTime&) {
         }
-    return OwnLinkFindings(subject().network->network, found.D, request.cuts, request.links,
-                           ElementP(request.ps.front()), OwnP(), diagram, context_.stop,
-                           subject().terminals);
+    return OwnLinkFindings(subject().network->network, found.D, asked.cuts, asked.links,
+                           ElementP(asked.p), OwnP(), diagram, context_.stop, subject().terminals);
 }
 
 std::string OwnLinksModel::ConnectedCount() {

@@ -22,7 +22,7 @@ class OwnLinksModel : public NetworkLinksModel {
     std::vector<std::string> Polynomial() override;
     bool PolynomialGivesCuts() const override { return subject().terminals.empty(); }
     SampledU Sample(long double p, const SampleOptions& options) override;
-    std::optional<LinkFindings> Links(const Findings& found, const Request& request) override;
+    std::optional<LinkFindings> Links(const Findings& found, const CutListing& asked) override;
     std::string ConnectedCount() override;
     std::optional<Drawing> Draw(int D) override;
 

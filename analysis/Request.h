@@ -14,8 +14,6 @@ struct Request {
     bool exact = false;           // U by the sweep
     bool sample = false;          // U sampled where the sweep gives none
     bool polynomial = false;      // every N_k
-    int cuts = 0, links = 0;      // how many minimum cuts to list, links to rank
-    bool sweptShares = true;      // the links' shares of U by the sweep where it is small
     bool curve = false;           // the curve's figures, marked at the first p
     // The questions asked beyond D, C and the estimates (Question.h), in the order their
     // findings are made, each with its options under its name in `asked`.

@@ -246,8 +246,6 @@ Request ToolRequest(const CliOptions& options, const InputResult& result, const 
     if (ownP) request.ps.resize(1);  // one U: each link's own p, whatever p is named
     request.exact = options.exact;
     request.sample = options.sample;
-    request.cuts = options.cuts;
-    request.links = options.links;
     request.curve = !options.plot.empty();
     request.drawing = !options.draw.empty();
     return request;

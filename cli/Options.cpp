@@ -30,18 +30,6 @@ void Declare(CLI::App& app, CliOptions& options, Declared& declared) {
     app.add_flag("--exact", options.exact,
                  "also the exact probability U(p), by a frontier sweep over the dual (or over "
                  "the network's own links, where it has crossings or its links their own p)");
-    app.add_option("--cuts", options.cuts, "list K minimum cuts by their links (K = 20)")
-        ->expected(0, 1)
-        ->default_str("20")
-        ->type_name("K")
-        ->check(CLI::Range(1, 1'000'000));
-    app.add_option("--links", options.links,
-                   "the K links that matter most: in how many minimum cuts, and their share of U "
-                   "(K = 20)")
-        ->expected(0, 1)
-        ->default_str("20")
-        ->type_name("K")
-        ->check(CLI::Range(1, 1'000'000));
     app.add_flag("--sample", options.sample,
                  "also U(p) sampled, with its 95 % interval, for networks of any size; with "
                  "--exact, sampled only where the sweep does not fit");

@@ -30,8 +30,6 @@ struct Input {
 struct CliOptions {
     bool json = false;
     bool exact = false;   // also U(p), by the exact sweep
-    int cuts = 0;         // --cuts K: list K minimum cuts
-    int links = 0;        // --links K: the K links that matter most
     bool sample = false;  // also U(p), sampled with its interval
     // What the run may spend: the sweep's budget (--max-memory), sampling's relative error,
     // seconds for each p, seed and threads, the tool's defaults until given.

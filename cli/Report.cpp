@@ -35,10 +35,6 @@ bool HasFigure(const SampledU& sampled) {
     return sampled.samples > 0 || sampled.stop == SampledU::Stop::Exact;
 }
 
-std::string Share(double share) {
-    return ShareText(share);
-}
-
 // Small-p estimates of 1 or more, or below 0, are no probability; a network already in pieces
 // (D = 0) falls apart for certain, and its P = 1 is exact.
 bool IsProbability(long double value, const InputResult& result) {
@@ -137,22 +133,6 @@ std::string TextReport(const InputResult& result) {
     for (const QuestionUnit* question : Questions()) question->TextFields(result, line);
     if (result.width >= 0) line += "\twidth=" + std::to_string(result.width);
     if (AnySampled(result)) line += "\tmethod=sampled";
-    if (result.links) {
-        const std::string head = "\n" + result.file + "\t";
-        std::size_t number = 0;
-        for (const auto& cut : result.links->cuts) {
-            line += head + "cut " + std::to_string(++number) + ": ";
-            for (std::size_t k = 0; k < cut.size(); ++k) line += (k ? ", " : "") + LinkName(cut[k]);
-        }
-        if (!result.links->cuts.empty()) line += head + "cuts: " + ToolNumber(result.C) + " in all";
-        if (!result.links->note.empty()) line += head + result.links->note;
-        for (const RankedLink& ranked : result.links->ranked)
-            line += head + (ranked.link.node ? "" : "link ") + LinkName(ranked.link) + ": in " +
-                    std::to_string(ranked.cuts) +
-                    (ranked.cuts == 1 ? " minimum cut, " : " minimum cuts, ") +
-                    Share(ranked.share) +
-                    (result.links->exactShares ? " of U" : " of the cuts (first order)");
-    }
     const std::string head = "\n" + result.file + "\t";
     for (const QuestionUnit* question : Questions()) question->TextLines(result, head, line);
     return line;
@@ -207,29 +187,6 @@ std::string JsonReport(const InputResult& result) {
     if (AnySampled(result)) object["method"] = "sampled";
     if (result.noExact) object["exact_note"] = result.noExact->note;
     if (!result.noInvestments.empty()) object["investments_note"] = result.noInvestments;
-    if (result.links) {
-        if (!result.links->cuts.empty()) {
-            Json cuts = Json::array();
-            for (const auto& cut : result.links->cuts) {
-                Json links = Json::array();
-                for (const NamedLink& link : cut) links.push_back(LinkJson(link));
-                cuts.push_back(links);
-            }
-            object["cuts"] = cuts;
-        }
-        if (!result.links->ranked.empty()) {
-            Json ranked = Json::array();
-            for (const RankedLink& link : result.links->ranked) {
-                Json entry = ElementJson(link.link);
-                entry["cuts"] = link.cuts;
-                entry["share"] = link.share;
-                ranked.push_back(entry);
-            }
-            object["links"] = ranked;
-            object["shares"] = result.links->exactShares ? "exact" : "first-order";
-        }
-        if (!result.links->note.empty()) object["cuts_note"] = result.links->note;
-    }
     if (!cuts) object["note"] = result.noCut;
     return object.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

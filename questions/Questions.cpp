@@ -5,6 +5,7 @@
 
 #include "CandidatesQuestion.h"
 #include "ConnectedQuestion.h"
+#include "CutsQuestion.h"
 #include "HardenQuestion.h"
 #include "ImportanceQuestion.h"
 #include "PolynomialQuestion.h"
@@ -21,10 +22,16 @@ const QuestionUnit* One() {
 
 const std::vector<const QuestionUnit*>& Questions() {
     // A new question: its files, and one line here.
+    // clang-format off
     static const std::vector<const QuestionUnit*> list = {
-        One<ConnectedQuestion>(),  One<ImportanceQuestion>(), One<HardenQuestion>(),
-        One<CandidatesQuestion>(), One<PolynomialQuestion>(),
+        One<CutsQuestion>(),
+        One<ConnectedQuestion>(),
+        One<ImportanceQuestion>(),
+        One<HardenQuestion>(),
+        One<CandidatesQuestion>(),
+        One<PolynomialQuestion>(),
     };
+    // clang-format on
     return list;
 }
 

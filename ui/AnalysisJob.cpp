@@ -134,8 +134,11 @@ void AnalysisJob::Launch(bool findU) {
             return;
         Request request;
         request.ps = {run->p};
-        request.cuts = DetailsCuts, request.links = DetailsLinks;
-        request.sweptShares = false;
+        // The cuts' first-order shares, as the details say.
+        CutListing listing;
+        listing.cuts = DetailsCuts, listing.links = DetailsLinks;
+        listing.sweptShares = false;
+        request.Ask(QuestionNamed("cuts"), listing);
         request.curve = request.drawing = true;
         // For a network: each ranked link's U were it never to fail, and the next hardening steps,
         // where the window's budget holds the sweep's diagram.

@@ -12,6 +12,7 @@
 #include "FrontierSweep.h"
 #include "Network.h"
 #include "NetworkDual.h"
+#include "Questions.h"
 #include "analysis/Subjects.h"
 #include "network/ExactUnreliability.h"
 #include "network/NetworkTexts.h"
@@ -358,8 +359,9 @@ TEST(Analysis, NodesThatFailTooExactSampledOrRefused) {
     };
     Request request = At(0.1L);
     request.exact = true;
-    request.cuts = 10;
-    request.links = 3;
+    CutListing listing;
+    listing.cuts = 10, listing.links = 3;
+    request.Ask(QuestionNamed("cuts"), listing);
     const Findings exact = Analysis(subject(), Policy::Tool()).Find(request);
     ASSERT_TRUE(exact.cutsFound);
     EXPECT_EQ(exact.D, 1);
