@@ -1,6 +1,6 @@
 // The sweep over a network's own links: a backbone of Kdl's size (754 nodes, 899 links, sparse
-// and tree-like, as real ones are), the 10 x 10 grid beside its dual's sweep, and GEANT (with
-// crossings) as its file comes; and the same where nodes fail too.
+// and tree-like, as real ones are), the 10 x 10 grid beside its dual's sweep and diagram, and GEANT
+// (with crossings) as its file comes; and the same where nodes fail too.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,10 +12,12 @@
 #include <string>
 #include <tuple>
 
+#include "DualDiagram.h"
 #include "ElementDiagram.h"
 #include "LinkDiagram.h"
 #include "LinkPlan.h"
 #include "LinkSweep.h"
+#include "NetworkDual.h"
 #include "NetworkText.h"
 #include "NetworkTexts.h"
 
@@ -102,6 +104,20 @@ void BM_ImportanceGrid10(benchmark::State& state) {
     state.counters["width"] = plan.width;
 }
 BENCHMARK(BM_ImportanceGrid10)->Unit(benchmark::kMillisecond);
+
+// The same from the diagram of the dual's sweep, as a planar network's importance is found.
+void BM_DualImportanceGrid10(benchmark::State& state) {
+    const NetworkDual outcome = NetworkToDual(GridText(10, 10));
+    const DualMultigraph dual = SpreadDual(outcome);
+    const std::vector<long double> p(dual.links.size(), 0.01L);
+    for (auto _ : state) {
+        const LinkDiagram diagram = BuildDualDiagram(dual, std::size_t{4} << 30);
+        benchmark::DoNotOptimize(DiagramImportance(diagram, p));
+        state.counters["nodes"] = static_cast<double>(diagram.Nodes());
+        state.counters["width"] = diagram.width;
+    }
+}
+BENCHMARK(BM_DualImportanceGrid10)->Unit(benchmark::kMillisecond);
 
 // A hardening step after the first: the same diagram, the passes again.
 void BM_ImportancePassesGrid10(benchmark::State& state) {
