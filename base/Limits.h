@@ -67,6 +67,13 @@ inline constexpr std::size_t MaxListedTerminalCuts = 1'000'000;
 // A sweep's core of up to this many edges is also ordered greedily (its cost grows with their
 // square: a few milliseconds at this size).
 inline constexpr std::size_t MaxGreedyEdges = 2000;
+// The search for a narrower order of a network's links (OrderSearch.h) runs where the core's
+// plan is this wide or wider, for about a twentieth of what
+// the sweep in the plan it starts from would take (a move costs about as much as 300 of the
+// sweep's states), at least the first number of moves (about 50 ms) and at most the second.
+inline constexpr int OrderSearchFromWidth = 9;
+inline constexpr double OrderSearchMovesAState = 1.5e-4;
+inline constexpr std::size_t OrderSearchMinMoves = 100'000, OrderSearchMaxMoves = 4'000'000;
 
 // The most links a polynomial is given for: it has a count for each, of up to links bits.
 inline constexpr std::int64_t MaxPolynomialLinks = 100'000;

@@ -1,11 +1,15 @@
 #include "LinkPlan.h"
 
 #include <algorithm>
+#include <cmath>
+#include <deque>
+#include <mutex>
 #include <stdexcept>
 #include <utility>
 
 #include "Limits.h"
 #include "LinkReduction.h"
+#include "OrderSearch.h"
 
 namespace {
 
@@ -74,7 +78,38 @@ SweepPlan PlanCore(const SweepGraph& core) {
         SweepPlan greedy = GreedyPlan(core, start);
         if (greedy.width < best.width) best = std::move(greedy);
     }
-    return best;
+    if (best.width < OrderSearchFromWidth) return best;
+    // Wide enough for the sweep to take a while: a search for a narrower order pays.
+    const double states = std::exp(OrderCost(core, best.order));
+    const auto moves = static_cast<std::size_t>(
+        std::clamp(states * OrderSearchMovesAState, static_cast<double>(OrderSearchMinMoves),
+                   static_cast<double>(OrderSearchMaxMoves)));
+    return ImproveOrder(core, std::move(best), moves);
+}
+
+// The search makes a core's plan costly, and the analysis plans a network's links and their
+// reduction, which have one core: the last few searched cores' plans are kept (for every thread:
+// a plan depends on its core alone).
+SweepPlan PlanCoreOnce(const SweepGraph& core) {
+    static std::mutex mutex;
+    static std::deque<std::pair<SweepGraph, SweepPlan>> kept;
+    auto same = [&](const SweepGraph& other) {
+        return other.vertices == core.vertices && other.edges.size() == core.edges.size() &&
+               std::equal(other.edges.begin(), other.edges.end(), core.edges.begin(),
+                          [](const SweepGraph::Edge& x, const SweepGraph::Edge& y) {
+                              return x.a == y.a && x.b == y.b && x.width == y.width;
+                          });
+    };
+    {
+        const std::lock_guard lock(mutex);
+        for (const auto& [graph, plan] : kept)
+            if (same(graph)) return plan;
+    }
+    SweepPlan plan = PlanCore(core);
+    const std::lock_guard lock(mutex);
+    kept.emplace_back(core, plan);
+    if (kept.size() > 4) kept.pop_front();
+    return plan;
 }
 
 }  // namespace
@@ -114,7 +149,7 @@ SweepPlan PlanLinks(const SweepGraph& links) {
                               : ends[static_cast<std::size_t>(step.a)]);
     }
     std::vector<int> roots;  // the core's edges in its plan's order, or the one node left
-    for (const int k : PlanCore(reduction.graph).order)
+    for (const int k : PlanCoreOnce(reduction.graph).order)
         roots.push_back(reduction.kept[static_cast<std::size_t>(k)]);
     std::vector<int> order;
     std::vector<char> seen(n, 0);

@@ -6,7 +6,8 @@
 // The order in which a sweep over a network's own links takes every one of them (the diagram,
 // the polynomial, the connected count, and the terminals, which no reduction keeps): the reduced
 // core's plan (LinkReduction.h; the narrowest of breadth-first layers and a greedy order that
-// lets the fewest vertices onto the frontier, from a few starts) with each of its edges spread
+// lets the fewest vertices onto the frontier, from a few starts, then where it is wide a local
+// search for a narrower one, OrderSearch.h) with each of its edges spread
 // back into the chain or bundle it
 // stands for, and each spur swept while the node it hangs from is on the frontier. A backbone's
 // frontier is then its core's plus a node or two, where a plain breadth-first order holds whole
