@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <numeric>
@@ -67,6 +68,23 @@ void Unreliability(benchmark::State& state, const Network& network) {
     state.counters["width"] = plan.width;
 }
 
+// The same in the order the tool takes: the reduced core's plan searched (OrderSearch.h), its
+// time a counter ("plan s"; planned once: a core's plan is kept).
+void PlannedUnreliability(benchmark::State& state, const Network& network) {
+    const SweepGraph links = LinksGraph(network);
+    const LinkReduction reduction = ReduceLinks(links);
+    const auto start = std::chrono::steady_clock::now();
+    const SweepPlan plan = PlanLinks(reduction.graph);
+    const std::chrono::duration<double> planning = std::chrono::steady_clock::now() - start;
+    const std::vector<std::vector<long double>> p = {
+        std::vector<long double>(links.edges.size(), 0.01L)};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LinkUnreliability(reduction, plan, p, std::size_t{4} << 30));
+    state.counters["plan s"] = planning.count();
+    state.counters["breadth-first width"] = PlanSweep(reduction.graph).width;
+    state.counters["width"] = plan.width;
+}
+
 void LowOrder(benchmark::State& state, const Network& network) {
     const SweepGraph links = LinksGraph(network);
     const SweepPlan plan = PlanSweep(links);
@@ -78,6 +96,18 @@ void LowOrder(benchmark::State& state, const Network& network) {
 void BM_OwnLinksBackboneOfKdlsSize(benchmark::State& state) {
     Unreliability(state, Backbone(754, 146, 4));
 }
+
+// Backbones the size of Rocketfuel's AS1755 (172 nodes, 381 links) and AS1221 (318, 758), in the
+// order the tool plans, beside the breadth-first order's width.
+void BM_PlannedBackboneOfAS1755sSize(benchmark::State& state) {
+    PlannedUnreliability(state, Backbone(172, 381 - 171, 1755));
+}
+BENCHMARK(BM_PlannedBackboneOfAS1755sSize)->Unit(benchmark::kMillisecond);
+
+void BM_PlannedBackboneOfAS1221sSize(benchmark::State& state) {
+    PlannedUnreliability(state, Backbone(318, 758 - 317, 1221));
+}
+BENCHMARK(BM_PlannedBackboneOfAS1221sSize)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OwnLinksBackboneOfKdlsSize)->Unit(benchmark::kMillisecond);
 
 void BM_OwnLinksCutsOfABackboneOfKdlsSize(benchmark::State& state) {
