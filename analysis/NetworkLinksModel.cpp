@@ -3,7 +3,8 @@
 #include "LinkPlan.h"
 
 OwnLinks& NetworkLinksModel::Own() {
-    if (!own_) own_ = std::make_unique<OwnLinks>(subject().network->network, subject().terminals);
+    if (!own_)
+        own_ = std::make_unique<OwnLinks>(subject().network->network, subject().terminals, Stop());
     return *own_;
 }
 

@@ -3,8 +3,9 @@
 #include "LinkPlan.h"
 #include "TerminalCuts.h"
 
-OwnLinks::OwnLinks(const Network& network, std::vector<char> terminals)
-    : graph_(LinksGraph(network)), terminals_(std::move(terminals)) {}
+OwnLinks::OwnLinks(const Network& network, std::vector<char> terminals,
+                   const std::atomic<bool>* stop)
+    : graph_(LinksGraph(network)), terminals_(std::move(terminals)), stop_(stop) {}
 
 const LinkDiagram& OwnLinks::Diagram(std::size_t budget, const SweepControls& controls) {
     if (!diagram_) diagram_ = BuildLinkDiagram(graph_, Plan(), terminals_, budget, controls);
@@ -12,13 +13,13 @@ const LinkDiagram& OwnLinks::Diagram(std::size_t budget, const SweepControls& co
 }
 
 const SweepPlan& OwnLinks::Plan() {
-    if (!plan_) plan_ = PlanLinks(graph_);
+    if (!plan_) plan_ = PlanLinks(graph_, stop_);
     return *plan_;
 }
 
 const SweepPlan& OwnLinks::ReducedPlan() {
     if (!reduction_) reduction_ = ReduceLinks(graph_);
-    if (!reducedPlan_) reducedPlan_ = PlanLinks(reduction_->graph);
+    if (!reducedPlan_) reducedPlan_ = PlanLinks(reduction_->graph, stop_);
     return *reducedPlan_;
 }
 

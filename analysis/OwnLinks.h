@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,7 +17,9 @@
 // that marks them (LinkDiagram.h), from which U, the cuts and every link's importance come.
 class OwnLinks {
   public:
-    OwnLinks(const Network& network, std::vector<char> terminals = {});
+    // `stop` cuts the search for the sweep's order short (LinkPlan.h).
+    OwnLinks(const Network& network, std::vector<char> terminals = {},
+             const std::atomic<bool>* stop = nullptr);
 
     const SweepGraph& Graph() const { return graph_; }
     std::int64_t Links() const { return static_cast<std::int64_t>(graph_.edges.size()); }
@@ -46,6 +49,7 @@ class OwnLinks {
 
     SweepGraph graph_;
     std::vector<char> terminals_;
+    const std::atomic<bool>* stop_;
     std::optional<LinkDiagram> diagram_;
     std::optional<SweepPlan> plan_;
     std::optional<LinkReduction> reduction_;

@@ -63,7 +63,7 @@ SweepPlan GreedyPlan(const SweepGraph& graph, int start) {
 
 // The narrowest of the breadth-first plan and greedy ones from a few starts: the vertices of
 // fewest edges, and the one farthest from the first.
-SweepPlan PlanCore(const SweepGraph& core) {
+SweepPlan PlanCore(const SweepGraph& core, const std::atomic<bool>* stop) {
     SweepPlan best = PlanSweep(core);
     if (core.edges.empty() || core.edges.size() > MaxGreedyEdges) return best;
     std::vector<int> degree(static_cast<std::size_t>(core.vertices), 0);
@@ -84,13 +84,13 @@ SweepPlan PlanCore(const SweepGraph& core) {
     const auto moves = static_cast<std::size_t>(
         std::clamp(states * OrderSearchMovesAState, static_cast<double>(OrderSearchMinMoves),
                    static_cast<double>(OrderSearchMaxMoves)));
-    return ImproveOrder(core, std::move(best), moves);
+    return ImproveOrder(core, std::move(best), moves, stop);
 }
 
 // The search makes a core's plan costly, and the analysis plans a network's links and their
 // reduction, which have one core: the last few searched cores' plans are kept (for every thread:
 // a plan depends on its core alone).
-SweepPlan PlanCoreOnce(const SweepGraph& core) {
+SweepPlan PlanCoreOnce(const SweepGraph& core, const std::atomic<bool>* stop) {
     static std::mutex mutex;
     static std::deque<std::pair<SweepGraph, SweepPlan>> kept;
     auto same = [&](const SweepGraph& other) {
@@ -105,7 +105,8 @@ SweepPlan PlanCoreOnce(const SweepGraph& core) {
         for (const auto& [graph, plan] : kept)
             if (same(graph)) return plan;
     }
-    SweepPlan plan = PlanCore(core);
+    SweepPlan plan = PlanCore(core, stop);
+    if (stop && stop->load()) return plan;  // cut short: not the plan of this core
     const std::lock_guard lock(mutex);
     kept.emplace_back(core, plan);
     if (kept.size() > 4) kept.pop_front();
@@ -114,7 +115,7 @@ SweepPlan PlanCoreOnce(const SweepGraph& core) {
 
 }  // namespace
 
-SweepPlan PlanLinks(const SweepGraph& links) {
+SweepPlan PlanLinks(const SweepGraph& links, const std::atomic<bool>* stop) {
     SweepPlan plain = PlanSweep(links);
     if (plain.width <= 3) return plain;
     LinkReduction reduction;
@@ -149,7 +150,7 @@ SweepPlan PlanLinks(const SweepGraph& links) {
                               : ends[static_cast<std::size_t>(step.a)]);
     }
     std::vector<int> roots;  // the core's edges in its plan's order, or the one node left
-    for (const int k : PlanCoreOnce(reduction.graph).order)
+    for (const int k : PlanCoreOnce(reduction.graph, stop).order)
         roots.push_back(reduction.kept[static_cast<std::size_t>(k)]);
     std::vector<int> order;
     std::vector<char> seen(n, 0);

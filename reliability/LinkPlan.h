@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "SweepGraph.h"
 #include "SweepPlan.h"
 
@@ -16,4 +18,5 @@
 //   a ring of 12, a chain of 4 links hanging from each node -> width 4 (breadth-first layers: 10)
 //   a ring of 30 links, a spur on each node                -> width 3 (breadth-first layers: 4)
 //   K4                              -> K4's plain plan
-SweepPlan PlanLinks(const SweepGraph& links);
+// `stop` cuts the search short (its plan is then not kept).
+SweepPlan PlanLinks(const SweepGraph& links, const std::atomic<bool>* stop = nullptr);

@@ -153,7 +153,8 @@ double OrderCost(const SweepGraph& graph, const std::vector<int>& order) {
     return order.empty() ? 0 : Layout(graph, order).Cost();
 }
 
-SweepPlan ImproveOrder(const SweepGraph& graph, SweepPlan start, std::size_t moves) {
+SweepPlan ImproveOrder(const SweepGraph& graph, SweepPlan start, std::size_t moves,
+                       const std::atomic<bool>* stop) {
     const std::size_t m = start.order.size();
     if (m < 3 || moves == 0) return start;
     std::vector<int> best = start.order;
@@ -186,7 +187,10 @@ SweepPlan ImproveOrder(const SweepGraph& graph, SweepPlan start, std::size_t mov
         } else {
             layout.Undo();
         }
-        if (move % 4096 == 4095) layout.Recount(), cost = layout.Cost();
+        if (move % 4096 == 4095) {
+            if (stop && stop->load(std::memory_order_relaxed)) break;
+            layout.Recount(), cost = layout.Cost();
+        }
     }
     return PlanInOrder(graph, std::move(best));
 }

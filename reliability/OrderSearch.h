@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 
 #include "SweepGraph.h"
@@ -10,11 +11,13 @@
 // 3.7^size, as the states a frontier holds grow with it), and now and then where it rises a
 // little, less so as the search cools (simulated annealing), to leave a local minimum. The best
 // order met is given, never a costlier one than `start`. Deterministic: a fixed seed and `moves`
-// tries, not the clock, so that a network is swept the same way on every machine.
+// tries, not the clock, so that a network is swept the same way on every machine. Once `stop` is
+// set, the best order met so far (the sweep that follows stops at its first step).
 //
 //   a 12 x 12 grid's links in breadth-first order (width 14) -> width 13 or less
 //   a ring's links in any order                               -> width 2 or 3
-SweepPlan ImproveOrder(const SweepGraph& graph, SweepPlan start, std::size_t moves);
+SweepPlan ImproveOrder(const SweepGraph& graph, SweepPlan start, std::size_t moves,
+                       const std::atomic<bool>* stop = nullptr);
 
 // The frontier's cost of a plan, as ImproveOrder weighs it: the natural log of the sum over the
 // steps of e^(1.3 size).

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <numeric>
 #include <random>
 
@@ -89,6 +90,23 @@ TEST(OrderSearch, TheSweepFindsTheSameU) {
     const long double u = LinkUnreliability(reduction, plain, p, std::size_t{1} << 30)[0];
     EXPECT_NEAR(LinkUnreliability(reduction, searched, p, std::size_t{1} << 30)[0] / u, 1.0L,
                 1e-15L);
+}
+
+// A stop cuts the search short: a plan all the same, every edge once, and not kept as the plan
+// of its core (the next plan, unstopped, searches in full).
+TEST(OrderSearch, AStopCutsItShortAndIsNotKept) {
+    const SweepGraph links = LinksGraph(ReadNetwork(DiagonalGrid(9)));
+    const LinkReduction reduction = ReduceLinks(links);
+    const std::atomic<bool> stop{true};
+    const SweepPlan cut = PlanLinks(reduction.graph, &stop);
+    std::vector<int> sorted = cut.order, every(reduction.graph.edges.size());
+    std::sort(sorted.begin(), sorted.end());
+    std::iota(every.begin(), every.end(), 0);
+    EXPECT_EQ(sorted, every);
+    const SweepPlan full = PlanLinks(reduction.graph);
+    EXPECT_NE(full.order, cut.order);
+    EXPECT_LE(OrderCost(reduction.graph, full.order), OrderCost(reduction.graph, cut.order));
+    EXPECT_EQ(PlanLinks(reduction.graph).order, full.order);
 }
 
 }  // namespace
