@@ -14,8 +14,9 @@
 // What every diagram of a frontier sweep shares, apart from its moves: the edges taken in the
 // plan's order, a level a step with a node for each state before it, found once by key, the
 // budget (the diagram and the two passes' figures it will hold) checked at each step, the stop
-// and the time between steps. moveOf(step, at, key, branch, next) says where a state goes at
-// the step's edge: Transit::On with the next state's key, or an end. A state still on after the
+// and the time between steps. moveOf(step, at, key, transit, next) says where a state goes at
+// the step's edge, its link failing ([0]) and working ([1]): Transit::On with the next state's
+// key, or an end. A state still on after the
 // last step ends where `last` says; with none given, no state may be.
 template <class MoveOf>
 LinkDiagram BuildDiagram(const SweepGraph& graph, const SweepPlan& plan, int limit,
@@ -42,16 +43,16 @@ LinkDiagram BuildDiagram(const SweepGraph& graph, const SweepPlan& plan, int lim
         auto& level = diagram.levels[step];
         level.resize(table->Size());
         for (std::size_t index = 0; index < table->Size(); ++index) {
+            Transit transit[2];
+            Key key[2] = {0, 0};
+            moveOf(step, at, table->KeyAt(index), transit, key);
             std::int32_t children[2];
-            for (const Branch branch : {Branch::Fails, Branch::Works}) {
-                Key key = 0;
-                const Transit transit = moveOf(step, at, table->KeyAt(index), branch, key);
-                children[branch == Branch::Works] =
-                    transit == Transit::Apart    ? LinkDiagram::Apart
-                    : transit == Transit::Joined ? LinkDiagram::Joined
-                    : step + 1 < steps || !last  ? static_cast<std::int32_t>(next->Index(key))
-                                                 : *last;
-            }
+            for (int branch = 0; branch < 2; ++branch)
+                children[branch] = transit[branch] == Transit::Apart    ? LinkDiagram::Apart
+                                   : transit[branch] == Transit::Joined ? LinkDiagram::Joined
+                                   : step + 1 < steps || !last
+                                       ? static_cast<std::int32_t>(next->Index(key[branch]))
+                                       : *last;
             level[index] = {children[0], children[1]};
         }
         frontier.Leave();

@@ -19,17 +19,22 @@ LinkDiagram BuildDualDiagram(const DualMultigraph& dual, std::size_t budget,
     const SweepPlan plan = PlanSweep(edges);
     LinkDiagram swept = BuildDiagram(
         edges, plan, MaxWidth, budget, controls,
-        [](std::size_t, const Frontier::Step& at, Key key, Branch branch, Key& next) {
+        [](std::size_t, const Frontier::Step& at, Key key, Transit transit[2], Key next[2]) {
             Groups groups = Groups::Of(key, at.before);
             groups.Append(static_cast<int>(at.entering.size()));
-            if (branch == Branch::Fails) {
-                const int ga = groups.of[at.a], gb = groups.of[at.b];
-                if (ga == gb) return Transit::Apart;  // a cycle of failed dual edges
-                groups.Merge(gb, ga);
+            // Working: nothing joins.
+            Groups works = groups;
+            works.Without(at.leaving);
+            transit[1] = Transit::On, next[1] = works.Canonical();
+            // Failing: the faces on its two sides join, or a cycle of failed dual edges closes.
+            const int ga = groups.of[at.a], gb = groups.of[at.b];
+            if (ga == gb) {
+                transit[0] = Transit::Apart;
+                return;
             }
+            groups.Merge(gb, ga);
             groups.Without(at.leaving);
-            next = groups.Canonical();
-            return Transit::On;
+            transit[0] = Transit::On, next[0] = groups.Canonical();
         },
         LinkDiagram::Joined);
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LinkDiagram.h"
 #include "DualMultigraph.h"
+#include "LinkDiagram.h"
 
 // The sweep over a planar network's dual kept whole as a diagram (LinkDiagram.h), a level for
 // each link: its dual edge failing joins the failed edges' groups of the faces on its two sides,

@@ -40,14 +40,17 @@ LinkDiagram BuildLinkDiagram(const SweepGraph& links, const SweepPlan& plan,
     }
     return BuildDiagram(
         links, plan, limit, budget, controls,
-        [&](std::size_t step, const Frontier::Step& at, Key key, Branch branch, Key& next) {
+        [&](std::size_t step, const Frontier::Step& at, Key key, Transit transit[2], Key next[2]) {
             const int before = at.before;
             Groups groups = all ? Groups::Of(key, before) : Groups::OfMarked(key, before);
             groups.Append(static_cast<int>(at.entering.size()));
             if (!all)
                 for (int k = 0; k < static_cast<int>(at.entering.size()); ++k)
                     if (terminal(at.entering[static_cast<std::size_t>(k)])) groups.Mark(before + k);
-            return Move(groups, at, branch, all, unseen[step] == 0, next);
+            for (const Branch branch : {Branch::Fails, Branch::Works}) {
+                const auto b = static_cast<std::size_t>(branch == Branch::Works);
+                transit[b] = Move(groups, at, branch, all, unseen[step] == 0, next[b]);
+            }
         });
 }
 

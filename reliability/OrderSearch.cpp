@@ -24,8 +24,10 @@ class Layout {
           first_(around_.size(), -1),
           last_(around_.size(), -1),
           stamp_(around_.size(), 0) {
+        // Past a frontier of 500 (past any sweep) the weight stays put, short of overflow.
         for (std::size_t size = 0; size <= around_.size(); ++size)
-            weight_.push_back(std::exp(Growth * static_cast<double>(size)));
+            weight_.push_back(
+                std::exp(Growth * static_cast<double>(std::min<std::size_t>(size, 500))));
         for (std::size_t e = 0; e < graph.edges.size(); ++e)
             for (const int v : {graph.edges[e].a, graph.edges[e].b})
                 around_[static_cast<std::size_t>(v)].push_back(static_cast<int>(e));
@@ -158,7 +160,8 @@ SweepPlan ImproveOrder(const SweepGraph& graph, SweepPlan start, std::size_t mov
     const std::size_t m = start.order.size();
     if (m < 3 || moves == 0) return start;
     std::vector<int> best = start.order;
-    double bestCost = OrderCost(graph, best);
+    Layout layout(graph, best);
+    double cost = layout.Cost(), bestCost = cost;
     std::mt19937_64 random(m);
     // Moves of up to a tenth of the order, at least a few places.
     const auto reach = static_cast<long>(std::max<std::size_t>(3, m / 10));
@@ -168,8 +171,6 @@ SweepPlan ImproveOrder(const SweepGraph& graph, SweepPlan start, std::size_t mov
     // Cooling from a rise of a frontier one wider at a step now and then down to none: the
     // longer, the further it searches.
     const double hot = 0.3, cold = 0.005;
-    Layout layout(graph, best);
-    double cost = layout.Cost();
     for (std::size_t move = 0; move < moves; ++move) {
         const double temperature =
             hot * std::pow(cold / hot, static_cast<double>(move) / static_cast<double>(moves));

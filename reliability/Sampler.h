@@ -8,8 +8,8 @@
 #include <string>
 
 #include "CutFamily.h"
-#include "Limits.h"
 #include "DualMultigraph.h"
+#include "Limits.h"
 #include "SweepGraph.h"
 #include "WalkFamily.h"
 

@@ -106,7 +106,8 @@ void WalkFamily::Draw(SampleRandom& random, std::vector<int>& links) const {
     }
 }
 
-long double WalkFamily::CountWithin(const DualMultigraph& graph, std::span<const int> failed) const {
+long double WalkFamily::CountWithin(const DualMultigraph& graph,
+                                    std::span<const int> failed) const {
     if (length_ < 1) return 0;
     std::vector<int> vertices;
     for (const int link : failed) {
