@@ -17,18 +17,17 @@ const SweepPlan& OwnLinks::Plan() {
     return *plan_;
 }
 
-const SweepPlan& OwnLinks::ReducedPlan() {
-    if (!reduction_) reduction_ = ReduceLinks(graph_);
-    if (!reducedPlan_) reducedPlan_ = PlanLinks(reduction_->graph, stop_);
-    return *reducedPlan_;
-}
-
-const SweepPlan& OwnLinks::UPlan() {
-    return terminals_.empty() ? ReducedPlan() : Plan();
+const LinkBlocks& OwnLinks::Blocks() {
+    if (!blocks_) blocks_ = SplitIntoBlocks(graph_, stop_);
+    return *blocks_;
 }
 
 int OwnLinks::Width() {
-    return UPlan().width;
+    return terminals_.empty() ? Blocks().Width() : Plan().width;
+}
+
+double OwnLinks::States() {
+    return terminals_.empty() ? Blocks().States() : Plan().States();
 }
 
 const LowOrder& OwnLinks::Low(std::span<const long double> linkP, std::size_t budget,
@@ -60,8 +59,7 @@ std::vector<long double> OwnLinks::U(std::span<const std::vector<long double>> f
         for (const auto& failure : failures) u.push_back(DiagramU(diagram, failure));
         return u;
     }
-    const SweepPlan& plan = ReducedPlan();
-    return LinkUnreliability(*reduction_, plan, failures, budget, controls);
+    return BlockedUnreliability(Blocks(), failures, budget, controls);
 }
 
 std::vector<std::string> OwnLinks::Polynomial(std::size_t budget, const SweepControls& controls) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "LinkBlocks.h"
 #include "LinkDiagram.h"
 #include "LinkSweep.h"
 #include "Network.h"
@@ -12,7 +13,8 @@
 
 // A network's own links as the analysis sweeps them where the dual cannot serve (a network with
 // crossings, or links that each fail with their own p), each part found once and kept: the links'
-// graph and its plan (for the cuts and the polynomial), the reduced graph and its plan (for U),
+// graph and its plan (for the cuts and the polynomial), the reduced core's blocks and their plans
+// (for U, LinkBlocks.h),
 // and the minimum cuts with the next size; with terminals (by node), the diagram of the sweep
 // that marks them (LinkDiagram.h), from which U, the cuts and every link's importance come.
 class OwnLinks {
@@ -23,10 +25,11 @@ class OwnLinks {
 
     const SweepGraph& Graph() const { return graph_; }
     std::int64_t Links() const { return static_cast<std::int64_t>(graph_.edges.size()); }
-    // The plan of the sweep of U and its frontier: the reduced graph's, or with terminals (which
-    // no reduction keeps, and which may lie in one piece of a network in pieces) the diagram's.
+    // The widest frontier of the sweeps of U, and the states they may meet: the blocks', or with
+    // terminals (which no reduction keeps, and which may lie in one piece of a network in pieces)
+    // the diagram's.
     int Width();
-    const SweepPlan& UPlan();
+    double States();
     // D, C and the next size, with the links' own p where given (LinkSweep.h); where the diagram
     // does not fit, the cuts (the terminals', or every node's) listed by flows, without the next
     // size.
@@ -45,14 +48,13 @@ class OwnLinks {
 
   private:
     const SweepPlan& Plan();
-    const SweepPlan& ReducedPlan();
+    const LinkBlocks& Blocks();
 
     SweepGraph graph_;
     std::vector<char> terminals_;
     const std::atomic<bool>* stop_;
     std::optional<LinkDiagram> diagram_;
     std::optional<SweepPlan> plan_;
-    std::optional<LinkReduction> reduction_;
-    std::optional<SweepPlan> reducedPlan_;
+    std::optional<LinkBlocks> blocks_;
     std::optional<LowOrder> low_;
 };

@@ -50,7 +50,7 @@ int OwnLinksModel::Width() {
 }
 
 double OwnLinksModel::JudgingWork() {
-    return Own().UPlan().States() * static_cast<double>(Own().Links());
+    return Own().States() * static_cast<double>(Own().Links());
 }
 
 std::vector<long double> OwnLinksModel::U(const std::vector<long double>& ps, std::size_t budget,

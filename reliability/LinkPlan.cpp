@@ -9,6 +9,7 @@
 
 #include "Limits.h"
 #include "LinkReduction.h"
+#include "OrderBeam.h"
 #include "OrderSearch.h"
 
 namespace {
@@ -80,7 +81,20 @@ SweepPlan PlanCore(const SweepGraph& core, const std::atomic<bool>* stop) {
     }
     if (best.width < OrderSearchFromWidth) return best;
     // Wide enough for the sweep to take a while: a search for a narrower order pays.
-    const double states = std::exp(OrderCost(core, best.order));
+    double cost = OrderCost(core, best.order);
+    const double size = static_cast<double>(core.vertices) * static_cast<double>(core.edges.size());
+    for (std::size_t breadth = OrderBeamFirst; breadth <= OrderBeamLast; breadth *= 3) {
+        const double work = static_cast<double>(breadth) * size;
+        if (work > OrderBeamWorkAState * std::exp(cost) &&
+            (breadth > OrderBeamAlways || work > OrderBeamWork))
+            break;
+        SweepPlan beamed = BeamOrder(core, breadth, stop);
+        if (stop && stop->load()) return best;
+        if (const double beamCost = OrderCost(core, beamed.order);
+            beamed.width < best.width || (beamed.width == best.width && beamCost < cost))
+            best = std::move(beamed), cost = beamCost;
+    }
+    const double states = std::exp(cost);
     const auto moves = static_cast<std::size_t>(
         std::clamp(states * OrderSearchMovesAState, static_cast<double>(OrderSearchMinMoves),
                    static_cast<double>(OrderSearchMaxMoves)));

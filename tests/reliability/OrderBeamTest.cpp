@@ -1,0 +1,78 @@
+// The beam search for a sweep's order: every edge once, the same order each run, as narrow as
+// its header says, and on the Zoo's Kdl within one of the narrowest order published for it (8),
+// where greedy orders gave 12; the sweep in its order gives the same U.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <numeric>
+
+#include "../network/NetworkTexts.h"
+#include "LinkPlan.h"
+#include "LinkReduction.h"
+#include "LinkSweep.h"
+#include "NetworkText.h"
+#include "OrderBeam.h"
+
+namespace {
+
+Network Kdl() {
+    std::ifstream in(EXAMPLES_DIR "/zoo/Kdl.graphml", std::ios::binary);
+    return ReadAnyNetwork(
+        std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+}
+
+TEST(OrderBeam, EveryEdgeOnceTheSameEachRunNarrow) {
+    const struct {
+        const char* name;
+        SweepGraph graph;
+        int widthAtMost;
+    } cases[] = {
+        {"ring of 12",
+         LinksGraph(ReadNetwork(Edges({{0, 1},
+                                       {1, 2},
+                                       {2, 3},
+                                       {3, 4},
+                                       {4, 5},
+                                       {5, 6},
+                                       {6, 7},
+                                       {7, 8},
+                                       {8, 9},
+                                       {9, 10},
+                                       {10, 11},
+                                       {11, 0}}))),
+         3},
+        {"6 x 6 grid", LinksGraph(ReadNetwork(Grid(6, 6))), 7},
+        {"Kdl's core", ReduceLinks(LinksGraph(Kdl())).graph, 9},
+    };
+    for (const auto& c : cases) {
+        const SweepPlan plan = BeamOrder(c.graph, 300);
+        EXPECT_LE(plan.width, c.widthAtMost) << c.name;
+        std::vector<int> sorted = plan.order, every(c.graph.edges.size());
+        std::sort(sorted.begin(), sorted.end());
+        std::iota(every.begin(), every.end(), 0);
+        EXPECT_EQ(sorted, every) << c.name;
+        EXPECT_EQ(BeamOrder(c.graph, 300).order, plan.order) << c.name;
+    }
+}
+
+// The plan the tool makes for Kdl's core (greedy, beams, then local search), and U in it as in
+// a narrower beam's order (its breadth-first order is 17 wide: a sweep of gigabytes).
+TEST(OrderBeam, KdlsPlanIsNarrowAndItsUTheSame) {
+    const Network network = Kdl();
+    const SweepGraph links = LinksGraph(network);
+    const LinkReduction reduction = ReduceLinks(links);
+    const SweepPlan planned = PlanLinks(reduction.graph);
+    EXPECT_LE(planned.width, 9);
+    EXPECT_GE(PlanSweep(reduction.graph).width, 15);
+    const SweepPlan other = BeamOrder(reduction.graph, 100);
+    ASSERT_NE(other.order, planned.order);
+    const std::vector<std::vector<long double>> p = {
+        std::vector<long double>(links.edges.size(), 0.01L)};
+    const long double u = LinkUnreliability(reduction, planned, p, std::size_t{1} << 30)[0];
+    EXPECT_NEAR(u, 0.580072467733635L, 1e-14L);
+    EXPECT_NEAR(LinkUnreliability(reduction, other, p, std::size_t{1} << 30)[0] / u, 1.0L, 1e-15L);
+}
+
+}  // namespace
