@@ -22,7 +22,7 @@ Analysis::Analysis(Subject subject, Policy policy, const std::atomic<bool>* stop
     : subject_(std::move(subject)),
       policy_(policy),
       stop_(stop),
-      context_{subject_, policy_, stop_, &sweepListener_},
+      context_{subject_, policy_, stop_, &sweepListener_, &orderListener_},
       model_(ChooseModel(context_)) {}
 
 Analysis::~Analysis() = default;

@@ -69,6 +69,8 @@ class Analysis : private QuestionContext {
     const Subject& Of() const override { return subject_; }
     // Every sweep from now on tells `listener` how far it is.
     void OnSweep(SweepListener listener) { sweepListener_ = std::move(listener); }
+    // Every search for a sweep's order from now on tells `listener` how far it is.
+    void OnOrder(OrderListener listener) { orderListener_ = std::move(listener); }
     // Why the sweep gave way, once it has: for words while U is sampled.
     const std::optional<NoExactU>& WhyNotExact() const { return noExact_; }
 
@@ -95,6 +97,7 @@ class Analysis : private QuestionContext {
     Policy policy_;
     const std::atomic<bool>* stop_;
     SweepListener sweepListener_;
+    OrderListener orderListener_;
     ModelContext context_;
     std::unique_ptr<FailureModel> model_;
     std::optional<std::optional<double>> c2_;

@@ -10,6 +10,7 @@
 
 #include "Findings.h"
 #include "LinkDiagram.h"
+#include "LinkPlan.h"
 #include "LinkSampler.h"
 #include "Policy.h"
 #include "Request.h"
@@ -38,6 +39,7 @@ struct ModelContext {
     const Policy& policy;
     const std::atomic<bool>* stop = nullptr;
     const SweepListener* listener = nullptr;
+    const OrderListener* ordering = nullptr;  // hears the search for a sweep's order
 
     // The sweep's stop, its time and the policy's threads.
     SweepControls Controls(double seconds) const {

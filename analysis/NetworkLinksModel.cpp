@@ -4,7 +4,8 @@
 
 OwnLinks& NetworkLinksModel::Own() {
     if (!own_)
-        own_ = std::make_unique<OwnLinks>(subject().network->network, subject().terminals, Stop());
+        own_ = std::make_unique<OwnLinks>(subject().network->network, subject().terminals, Stop(),
+                                          context_.ordering);
     return *own_;
 }
 

@@ -51,7 +51,7 @@ const LinkDiagram& NodeFailureModel::Diagram(std::size_t budget, double seconds)
     if (diagram_) return *diagram_;
     // Refused once in a budget, refused again in it or a smaller one, for the same reason.
     if (refused_ && budget <= refusedBudget_) throw *refused_;
-    if (!plan_) plan_ = PlanLinks(graph_, Stop());
+    if (!plan_) plan_ = PlanLinks(graph_, Stop(), context_.ordering);
     try {
         diagram_ = BuildElementDiagram(graph_, *plan_, Fails(), subject().terminals, budget,
                                        context_.Controls(seconds));
@@ -143,7 +143,7 @@ Estimate NodeFailureModel::EstimateAt(long double p, const Findings& found) {
 }
 
 int NodeFailureModel::Width() {
-    if (!plan_) plan_ = PlanLinks(graph_, Stop());
+    if (!plan_) plan_ = PlanLinks(graph_, Stop(), context_.ordering);
     return plan_->width;
 }
 

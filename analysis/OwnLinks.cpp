@@ -4,8 +4,8 @@
 #include "TerminalCuts.h"
 
 OwnLinks::OwnLinks(const Network& network, std::vector<char> terminals,
-                   const std::atomic<bool>* stop)
-    : graph_(LinksGraph(network)), terminals_(std::move(terminals)), stop_(stop) {}
+                   const std::atomic<bool>* stop, const OrderListener* heard)
+    : graph_(LinksGraph(network)), terminals_(std::move(terminals)), stop_(stop), heard_(heard) {}
 
 const LinkDiagram& OwnLinks::Diagram(std::size_t budget, const SweepControls& controls) {
     if (!diagram_) diagram_ = BuildLinkDiagram(graph_, Plan(), terminals_, budget, controls);
@@ -13,12 +13,12 @@ const LinkDiagram& OwnLinks::Diagram(std::size_t budget, const SweepControls& co
 }
 
 const SweepPlan& OwnLinks::Plan() {
-    if (!plan_) plan_ = PlanLinks(graph_, stop_);
+    if (!plan_) plan_ = PlanLinks(graph_, stop_, heard_);
     return *plan_;
 }
 
 const LinkBlocks& OwnLinks::Blocks() {
-    if (!blocks_) blocks_ = SplitIntoBlocks(graph_, stop_);
+    if (!blocks_) blocks_ = SplitIntoBlocks(graph_, stop_, heard_);
     return *blocks_;
 }
 

@@ -7,6 +7,7 @@
 
 #include "LinkBlocks.h"
 #include "LinkDiagram.h"
+#include "LinkPlan.h"
 #include "LinkSweep.h"
 #include "Network.h"
 #include "SweepPlan.h"
@@ -19,9 +20,10 @@
 // that marks them (LinkDiagram.h), from which U, the cuts and every link's importance come.
 class OwnLinks {
   public:
-    // `stop` cuts the search for the sweep's order short (LinkPlan.h).
+    // `stop` cuts the search for the sweep's order short, and `heard` hears how far it is
+    // (LinkPlan.h).
     OwnLinks(const Network& network, std::vector<char> terminals = {},
-             const std::atomic<bool>* stop = nullptr);
+             const std::atomic<bool>* stop = nullptr, const OrderListener* heard = nullptr);
 
     const SweepGraph& Graph() const { return graph_; }
     std::int64_t Links() const { return static_cast<std::int64_t>(graph_.edges.size()); }
@@ -53,6 +55,7 @@ class OwnLinks {
     SweepGraph graph_;
     std::vector<char> terminals_;
     const std::atomic<bool>* stop_;
+    const OrderListener* heard_;
     std::optional<LinkDiagram> diagram_;
     std::optional<SweepPlan> plan_;
     std::optional<LinkBlocks> blocks_;

@@ -54,14 +54,15 @@ int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ost
     const SweepListener sweeping = [&](std::size_t step, std::size_t steps) {
         progress.Sweep(step, steps);
     };
+    const OrderListener ordering = [&](double share) { progress.Order(share); };
     int status = 0;
     CliOptions later = options;  // the pictures are the first input's
     later.plot.clear(), later.draw.clear();
     for (const Input& input : options.inputs) {
         const CliOptions& these = &input == &options.inputs.front() ? options : later;
         progress.Start();
-        InputResult result =
-            EvaluateInput(input, these, in, real ? sampling : nullptr, real ? sweeping : nullptr);
+        InputResult result = EvaluateInput(input, these, in, real ? sampling : nullptr,
+                                           real ? sweeping : nullptr, real ? ordering : nullptr);
         progress.Clear();
         err << Diagnostics(result);
         if (result.status == InputResult::Status::Bad) {

@@ -254,7 +254,8 @@ Request ToolRequest(const CliOptions& options, const InputResult& result, const 
 }  // namespace
 
 InputResult EvaluateInput(const Input& input, const CliOptions& options, std::istream& in,
-                          const SampleListener& progress, const SweepListener& sweeping) {
+                          const SampleListener& progress, const SweepListener& sweeping,
+                          const OrderListener& ordering) {
     InputResult result;
     result.file = input.file;
     try {
@@ -265,6 +266,7 @@ InputResult EvaluateInput(const Input& input, const CliOptions& options, std::is
         const Request request = ToolRequest(options, result, *subject, in);
         Analysis analysis(std::move(*subject), options.policy);
         analysis.OnSweep(sweeping);
+        analysis.OnOrder(ordering);
         try {
             static_cast<Findings&>(result) = analysis.Find(request, progress);
         } catch (const AnalysisError& error) {

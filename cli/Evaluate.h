@@ -63,7 +63,8 @@ struct InputResult : Findings {
 // hears of a sampling run while it lasts, with the p it samples at; `sweeping` of each exact
 // sweep's steps.
 InputResult EvaluateInput(const Input& input, const CliOptions& options, std::istream& in,
-                          const SampleListener& progress = {}, const SweepListener& sweeping = {});
+                          const SampleListener& progress = {}, const SweepListener& sweeping = {},
+                          const OrderListener& ordering = {});
 
 // Writes a network's dual as CSV for the window (--dual-out), or says why it cannot: no dual, loops
 // of bridges, larger than the window opens, or the file cannot be written. Nothing on success.

@@ -30,6 +30,15 @@ void Progress::Sweep(std::size_t step, std::size_t steps) {
     Say(line);
 }
 
+void Progress::Order(double share) {
+    const double seconds = std::chrono::duration<double>(Clock::now() - start_).count();
+    char line[120];
+    std::snprintf(line, sizeof line,
+                  "ordering the links for the exact sweep: %.0f %% of the search at most, %.0f s",
+                  share * 100, seconds);
+    Say(line);
+}
+
 void Progress::Sample(long double p, const SampleProgress& now) {
     const double seconds = std::chrono::duration<double>(Clock::now() - start_).count();
     char line[160];

@@ -13,6 +13,8 @@
 //
 //   a sweep at step 120 of 895, 3 s in, on a terminal
 //       -> "\rexact sweep: step 120 of 895, 3 s\033[K"
+//   the search for a sweep's order at a third of its most work, 2 s in, into a log
+//       -> "ordering the links for the exact sweep: 33 % of the search at most, 2 s\n"
 //   sampling at p = 0.1, 4 s in, into a log
 //       -> "sampling at p = 0.1: 52000 samples, 1.40 % of U either side, 4 s\n"
 class Progress {
@@ -22,6 +24,7 @@ class Progress {
     // The next input's work starts: its time counts from now.
     void Start();
     void Sweep(std::size_t step, std::size_t steps);
+    void Order(double share);
     void Sample(long double p, const SampleProgress& now);
     // Wipes a terminal's kept line, before what is printed next.
     void Clear();

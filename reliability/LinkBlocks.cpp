@@ -19,7 +19,8 @@ double LinkBlocks::States() const {
     return states;
 }
 
-LinkBlocks SplitIntoBlocks(const SweepGraph& links, const std::atomic<bool>* stop) {
+LinkBlocks SplitIntoBlocks(const SweepGraph& links, const std::atomic<bool>* stop,
+                           const OrderListener* heard) {
     LinkBlocks split;
     split.core = ReduceLinks(links);
     const SweepGraph& core = split.core.graph;
@@ -55,7 +56,7 @@ LinkBlocks SplitIntoBlocks(const SweepGraph& links, const std::atomic<bool>* sto
                                 core.edges[static_cast<std::size_t>(e)].b})
                 number[static_cast<std::size_t>(v)] = -1;
         block.reduction = ReduceLinks(own);
-        block.plan = PlanLinks(block.reduction.graph, stop);
+        block.plan = PlanLinks(block.reduction.graph, stop, heard);
     }
     // The widest first: a sweep refused is refused before the others' time is spent.
     std::stable_sort(split.blocks.begin(), split.blocks.end(),

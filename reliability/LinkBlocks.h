@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "LinkPlan.h"
 #include "LinkReduction.h"
 #include "SweepErrors.h"
 #include "SweepPlan.h"
@@ -31,9 +32,10 @@ struct LinkBlocks {
     double States() const;
 };
 
-// The network's links reduced, split and each block planned (PlanLinks; `stop` cuts the search
-// short). The input must be connected.
-LinkBlocks SplitIntoBlocks(const SweepGraph& links, const std::atomic<bool>* stop = nullptr);
+// The network's links reduced, split and each block planned (PlanLinks, with its `stop` and
+// `heard`). The input must be connected.
+LinkBlocks SplitIntoBlocks(const SweepGraph& links, const std::atomic<bool>* stop = nullptr,
+                           const OrderListener* heard = nullptr);
 
 // U for each set of link failure probabilities (over the network's links), block by block; each
 // block's sweep is refused on its own when it does not fit the budget.

@@ -64,7 +64,8 @@ SweepPlan GreedyPlan(const SweepGraph& graph, int start) {
 
 // The narrowest of the breadth-first plan and greedy ones from a few starts: the vertices of
 // fewest edges, and the one farthest from the first.
-SweepPlan PlanCore(const SweepGraph& core, const std::atomic<bool>* stop) {
+SweepPlan PlanCore(const SweepGraph& core, const std::atomic<bool>* stop,
+                   const OrderListener* heard) {
     SweepPlan best = PlanSweep(core);
     if (core.edges.empty() || core.edges.size() > MaxGreedyEdges) return best;
     std::vector<int> degree(static_cast<std::size_t>(core.vertices), 0);
@@ -83,28 +84,49 @@ SweepPlan PlanCore(const SweepGraph& core, const std::atomic<bool>* stop) {
     // Wide enough for the sweep to take a while: a search for a narrower order pays.
     double cost = OrderCost(core, best.order);
     const double size = static_cast<double>(core.vertices) * static_cast<double>(core.edges.size());
-    for (std::size_t breadth = OrderBeamFirst; breadth <= OrderBeamLast; breadth *= 3) {
+    auto beamFits = [&](std::size_t breadth) {
         const double work = static_cast<double>(breadth) * size;
-        if (work > OrderBeamWorkAState * std::exp(cost) &&
-            (breadth > OrderBeamAlways || work > OrderBeamWork))
-            break;
-        SweepPlan beamed = BeamOrder(core, breadth, stop);
+        return work <= OrderBeamWorkAState * std::exp(cost) ||
+               (breadth <= OrderBeamAlways && work <= OrderBeamWork);
+    };
+    auto movesFor = [](double cost) {
+        return static_cast<std::size_t>(std::clamp(std::exp(cost) * OrderSearchMovesAState,
+                                                   static_cast<double>(OrderSearchMinMoves),
+                                                   static_cast<double>(OrderSearchMaxMoves)));
+    };
+    // The most work it may take, counted as a beam's (a move is about a hundred of those): the
+    // order's cost only falls, and with it what is allowed.
+    constexpr double MoveWork = 100;
+    double most = MoveWork * static_cast<double>(movesFor(cost)), done = 0;
+    for (std::size_t breadth = OrderBeamFirst; breadth <= OrderBeamLast && beamFits(breadth);
+         breadth *= 3)
+        most += static_cast<double>(breadth) * size;
+    auto tell = [&](double work) {
+        if (heard && *heard) (*heard)(std::min(1.0, (done + work) / most));
+    };
+    for (std::size_t breadth = OrderBeamFirst; breadth <= OrderBeamLast && beamFits(breadth);
+         breadth *= 3) {
+        const double work = static_cast<double>(breadth) * size;
+        SweepPlan beamed =
+            BeamOrder(core, breadth, stop, [&](std::size_t round, std::size_t rounds) {
+                tell(work * static_cast<double>(round) / static_cast<double>(rounds));
+            });
         if (stop && stop->load()) return best;
+        done += work;
         if (const double beamCost = OrderCost(core, beamed.order);
             beamed.width < best.width || (beamed.width == best.width && beamCost < cost))
             best = std::move(beamed), cost = beamCost;
     }
-    const double states = std::exp(cost);
-    const auto moves = static_cast<std::size_t>(
-        std::clamp(states * OrderSearchMovesAState, static_cast<double>(OrderSearchMinMoves),
-                   static_cast<double>(OrderSearchMaxMoves)));
-    return ImproveOrder(core, std::move(best), moves, stop);
+    return ImproveOrder(
+        core, std::move(best), movesFor(cost), stop,
+        [&](std::size_t move, std::size_t) { tell(MoveWork * static_cast<double>(move)); });
 }
 
 // The search makes a core's plan costly, and the analysis plans a network's links and their
 // reduction, which have one core: the last few searched cores' plans are kept (for every thread:
 // a plan depends on its core alone).
-SweepPlan PlanCoreOnce(const SweepGraph& core, const std::atomic<bool>* stop) {
+SweepPlan PlanCoreOnce(const SweepGraph& core, const std::atomic<bool>* stop,
+                       const OrderListener* heard) {
     static std::mutex mutex;
     static std::deque<std::pair<SweepGraph, SweepPlan>> kept;
     auto same = [&](const SweepGraph& other) {
@@ -119,7 +141,7 @@ SweepPlan PlanCoreOnce(const SweepGraph& core, const std::atomic<bool>* stop) {
         for (const auto& [graph, plan] : kept)
             if (same(graph)) return plan;
     }
-    SweepPlan plan = PlanCore(core, stop);
+    SweepPlan plan = PlanCore(core, stop, heard);
     if (stop && stop->load()) return plan;  // cut short: not the plan of this core
     const std::lock_guard lock(mutex);
     kept.emplace_back(core, plan);
@@ -129,7 +151,8 @@ SweepPlan PlanCoreOnce(const SweepGraph& core, const std::atomic<bool>* stop) {
 
 }  // namespace
 
-SweepPlan PlanLinks(const SweepGraph& links, const std::atomic<bool>* stop) {
+SweepPlan PlanLinks(const SweepGraph& links, const std::atomic<bool>* stop,
+                    const OrderListener* heard) {
     SweepPlan plain = PlanSweep(links);
     if (plain.width <= 3) return plain;
     LinkReduction reduction;
@@ -164,7 +187,7 @@ SweepPlan PlanLinks(const SweepGraph& links, const std::atomic<bool>* stop) {
                               : ends[static_cast<std::size_t>(step.a)]);
     }
     std::vector<int> roots;  // the core's edges in its plan's order, or the one node left
-    for (const int k : PlanCoreOnce(reduction.graph, stop).order)
+    for (const int k : PlanCoreOnce(reduction.graph, stop, heard).order)
         roots.push_back(reduction.kept[static_cast<std::size_t>(k)]);
     std::vector<int> order;
     std::vector<char> seen(n, 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 
 #include "SweepGraph.h"
 #include "SweepPlan.h"
@@ -18,5 +19,9 @@
 //   a ring of 12, a chain of 4 links hanging from each node -> width 4 (breadth-first layers: 10)
 //   a ring of 30 links, a spur on each node                -> width 3 (breadth-first layers: 4)
 //   K4                              -> K4's plain plan
-// `stop` cuts the search short (its plan is then not kept).
-SweepPlan PlanLinks(const SweepGraph& links, const std::atomic<bool>* stop = nullptr);
+// `stop` cuts the search short (its plan is then not kept); `heard`, where given, hears the
+// share of the search's most work done, now and then, from 0 to 1 (a search cut short by its
+// own rules ends below 1).
+using OrderListener = std::function<void(double share)>;
+SweepPlan PlanLinks(const SweepGraph& links, const std::atomic<bool>* stop = nullptr,
+                    const OrderListener* heard = nullptr);

@@ -38,7 +38,8 @@ bool Has(const std::vector<std::uint64_t>& bits, int v) {
 
 }  // namespace
 
-SweepPlan BeamOrder(const SweepGraph& graph, std::size_t beam, const std::atomic<bool>* stop) {
+SweepPlan BeamOrder(const SweepGraph& graph, std::size_t beam, const std::atomic<bool>* stop,
+                    const std::function<void(std::size_t, std::size_t)>& heard) {
     const auto n = static_cast<std::size_t>(graph.vertices);
     if (n == 0 || graph.edges.empty()) return PlanSweep(graph);
     std::vector<std::vector<int>> near(n);  // neighbours, once each
@@ -73,6 +74,7 @@ SweepPlan BeamOrder(const SweepGraph& graph, std::size_t beam, const std::atomic
     std::vector<int> next;
     for (std::size_t round = 0; round < n; ++round) {
         if (stop && stop->load(std::memory_order_relaxed)) return PlanSweep(graph);
+        if (heard) heard(round, n);
         children.clear();
         for (std::size_t k = 0; k < kept.size(); ++k) {
             const Partial& at = kept[k];

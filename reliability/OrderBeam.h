@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <functional>
 
 #include "SweepGraph.h"
 #include "SweepPlan.h"
@@ -17,6 +18,8 @@
 //
 //   a ring of 12 links                 -> width 3
 //   a 6 x 6 grid                       -> width 7 (a row and a vertex, and the next one's edge)
-// `stop` cuts it short: the plain breadth-first plan is given then.
+// `stop` cuts it short: the plain breadth-first plan is given then. `heard` hears after each
+// vertex (round, rounds).
 SweepPlan BeamOrder(const SweepGraph& graph, std::size_t beam,
-                    const std::atomic<bool>* stop = nullptr);
+                    const std::atomic<bool>* stop = nullptr,
+                    const std::function<void(std::size_t, std::size_t)>& heard = {});

@@ -156,7 +156,8 @@ double OrderCost(const SweepGraph& graph, const std::vector<int>& order) {
 }
 
 SweepPlan ImproveOrder(const SweepGraph& graph, SweepPlan start, std::size_t moves,
-                       const std::atomic<bool>* stop) {
+                       const std::atomic<bool>* stop,
+                       const std::function<void(std::size_t, std::size_t)>& heard) {
     const std::size_t m = start.order.size();
     if (m < 3 || moves == 0) return start;
     std::vector<int> best = start.order;
@@ -190,6 +191,7 @@ SweepPlan ImproveOrder(const SweepGraph& graph, SweepPlan start, std::size_t mov
         }
         if (move % 4096 == 4095) {
             if (stop && stop->load(std::memory_order_relaxed)) break;
+            if (heard) heard(move, moves);
             layout.Recount(), cost = layout.Cost();
         }
     }

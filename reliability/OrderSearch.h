@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <functional>
 
 #include "SweepGraph.h"
 #include "SweepPlan.h"
@@ -16,8 +17,10 @@
 //
 //   a 12 x 12 grid's links in breadth-first order (width 14) -> width 13 or less
 //   a ring's links in any order                               -> width 2 or 3
+// `heard` hears (move, moves) every few thousand moves.
 SweepPlan ImproveOrder(const SweepGraph& graph, SweepPlan start, std::size_t moves,
-                       const std::atomic<bool>* stop = nullptr);
+                       const std::atomic<bool>* stop = nullptr,
+                       const std::function<void(std::size_t, std::size_t)>& heard = {});
 
 // The frontier's cost of a plan, as ImproveOrder weighs it: the natural log of the sum over the
 // steps of e^(1.3 size).

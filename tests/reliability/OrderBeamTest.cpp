@@ -75,4 +75,18 @@ TEST(OrderBeam, KdlsPlanIsNarrowAndItsUTheSame) {
     EXPECT_NEAR(LinkUnreliability(reduction, other, p, std::size_t{1} << 30)[0] / u, 1.0L, 1e-15L);
 }
 
+// The search says how far it is, from its start towards the most it may take.
+TEST(OrderBeam, TheSearchSaysHowFarItIs) {
+    const SweepGraph grid = LinksGraph(ReadNetwork(Grid(11, 10)));
+    std::vector<double> shares;
+    const OrderListener heard = [&](double share) { shares.push_back(share); };
+    const SweepPlan plan = PlanLinks(grid, nullptr, &heard);
+    ASSERT_GE(shares.size(), 10u);
+    EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
+    EXPECT_GE(shares.front(), 0.0);
+    EXPECT_LE(shares.back(), 1.0);
+    EXPECT_GT(shares.back(), 0.5);
+    EXPECT_LT(plan.width, PlanSweep(grid).width + 1);
+}
+
 }  // namespace
