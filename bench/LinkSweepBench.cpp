@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <numeric>
 #include <random>
 #include <sstream>
@@ -15,6 +16,7 @@
 
 #include "DualDiagram.h"
 #include "ElementDiagram.h"
+#include "LinkBlocks.h"
 #include "LinkDiagram.h"
 #include "LinkPlan.h"
 #include "LinkSweep.h"
@@ -68,21 +70,26 @@ void Unreliability(benchmark::State& state, const Network& network) {
     state.counters["width"] = plan.width;
 }
 
-// The same in the order the tool takes: the reduced core's plan searched (OrderSearch.h), its
-// time a counter ("plan s"; planned once: a core's plan is kept).
+// The same as the tool takes it: the reduced core split into blocks, each planned (greedy, beams,
+// local search: OrderBeam.h, OrderSearch.h), the planning's time a counter ("plan s", of the
+// first run: the benchmark runs this more than once, and a searched core's plan is kept), beside
+// the breadth-first width of the whole core.
 void PlannedUnreliability(benchmark::State& state, const Network& network) {
+    static std::map<std::pair<int, std::size_t>, double> firstPlanning;  // by nodes and links
     const SweepGraph links = LinksGraph(network);
-    const LinkReduction reduction = ReduceLinks(links);
     const auto start = std::chrono::steady_clock::now();
-    const SweepPlan plan = PlanLinks(reduction.graph);
+    const LinkBlocks blocks = SplitIntoBlocks(links);
     const std::chrono::duration<double> planning = std::chrono::steady_clock::now() - start;
+    const std::pair key(links.vertices, links.edges.size());
+    firstPlanning.emplace(key, planning.count());
     const std::vector<std::vector<long double>> p = {
         std::vector<long double>(links.edges.size(), 0.01L)};
     for (auto _ : state)
-        benchmark::DoNotOptimize(LinkUnreliability(reduction, plan, p, std::size_t{4} << 30));
-    state.counters["plan s"] = planning.count();
-    state.counters["breadth-first width"] = PlanSweep(reduction.graph).width;
-    state.counters["width"] = plan.width;
+        benchmark::DoNotOptimize(BlockedUnreliability(blocks, p, std::size_t{4} << 30));
+    state.counters["plan s"] = firstPlanning[key];
+    state.counters["breadth-first width"] = PlanSweep(blocks.core.graph).width;
+    state.counters["width"] = blocks.Width();
+    state.counters["blocks"] = static_cast<double>(blocks.blocks.size());
 }
 
 void LowOrder(benchmark::State& state, const Network& network) {
@@ -108,6 +115,15 @@ void BM_PlannedBackboneOfAS1221sSize(benchmark::State& state) {
     PlannedUnreliability(state, Backbone(318, 758 - 317, 1221));
 }
 BENCHMARK(BM_PlannedBackboneOfAS1221sSize)->Unit(benchmark::kMillisecond);
+
+// The Zoo's Kdl as its file comes (754 nodes, 899 links; its core 295 links in one block).
+void BM_PlannedKdl(benchmark::State& state) {
+    std::ifstream file(ZOO_DIR "/Kdl.graphml");
+    std::stringstream text;
+    text << file.rdbuf();
+    PlannedUnreliability(state, ReadAnyNetwork(text.str()));
+}
+BENCHMARK(BM_PlannedKdl)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OwnLinksBackboneOfKdlsSize)->Unit(benchmark::kMillisecond);
 
 void BM_OwnLinksCutsOfABackboneOfKdlsSize(benchmark::State& state) {
