@@ -73,14 +73,15 @@ inline constexpr std::size_t MaxGreedyEdges = 2000;
 // sweep's states), at least the first number of moves (about 10 ms) and at most the second.
 inline constexpr int OrderSearchFromWidth = 9;
 inline constexpr double OrderSearchMovesAState = 1.5e-4;
-inline constexpr std::size_t OrderSearchMinMoves = 20'000, OrderSearchMaxMoves = 4'000'000;
+inline constexpr std::size_t OrderSearchMinMoves = 20'000, OrderSearchMaxMoves = 2'000'000;
 // Before it, beam searches (OrderBeam.h) of breadths from the first to the last, each three
 // times the one before, while the next one's work (breadth x vertices x edges, about 5 ns each)
 // is within the first number (about 0.1 s; for breadths up to OrderBeamAlways alone) or within
 // the second times the frontier's cost e^cost of the best order yet (about 3 ns each in the
-// sweep: a beam takes at most a twentieth of what it may save).
+// sweep: a beam takes at most a twentieth of what it may save), and never past the third (about
+// 1 s: a sweep that long is wider than any budget holds, and is refused after all).
 inline constexpr std::size_t OrderBeamFirst = 100, OrderBeamAlways = 300, OrderBeamLast = 10'000;
-inline constexpr double OrderBeamWork = 2e7, OrderBeamWorkAState = 0.033;
+inline constexpr double OrderBeamWork = 2e7, OrderBeamWorkAState = 0.033, OrderBeamMostWork = 2e8;
 
 // The most links a polynomial is given for: it has a count for each, of up to links bits.
 inline constexpr std::int64_t MaxPolynomialLinks = 100'000;

@@ -86,8 +86,8 @@ SweepPlan PlanCore(const SweepGraph& core, const std::atomic<bool>* stop,
     const double size = static_cast<double>(core.vertices) * static_cast<double>(core.edges.size());
     auto beamFits = [&](std::size_t breadth) {
         const double work = static_cast<double>(breadth) * size;
-        return work <= OrderBeamWorkAState * std::exp(cost) ||
-               (breadth <= OrderBeamAlways && work <= OrderBeamWork);
+        return work <= OrderBeamMostWork && (work <= OrderBeamWorkAState * std::exp(cost) ||
+                                             (breadth <= OrderBeamAlways && work <= OrderBeamWork));
     };
     auto movesFor = [](double cost) {
         return static_cast<std::size_t>(std::clamp(std::exp(cost) * OrderSearchMovesAState,
