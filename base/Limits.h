@@ -83,6 +83,13 @@ inline constexpr std::size_t OrderSearchMinMoves = 20'000, OrderSearchMaxMoves =
 inline constexpr std::size_t OrderBeamFirst = 100, OrderBeamAlways = 300, OrderBeamLast = 10'000;
 inline constexpr double OrderBeamWork = 2e7, OrderBeamWorkAState = 0.033, OrderBeamMostWork = 2e8;
 
+// A diagram (DiagramBuild.h) whose levels to come, projected from a level of at least the first
+// number of nodes, would pass its budget by more than the second factor is refused then: the
+// projection is an estimate (up to twice what grids come to hold, from a level before their
+// widest), and one that falls short is caught at the budget itself.
+inline constexpr std::size_t DiagramProjectionFrom = 50'000;
+inline constexpr double DiagramProjectionSlack = 3;
+
 // The most links a polynomial is given for: it has a count for each, of up to links bits.
 inline constexpr std::int64_t MaxPolynomialLinks = 100'000;
 // The sampler's listed cuts of the dual hold at most this many links in all (160 MB).

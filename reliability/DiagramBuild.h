@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "Frontier.h"
+#include "Limits.h"
 #include "LinkDiagram.h"
 #include "PartitionEngine.h"
 #include "StateTable.h"
@@ -35,6 +36,21 @@ LinkDiagram BuildDiagram(const SweepGraph& graph, const SweepPlan& plan, int lim
     table->Values(Key{0});
     Frontier frontier(graph, plan);
     double bytes = 0;
+    // What the levels still to come will hold, by the states met so far: each step's count
+    // scaled by the non-crossing partitions of the frontiers ahead against its own (their sums
+    // after each step), so that a diagram bound to pass its budget is refused early, not after
+    // minutes.
+    const std::vector<int> sizes = FrontierSizes(graph, plan);
+    auto catalan = [](int width) {
+        double c = 1;
+        for (int k = 0; k < width; ++k) c = c * 2 * (2 * k + 1) / (k + 2);
+        return c;
+    };
+    std::vector<double> ahead(steps + 1, 0);
+    for (std::size_t step = steps; step-- > 0;)
+        ahead[step] = ahead[step + 1] + (step + 1 < steps ? catalan(sizes[step + 1]) : 0);
+    const double nodeBytes = sizeof(LinkDiagram::Node) + 2 * sizeof(long double);
+    double nodes = 0;
     for (std::size_t step = 0; step < steps; ++step) {
         clock.Check(step, steps);
         const Frontier::Step& at = frontier.Enter(step, limit, budget);
@@ -56,11 +72,19 @@ LinkDiagram BuildDiagram(const SweepGraph& graph, const SweepPlan& plan, int lim
             level[index] = {children[0], children[1]};
         }
         frontier.Leave();
-        bytes += static_cast<double>(level.size()) *
-                 (sizeof(LinkDiagram::Node) + 2 * sizeof(long double));
+        bytes += static_cast<double>(level.size()) * nodeBytes;
+        nodes += static_cast<double>(level.size());
         if (bytes + table->Bytes() + next->Bytes() > static_cast<double>(budget))
             throw SweepTooLarge::Passed(diagram.width, bytes + table->Bytes() + next->Bytes(),
                                         budget, step, steps);
+        if (level.size() >= DiagramProjectionFrom) {
+            const double more =
+                static_cast<double>(level.size()) * ahead[step] / catalan(sizes[step]);
+            const double projected = bytes + more * nodeBytes;
+            if (projected > DiagramProjectionSlack * static_cast<double>(budget))
+                throw SweepTooLarge::Projected(plan.width, bytes, projected, budget, step, steps,
+                                               clock.Seconds() * (nodes + more) / nodes);
+        }
         std::swap(table, next);
     }
     if (!last && steps > 0 && table->Size() > 0)

@@ -99,9 +99,12 @@ class SweepClock {
         if (controls_.stop && controls_.stop->load(std::memory_order_relaxed)) throw SweepStopped();
         if (controls_.seconds > 0 && Clock::now() > deadline_) throw SweepOutOfTime();
     }
+    // Since the sweep began.
+    double Seconds() const { return std::chrono::duration<double>(Clock::now() - start_).count(); }
 
   private:
     using Clock = std::chrono::steady_clock;
     const SweepControls& controls_;
+    Clock::time_point start_ = Clock::now();
     Clock::time_point deadline_ = Clock::time_point::max();
 };

@@ -27,6 +27,21 @@ SweepTooLarge SweepTooLarge::Passed(int width, double bytes, std::size_t budget,
     return passed;
 }
 
+SweepTooLarge SweepTooLarge::Projected(int width, double bytes, double projected,
+                                       std::size_t budget, std::size_t step, std::size_t steps,
+                                       double total) {
+    SweepTooLarge bound(width, "the exact sweep's frontier is " + std::to_string(width) +
+                                   " wide: at step " + std::to_string(step + 1) + " of " +
+                                   std::to_string(steps) + " it held " + Size(bytes) +
+                                   " and by the states it meets would need about " +
+                                   Size(projected) + " in all, above the budget of " +
+                                   Size(static_cast<double>(budget)) + ", and take about " +
+                                   std::to_string(static_cast<long long>(std::ceil(total))) + " s");
+    bound.overBudget_ = true;
+    bound.bytes_ = projected;
+    return bound;
+}
+
 SweepTooLarge::SweepTooLarge(int width, double bytes, std::size_t budget)
     : std::runtime_error("the exact sweep's frontier is " + std::to_string(width) +
                          " wide: it would need " +

@@ -29,6 +29,10 @@ class SweepTooLarge : public std::runtime_error {
     // would need in all is more, and unknown.
     static SweepTooLarge Passed(int width, double bytes, std::size_t budget, std::size_t step,
                                 std::size_t steps);
+    // Bound to pass it: at step `step` of `steps`, holding `bytes` after `seconds`, it would need
+    // about `projected` in all, and take about `total` seconds.
+    static SweepTooLarge Projected(int width, double bytes, double projected, std::size_t budget,
+                                   std::size_t step, std::size_t steps, double total);
     // Too large for another reason than memory, said in `why`.
     SweepTooLarge(int width, const std::string& why) : std::runtime_error(why), width_(width) {}
     int Width() const { return width_; }

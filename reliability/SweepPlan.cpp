@@ -91,9 +91,15 @@ SweepPlan PlanFrom(const SweepGraph& graph, const std::vector<int>& position) {
 }  // namespace
 
 SweepPlan PlanInOrder(const SweepGraph& graph, std::vector<int> order) {
-    const auto n = static_cast<std::size_t>(graph.vertices);
     SweepPlan plan;
     plan.order = std::move(order);
+    for (const int size : FrontierSizes(graph, plan)) plan.width = std::max(plan.width, size);
+    return plan;
+}
+
+std::vector<int> FrontierSizes(const SweepGraph& graph, const SweepPlan& plan) {
+    const auto n = static_cast<std::size_t>(graph.vertices);
+    std::vector<int> sizes;
     std::vector<int> last(n, -1), seen(n, 0);
     for (std::size_t step = 0; step < plan.order.size(); ++step) {
         const auto& edge = graph.edges[plan.order[step]];
@@ -104,11 +110,11 @@ SweepPlan PlanInOrder(const SweepGraph& graph, std::vector<int> order) {
         const auto& edge = graph.edges[plan.order[step]];
         for (const int v : {edge.a, edge.b})
             if (!seen[v]) seen[v] = 1, ++size;
-        plan.width = std::max(plan.width, size);
+        sizes.push_back(size);
         for (const int v : {edge.a, edge.b})
             if (last[v] == static_cast<int>(step) && seen[v] == 1) seen[v] = 2, --size;
     }
-    return plan;
+    return sizes;
 }
 
 SweepPlan PlanSweep(const SweepGraph& graph) {

@@ -24,6 +24,9 @@ SweepPlan PlanSweep(const SweepGraph& graph);
 // The plan of edges taken in `order` (each edge once), with its widest frontier.
 SweepPlan PlanInOrder(const SweepGraph& graph, std::vector<int> order);
 
+// The frontier's size at each step of the plan (its largest is the plan's width).
+std::vector<int> FrontierSizes(const SweepGraph& graph, const SweepPlan& plan);
+
 // Refuses, before it starts, a sweep in this plan whose states of `values` bytes each would pass
 // the budget, or whose frontier passes what a state's key holds (SweepTooLarge).
 void CheckFits(const SweepPlan& plan, std::size_t values, std::size_t budget);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 
 #include "../network/NetworkTexts.h"
 #include "LinkDiagram.h"
@@ -100,6 +101,35 @@ TEST(LinkDiagram, ExamplesOfItsHeader) {
     const LinkDiagram reversed = BuildLinkDiagram(links, backward, corners, 1 << 30);
     const std::vector<long double> tenth(links.edges.size(), 0.1L);
     EXPECT_NEAR(DiagramU(forward, tenth) / DiagramU(reversed, tenth), 1.0L, 1e-15L);
+}
+
+// A diagram bound to pass its budget is refused once its levels are large enough to tell, by
+// the states to come, well before it holds the budget; one within its budget is never refused
+// so. The 11 x 11 grid's widest levels come past the middle.
+TEST(LinkDiagram, ABudgetItWillPassIsRefusedEarly) {
+    const SweepGraph links = LinksGraph(ReadNetwork(Grid(11, 11)));
+    const SweepPlan plan = PlanSweep(links);
+    const LinkDiagram whole = BuildLinkDiagram(links, plan, {}, std::size_t{1} << 30);
+    std::size_t nodes = 0;
+    for (const auto& level : whole.levels) nodes += level.size();
+    const double held =
+        static_cast<double>(nodes) * (sizeof(LinkDiagram::Node) + 2 * sizeof(long double));
+    // Within its budget with little to spare: built.
+    EXPECT_NO_THROW(BuildLinkDiagram(links, plan, {}, static_cast<std::size_t>(held * 1.1)));
+    // A fifth of what it holds: refused by the projection, at a step where it held less than
+    // the budget.
+    const auto budget = static_cast<std::size_t>(held / 5);
+    try {
+        BuildLinkDiagram(links, plan, {}, budget);
+        ADD_FAILURE() << "built within " << budget;
+    } catch (const SweepTooLarge& error) {
+        const std::string what = error.what();
+        EXPECT_NE(what.find("by the states it meets would need about"), std::string::npos) << what;
+        EXPECT_NE(what.find("frontier is " + std::to_string(plan.width) + " wide"),
+                  std::string::npos)
+            << what;
+        EXPECT_GT(error.Bytes(), 3 * static_cast<double>(budget)) << what;
+    }
 }
 
 }  // namespace
