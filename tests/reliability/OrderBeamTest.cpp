@@ -30,18 +30,8 @@ TEST(OrderBeam, EveryEdgeOnceTheSameEachRunNarrow) {
         int widthAtMost;
     } cases[] = {
         {"ring of 12",
-         LinksGraph(ReadNetwork(Edges({{0, 1},
-                                       {1, 2},
-                                       {2, 3},
-                                       {3, 4},
-                                       {4, 5},
-                                       {5, 6},
-                                       {6, 7},
-                                       {7, 8},
-                                       {8, 9},
-                                       {9, 10},
-                                       {10, 11},
-                                       {11, 0}}))),
+         LinksGraph(
+             ReadNetwork("0 1\n1 2\n2 3\n3 4\n4 5\n5 6\n6 7\n7 8\n8 9\n9 10\n10 11\n11 0\n")),
          3},
         {"6 x 6 grid", LinksGraph(ReadNetwork(Grid(6, 6))), 7},
         {"Kdl's core", ReduceLinks(LinksGraph(Kdl())).graph, 9},
