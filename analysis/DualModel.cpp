@@ -7,6 +7,7 @@
 #include "DualDiagram.h"
 #include "FrontierSweep.h"
 #include "Limits.h"
+#include "LinkPlan.h"
 
 void DualModel::Cuts(Findings& found) {
     if (subject().known) {
@@ -51,8 +52,17 @@ const SweepGraph& DualModel::Graph() {
 }
 
 const SweepPlan& DualModel::Plan() {
-    if (!plan_) plan_ = PlanSweep(Graph());
+    if (plan_) return *plan_;
+    if (LayersPlan().States() * static_cast<double>(Graph().Links()) <= JudgingSweepWork)
+        plan_ = LayersPlan();
+    else
+        plan_ = SearchOrder(Graph(), LayersPlan(), Stop(), context_.ordering);
     return *plan_;
+}
+
+const SweepPlan& DualModel::LayersPlan() {
+    if (!layersPlan_) layersPlan_ = PlanSweep(Graph());
+    return *layersPlan_;
 }
 
 const SampleModel& DualModel::Sampling() {
@@ -78,7 +88,7 @@ double DualModel::JudgingWork() {
     // Planned only for a dual small enough: a large one is not even planned unasked.
     if (subject().dual->NonZeros() / 2 > JudgedDualEdges || Graph().Links() == 0)
         return std::numeric_limits<double>::infinity();
-    return Plan().States() * static_cast<double>(Graph().Links());
+    return LayersPlan().States() * static_cast<double>(Graph().Links());
 }
 
 std::vector<long double> DualModel::U(const std::vector<long double>& ps, std::size_t budget,

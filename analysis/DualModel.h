@@ -34,11 +34,14 @@ class DualModel : public NetworkLinksModel {
 
   private:
     const SweepGraph& Graph();
+    // The dual by breadth-first layers, and the plan its sweeps take: the same, or where that
+    // sweep is longer than one run unasked, a narrower order searched from it (LinkPlan.h).
+    const SweepPlan& LayersPlan();
     const SweepPlan& Plan();
     const SampleModel& Sampling();
 
     std::optional<SweepGraph> graph_;
-    std::optional<SweepPlan> plan_;
+    std::optional<SweepPlan> layersPlan_, plan_;
     std::unique_ptr<SampleModel> sampling_;
     std::optional<LinkDiagram> diagram_;
 };

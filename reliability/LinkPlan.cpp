@@ -80,46 +80,7 @@ SweepPlan PlanCore(const SweepGraph& core, const std::atomic<bool>* stop,
         SweepPlan greedy = GreedyPlan(core, start);
         if (greedy.width < best.width) best = std::move(greedy);
     }
-    if (best.width < OrderSearchFromWidth) return best;
-    // Wide enough for the sweep to take a while: a search for a narrower order pays.
-    double cost = OrderCost(core, best.order);
-    const double size = static_cast<double>(core.vertices) * static_cast<double>(core.edges.size());
-    auto beamFits = [&](std::size_t breadth) {
-        const double work = static_cast<double>(breadth) * size;
-        return work <= OrderBeamMostWork && (work <= OrderBeamWorkAState * std::exp(cost) ||
-                                             (breadth <= OrderBeamAlways && work <= OrderBeamWork));
-    };
-    auto movesFor = [](double cost) {
-        return static_cast<std::size_t>(std::clamp(std::exp(cost) * OrderSearchMovesAState,
-                                                   static_cast<double>(OrderSearchMinMoves),
-                                                   static_cast<double>(OrderSearchMaxMoves)));
-    };
-    // The most work it may take, counted as a beam's (a move is about a hundred of those): the
-    // order's cost only falls, and with it what is allowed.
-    constexpr double MoveWork = 100;
-    double most = MoveWork * static_cast<double>(movesFor(cost)), done = 0;
-    for (std::size_t breadth = OrderBeamFirst; breadth <= OrderBeamLast && beamFits(breadth);
-         breadth *= 3)
-        most += static_cast<double>(breadth) * size;
-    auto tell = [&](double work) {
-        if (heard && *heard) (*heard)(std::min(1.0, (done + work) / most));
-    };
-    for (std::size_t breadth = OrderBeamFirst; breadth <= OrderBeamLast && beamFits(breadth);
-         breadth *= 3) {
-        const double work = static_cast<double>(breadth) * size;
-        SweepPlan beamed =
-            BeamOrder(core, breadth, stop, [&](std::size_t round, std::size_t rounds) {
-                tell(work * static_cast<double>(round) / static_cast<double>(rounds));
-            });
-        if (stop && stop->load()) return best;
-        done += work;
-        if (const double beamCost = OrderCost(core, beamed.order);
-            beamed.width < best.width || (beamed.width == best.width && beamCost < cost))
-            best = std::move(beamed), cost = beamCost;
-    }
-    return ImproveOrder(
-        core, std::move(best), movesFor(cost), stop,
-        [&](std::size_t move, std::size_t) { tell(MoveWork * static_cast<double>(move)); });
+    return SearchOrder(core, std::move(best), stop, heard);
 }
 
 // The search makes a core's plan costly, and the analysis plans a network's links and their
@@ -150,6 +111,50 @@ SweepPlan PlanCoreOnce(const SweepGraph& core, const std::atomic<bool>* stop,
 }
 
 }  // namespace
+
+SweepPlan SearchOrder(const SweepGraph& graph, SweepPlan best, const std::atomic<bool>* stop,
+                      const OrderListener* heard) {
+    if (best.width < OrderSearchFromWidth || graph.edges.size() > MaxGreedyEdges) return best;
+    double cost = OrderCost(graph, best.order);
+    const double size =
+        static_cast<double>(graph.vertices) * static_cast<double>(graph.edges.size());
+    auto beamFits = [&](std::size_t breadth) {
+        const double work = static_cast<double>(breadth) * size;
+        return work <= OrderBeamMostWork && (work <= OrderBeamWorkAState * std::exp(cost) ||
+                                             (breadth <= OrderBeamAlways && work <= OrderBeamWork));
+    };
+    auto movesFor = [](double cost) {
+        return static_cast<std::size_t>(std::clamp(std::exp(cost) * OrderSearchMovesAState,
+                                                   static_cast<double>(OrderSearchMinMoves),
+                                                   static_cast<double>(OrderSearchMaxMoves)));
+    };
+    // The most work it may take, counted as a beam's (a move is about a hundred of those): the
+    // order's cost only falls, and with it what is allowed.
+    constexpr double MoveWork = 100;
+    double most = MoveWork * static_cast<double>(movesFor(cost)), done = 0;
+    for (std::size_t breadth = OrderBeamFirst; breadth <= OrderBeamLast && beamFits(breadth);
+         breadth *= 3)
+        most += static_cast<double>(breadth) * size;
+    auto tell = [&](double work) {
+        if (heard && *heard) (*heard)(std::min(1.0, (done + work) / most));
+    };
+    for (std::size_t breadth = OrderBeamFirst; breadth <= OrderBeamLast && beamFits(breadth);
+         breadth *= 3) {
+        const double work = static_cast<double>(breadth) * size;
+        SweepPlan beamed =
+            BeamOrder(graph, breadth, stop, [&](std::size_t round, std::size_t rounds) {
+                tell(work * static_cast<double>(round) / static_cast<double>(rounds));
+            });
+        if (stop && stop->load()) return best;
+        done += work;
+        if (const double beamCost = OrderCost(graph, beamed.order);
+            beamed.width < best.width || (beamed.width == best.width && beamCost < cost))
+            best = std::move(beamed), cost = beamCost;
+    }
+    return ImproveOrder(
+        graph, std::move(best), movesFor(cost), stop,
+        [&](std::size_t move, std::size_t) { tell(MoveWork * static_cast<double>(move)); });
+}
 
 SweepPlan PlanLinks(const SweepGraph& links, const std::atomic<bool>* stop,
                     const OrderListener* heard) {

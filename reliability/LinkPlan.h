@@ -25,3 +25,11 @@
 using OrderListener = std::function<void(double share)>;
 SweepPlan PlanLinks(const SweepGraph& links, const std::atomic<bool>* stop = nullptr,
                     const OrderListener* heard = nullptr);
+
+// Where `start` is wide enough for its sweep to take a while (OrderSearchFromWidth), a narrower
+// order searched from it: beams over vertex orders (OrderBeam.h), then local search
+// (OrderSearch.h), for a share of what the sweep would take. Any graph a frontier sweep takes:
+// a network's links, or a planar network's dual.
+SweepPlan SearchOrder(const SweepGraph& graph, SweepPlan start,
+                      const std::atomic<bool>* stop = nullptr,
+                      const OrderListener* heard = nullptr);

@@ -7,13 +7,17 @@
 #include <fstream>
 #include <iterator>
 #include <numeric>
+#include <random>
 
 #include "../network/NetworkTexts.h"
+#include "FrontierSweep.h"
 #include "LinkPlan.h"
 #include "LinkReduction.h"
 #include "LinkSweep.h"
+#include "NetworkDual.h"
 #include "NetworkText.h"
 #include "OrderBeam.h"
+#include "OrderSearch.h"
 
 namespace {
 
@@ -77,6 +81,33 @@ TEST(OrderBeam, TheSearchSaysHowFarItIs) {
     EXPECT_LE(shares.back(), 1.0);
     EXPECT_GT(shares.back(), 0.5);
     EXPECT_LT(plan.width, PlanSweep(grid).width + 1);
+}
+
+// A planar network's dual is searched as a network's links are, where its layers are wide: the
+// 9 x 9 grid with a diagonal in every third square, its links shuffled. The dual's sweep in
+// either order gives the same U and the same polynomial.
+TEST(OrderBeam, APlanarNetworksDualIsSearchedToo) {
+    std::vector<std::pair<int, int>> links;
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c) {
+            const int v = r * 9 + c;
+            if (c + 1 < 9) links.push_back({v, v + 1});
+            if (r + 1 < 9) links.push_back({v, v + 9});
+            if (c + 1 < 9 && r + 1 < 9 && (r * 9 + c) % 3 == 0) links.push_back({v, v + 10});
+        }
+    std::shuffle(links.begin(), links.end(), std::mt19937(3));
+    const NetworkDual outcome = NetworkToDual(Edges(links));
+    ASSERT_EQ(outcome.kind, NetworkDual::Kind::Dual);
+    const SweepGraph dual = DualGraph(*outcome.dual);
+    const SweepPlan layers = PlanSweep(dual);
+    ASSERT_GE(layers.width, OrderSearchFromWidth);
+    const SweepPlan searched = SearchOrder(dual, layers);
+    EXPECT_LE(searched.width, layers.width);
+    EXPECT_LT(OrderCost(dual, searched.order), OrderCost(dual, layers.order));
+    const long double ps[] = {0.1L};
+    EXPECT_NEAR(SweepUnreliability(dual, searched, ps)[0] / SweepUnreliability(dual, layers, ps)[0],
+                1.0L, 1e-15L);
+    EXPECT_EQ(SweepPolynomial(dual, searched), SweepPolynomial(dual, layers));
 }
 
 }  // namespace
