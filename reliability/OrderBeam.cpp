@@ -47,8 +47,9 @@ SweepPlan BeamOrder(const SweepGraph& graph, std::size_t beam, const std::atomic
     for (std::size_t e = 0; e < graph.edges.size(); ++e) {
         const auto [a, b, width] = graph.edges[e];
         (void)width;
+        // A loop is listed once, at its one vertex.
         links[static_cast<std::size_t>(a)].push_back(static_cast<int>(e));
-        links[static_cast<std::size_t>(b)].push_back(static_cast<int>(e));
+        if (a != b) links[static_cast<std::size_t>(b)].push_back(static_cast<int>(e));
         if (a != b)
             near[static_cast<std::size_t>(a)].push_back(b),
                 near[static_cast<std::size_t>(b)].push_back(a);
@@ -173,8 +174,9 @@ SweepPlan BeamOrder(const SweepGraph& graph, std::size_t beam, const std::atomic
         });
         for (const int e : back) {
             order.push_back(e);
-            --remaining[static_cast<std::size_t>(graph.edges[static_cast<std::size_t>(e)].a)];
-            --remaining[static_cast<std::size_t>(graph.edges[static_cast<std::size_t>(e)].b)];
+            const auto& edge = graph.edges[static_cast<std::size_t>(e)];
+            --remaining[static_cast<std::size_t>(edge.a)];
+            if (edge.b != edge.a) --remaining[static_cast<std::size_t>(edge.b)];
         }
     }
     return PlanInOrder(graph, std::move(order));

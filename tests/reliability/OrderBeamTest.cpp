@@ -84,8 +84,8 @@ TEST(OrderBeam, TheSearchSaysHowFarItIs) {
 }
 
 // A planar network's dual is searched as a network's links are, where its layers are wide: the
-// 9 x 9 grid with a diagonal in every third square, its links shuffled. The dual's sweep in
-// either order gives the same U and the same polynomial.
+// 9 x 9 grid with a diagonal in every third square and a spur (a bridge: a loop in the dual), its
+// links shuffled. The dual's sweep in either order gives the same U and the same polynomial.
 TEST(OrderBeam, APlanarNetworksDualIsSearchedToo) {
     std::vector<std::pair<int, int>> links;
     for (int r = 0; r < 9; ++r)
@@ -95,14 +95,22 @@ TEST(OrderBeam, APlanarNetworksDualIsSearchedToo) {
             if (r + 1 < 9) links.push_back({v, v + 9});
             if (c + 1 < 9 && r + 1 < 9 && (r * 9 + c) % 3 == 0) links.push_back({v, v + 10});
         }
+    links.push_back({40, 81});
     std::shuffle(links.begin(), links.end(), std::mt19937(3));
     const NetworkDual outcome = NetworkToDual(Edges(links));
-    ASSERT_EQ(outcome.kind, NetworkDual::Kind::Dual);
-    const SweepGraph dual = DualGraph(*outcome.dual);
+    ASSERT_EQ(outcome.kind, NetworkDual::Kind::Bridges);
+    const SweepGraph dual = DualGraph(*outcome.dual, 1);
     const SweepPlan layers = PlanSweep(dual);
     ASSERT_GE(layers.width, OrderSearchFromWidth);
     const SweepPlan searched = SearchOrder(dual, layers);
     EXPECT_LE(searched.width, layers.width);
+    std::vector<int> sorted = searched.order, every(dual.edges.size());
+    std::sort(sorted.begin(), sorted.end());
+    std::iota(every.begin(), every.end(), 0);
+    EXPECT_EQ(sorted, every);
+    std::vector<int> beamed = BeamOrder(dual, 100).order;
+    std::sort(beamed.begin(), beamed.end());
+    EXPECT_EQ(beamed, every);
     EXPECT_LT(OrderCost(dual, searched.order), OrderCost(dual, layers.order));
     const long double ps[] = {0.1L};
     EXPECT_NEAR(SweepUnreliability(dual, searched, ps)[0] / SweepUnreliability(dual, layers, ps)[0],
