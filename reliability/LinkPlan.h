@@ -9,12 +9,12 @@
 // The order in which a sweep over a network's own links takes every one of them (the diagram,
 // the polynomial, the connected count, and the terminals, which no reduction keeps): the reduced
 // core's plan (LinkReduction.h; the narrowest of breadth-first layers and a greedy order that
-// lets the fewest vertices onto the frontier, from a few starts, then where it is wide a local
-// search for a narrower one, OrderSearch.h) with each of its edges spread
-// back into the chain or bundle it
-// stands for, and each spur swept while the node it hangs from is on the frontier. A backbone's
-// frontier is then its core's plus a node or two, where a plain breadth-first order holds whole
-// layers of its trees. The plain order is kept where it is narrower, or the graph in pieces.
+// lets the fewest vertices onto the frontier, from a few starts, then where it is wide beams over
+// vertex orders and a local search for a narrower one, SearchOrder below) with each of its edges
+// spread back into the chain or bundle it stands for, and each spur swept while the node it hangs
+// from is on the frontier. A backbone's frontier is then its core's plus a node or two, where a
+// plain breadth-first order holds whole layers of its trees. The plain order is kept where it is
+// narrower, or the graph in pieces.
 //
 //   a ring of 12, a chain of 4 links hanging from each node -> width 4 (breadth-first layers: 10)
 //   a ring of 30 links, a spur on each node                -> width 3 (breadth-first layers: 4)
