@@ -57,6 +57,14 @@ Network Backbone(int nodes, int cycles, unsigned seed) {
     return ReadNetwork(text + more);
 }
 
+// A network of the Zoo's as its file comes.
+Network Zoo(const char* file) {
+    std::ifstream in(std::string(ZOO_DIR "/") + file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return ReadAnyNetwork(text.str());
+}
+
 void Unreliability(benchmark::State& state, const Network& network) {
     const SweepGraph links = LinksGraph(network);
     const LinkReduction reduction = ReduceLinks(links);
@@ -118,10 +126,7 @@ BENCHMARK(BM_PlannedBackboneOfAS1221sSize)->Unit(benchmark::kMillisecond);
 
 // The Zoo's Kdl as its file comes (754 nodes, 899 links; its core 295 links in one block).
 void BM_PlannedKdl(benchmark::State& state) {
-    std::ifstream file(ZOO_DIR "/Kdl.graphml");
-    std::stringstream text;
-    text << file.rdbuf();
-    PlannedUnreliability(state, ReadAnyNetwork(text.str()));
+    PlannedUnreliability(state, Zoo("Kdl.graphml"));
 }
 BENCHMARK(BM_PlannedKdl)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OwnLinksBackboneOfKdlsSize)->Unit(benchmark::kMillisecond);
@@ -175,11 +180,7 @@ void BM_ImportancePassesGrid10(benchmark::State& state) {
 BENCHMARK(BM_ImportancePassesGrid10)->Unit(benchmark::kMillisecond);
 
 void BM_OwnLinksGeant2012(benchmark::State& state) {
-    std::ifstream file(ZOO_DIR "/Geant2012.graphml");
-    std::stringstream text;
-    text << file.rdbuf();
-    const Network network = ReadAnyNetwork(text.str());
-    Unreliability(state, network);
+    Unreliability(state, Zoo("Geant2012.graphml"));
 }
 BENCHMARK(BM_OwnLinksGeant2012)->Unit(benchmark::kMillisecond);
 
@@ -204,10 +205,7 @@ void BM_NodesFailTooGrid8(benchmark::State& state) {
 BENCHMARK(BM_NodesFailTooGrid8)->Unit(benchmark::kMillisecond);
 
 void BM_NodesFailTooGeant2012(benchmark::State& state) {
-    std::ifstream file(ZOO_DIR "/Geant2012.graphml");
-    std::stringstream text;
-    text << file.rdbuf();
-    Elements(state, ReadAnyNetwork(text.str()));
+    Elements(state, Zoo("Geant2012.graphml"));
 }
 BENCHMARK(BM_NodesFailTooGeant2012)->Unit(benchmark::kMillisecond);
 
