@@ -41,14 +41,9 @@ LinkDiagram BuildDiagram(const SweepGraph& graph, const SweepPlan& plan, int lim
     // after each step), so that a diagram bound to pass its budget is refused early, not after
     // minutes.
     const std::vector<int> sizes = FrontierSizes(graph, plan);
-    auto catalan = [](int width) {
-        double c = 1;
-        for (int k = 0; k < width; ++k) c = c * 2 * (2 * k + 1) / (k + 2);
-        return c;
-    };
     std::vector<double> ahead(steps + 1, 0);
     for (std::size_t step = steps; step-- > 0;)
-        ahead[step] = ahead[step + 1] + (step + 1 < steps ? catalan(sizes[step + 1]) : 0);
+        ahead[step] = ahead[step + 1] + (step + 1 < steps ? Catalan(sizes[step + 1]) : 0);
     const double nodeBytes = sizeof(LinkDiagram::Node) + 2 * sizeof(long double);
     double nodes = 0;
     for (std::size_t step = 0; step < steps; ++step) {
@@ -79,7 +74,7 @@ LinkDiagram BuildDiagram(const SweepGraph& graph, const SweepPlan& plan, int lim
                                         budget, step, steps);
         if (level.size() >= DiagramProjectionFrom) {
             const double more =
-                static_cast<double>(level.size()) * ahead[step] / catalan(sizes[step]);
+                static_cast<double>(level.size()) * ahead[step] / Catalan(sizes[step]);
             const double projected = bytes + more * nodeBytes;
             if (projected > DiagramProjectionSlack * static_cast<double>(budget))
                 throw SweepTooLarge::Projected(plan.width, bytes, projected, budget, step, steps,

@@ -1,15 +1,13 @@
 #include "OrderBeam.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <random>
 #include <unordered_set>
 
-namespace {
+#include "OrderSearch.h"
 
-// About ln 3.7, as the order search weighs a frontier one wider.
-constexpr double Growth = 1.3;
+namespace {
 
 struct Partial {
     std::vector<std::uint64_t> taken;  // a bit a vertex
@@ -61,9 +59,7 @@ SweepPlan BeamOrder(const SweepGraph& graph, std::size_t beam, const std::atomic
     std::mt19937_64 random(n);
     std::vector<std::uint64_t> word(n);
     for (auto& w : word) w = random();
-    std::vector<double> weight(n + 2);
-    for (std::size_t size = 0; size < weight.size(); ++size)
-        weight[size] = std::exp(Growth * static_cast<double>(std::min<std::size_t>(size, 500)));
+    const std::vector<double> weight = FrontierWeights(n + 1);
 
     std::vector<Step> history;
     std::vector<Partial> kept(1), made;

@@ -8,12 +8,9 @@
 
 namespace {
 
-// About ln 3.7: the growth of the states with a frontier one wider.
-constexpr double Growth = 1.3;
-
 // An order with what its cost needs: each edge's place, each vertex's first and last step, the
-// frontier's size at each step, and the sum of e^(Growth size). A move of one edge changes the
-// frontier only between its two places, so only there is it counted again.
+// frontier's size at each step, and the sum of their weights (FrontierWeights). A move of one edge
+// changes the frontier only between its two places, so only there is it counted again.
 class Layout {
   public:
     Layout(const SweepGraph& graph, std::vector<int> order)
@@ -23,11 +20,8 @@ class Layout {
           around_(static_cast<std::size_t>(graph.vertices)),
           first_(around_.size(), -1),
           last_(around_.size(), -1),
+          weight_(FrontierWeights(around_.size())),
           stamp_(around_.size(), 0) {
-        // Past a frontier of 500 (past any sweep) the weight stays put, short of overflow.
-        for (std::size_t size = 0; size <= around_.size(); ++size)
-            weight_.push_back(
-                std::exp(Growth * static_cast<double>(std::min<std::size_t>(size, 500))));
         for (std::size_t e = 0; e < graph.edges.size(); ++e)
             for (const int v : {graph.edges[e].a, graph.edges[e].b})
                 around_[static_cast<std::size_t>(v)].push_back(static_cast<int>(e));
@@ -138,7 +132,7 @@ class Layout {
     std::vector<int> order_, place_;
     std::vector<std::vector<int>> around_;
     std::vector<int> first_, last_, size_;
-    std::vector<double> weight_;  // e^(Growth size), by size
+    std::vector<double> weight_;  // by size
     double sum_ = 0;
     // The move tried.
     std::vector<unsigned> stamp_;
@@ -150,6 +144,13 @@ class Layout {
 };
 
 }  // namespace
+
+std::vector<double> FrontierWeights(std::size_t most) {
+    std::vector<double> weights;
+    for (std::size_t size = 0; size <= most; ++size)
+        weights.push_back(std::exp(1.3 * static_cast<double>(std::min<std::size_t>(size, 500))));
+    return weights;
+}
 
 double OrderCost(const SweepGraph& graph, const std::vector<int>& order) {
     return order.empty() ? 0 : Layout(graph, order).Cost();

@@ -22,6 +22,11 @@ SweepPlan ImproveOrder(const SweepGraph& graph, SweepPlan start, std::size_t mov
                        const std::atomic<bool>* stop = nullptr,
                        const std::function<void(std::size_t, std::size_t)>& heard = {});
 
+// What a step with a frontier of each size 0 .. most weighs in an order's cost: e^(1.3 size), as
+// the states grow about 3.7 times with a frontier one wider; past 500 (past any sweep) it stays
+// put, short of overflow. The beam (OrderBeam.h) weighs partial orders alike.
+std::vector<double> FrontierWeights(std::size_t most);
+
 // The frontier's cost of a plan, as ImproveOrder weighs it: the natural log of the sum over the
 // steps of e^(1.3 size).
 double OrderCost(const SweepGraph& graph, const std::vector<int>& order);

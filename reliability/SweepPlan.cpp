@@ -8,10 +8,14 @@
 #include "SweepErrors.h"
 #include "SweepState.h"
 
-double SweepPlan::States() const {
-    double catalan = 1;  // Catalan(w) = C(2w, w) / (w + 1)
+double Catalan(int width) {
+    double catalan = 1;  // C(2w, w) / (w + 1)
     for (int k = 0; k < width; ++k) catalan = catalan * 2 * (2 * k + 1) / (k + 2);
     return catalan;
+}
+
+double SweepPlan::States() const {
+    return Catalan(width);
 }
 
 double SweepPlan::Bytes(std::size_t values) const {

@@ -21,6 +21,9 @@ struct SweepPlan {
 
 SweepPlan PlanSweep(const SweepGraph& graph);
 
+// Catalan(width): the non-crossing partitions of a frontier that wide.
+double Catalan(int width);
+
 // The plan of edges taken in `order` (each edge once), with its widest frontier.
 SweepPlan PlanInOrder(const SweepGraph& graph, std::vector<int> order);
 
