@@ -53,7 +53,9 @@ const LowOrder& OwnLinks::Low(std::span<const long double> linkP, std::size_t bu
 
 std::vector<long double> OwnLinks::U(std::span<const std::vector<long double>> failures,
                                      std::size_t budget, const SweepControls& controls) {
-    if (!terminals_.empty()) {  // the terminals' diagram: no reduction keeps them
+    // The terminals' diagram (no reduction keeps them), or the one built already for the cuts:
+    // a pass over it costs far less than sweeping the blocks again.
+    if (!terminals_.empty() || diagram_) {
         const LinkDiagram& diagram = Diagram(budget, controls);
         std::vector<long double> u;
         for (const auto& failure : failures) u.push_back(DiagramU(diagram, failure));

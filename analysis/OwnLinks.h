@@ -37,7 +37,8 @@ class OwnLinks {
     // size.
     const LowOrder& Low(std::span<const long double> linkP, std::size_t budget,
                         const SweepControls& controls);
-    // U for each set of link probabilities.
+    // U for each set of link probabilities: from the diagram where there is one (the terminals',
+    // or the cuts' built already), else block by block.
     std::vector<long double> U(std::span<const std::vector<long double>> failures,
                                std::size_t budget, const SweepControls& controls);
     // The diagram of the sweep (every node, or the terminals), for the importance of every link

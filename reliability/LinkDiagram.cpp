@@ -159,31 +159,67 @@ LowOrder DiagramLowOrder(const LinkDiagram& diagram, int fewest,
     if (sets > 1e38L)
         throw SweepTooLarge(diagram.width, "its cuts of " + std::to_string(span - 1) +
                                                " links are too many to count");
+    // Top down first: the fewest links failed on the way to each node. A node reached only past
+    // `span` - 1 failures adds nothing to the sets counted, and most of a wide diagram's nodes
+    // are such, so only the others get terms below.
+    const std::size_t levels = diagram.levels.size();
+    // (span is small: the counts above bound it.)
+    const auto far = static_cast<std::uint16_t>(span);
+    std::vector<std::vector<std::uint16_t>> reached(levels);
+    for (std::size_t s = 0; s < levels; ++s) reached[s].assign(diagram.levels[s].size(), far);
+    if (levels > 0 && !reached[0].empty()) reached[0][0] = 0;
+    for (std::size_t s = 0; s + 1 < levels; ++s) {
+        const auto& level = diagram.levels[s];
+        for (std::size_t k = 0; k < level.size(); ++k) {
+            const std::uint16_t at = reached[s][k];
+            if (at >= far) continue;
+            if (level[k].work >= 0) {
+                auto& to = reached[s + 1][static_cast<std::size_t>(level[k].work)];
+                to = std::min(to, at);
+            }
+            if (level[k].fail >= 0) {
+                auto& to = reached[s + 1][static_cast<std::size_t>(level[k].fail)];
+                to = std::min(to, static_cast<std::uint16_t>(at + 1));
+            }
+        }
+    }
     // Bottom up, by the number of links failed from this level on: the sets that end apart, the
-    // sum of their products, and of their products times their sums.
+    // sum of their products, and of their products times their sums; `span` terms for each node
+    // within reach, kept side by side, its place in `slot`.
     struct Term {
         __extension__ unsigned __int128 count = 0;
         long double w = 0, v = 0;
     };
-    using Terms = std::vector<Term>;
-    std::vector<Terms> below, here;
+    std::vector<Term> below, here;
+    std::vector<std::int32_t> belowSlot, hereSlot;
     // Every set of the links after a level: by size.
-    Terms rest(span);
+    std::vector<Term> rest(span);
     rest[0].count = 1, rest[0].w = 1;
-    for (std::size_t s = diagram.levels.size(); s-- > 0;) {
+    for (std::size_t s = levels; s-- > 0;) {
         const auto e = static_cast<std::size_t>(diagram.order[s]);
         const long double p = linkP.empty() ? 0 : linkP[e];
         const auto& level = diagram.levels[s];
-        here.assign(level.size(), Terms(span));
+        hereSlot.assign(level.size(), -1);
+        std::size_t within = 0;
+        for (std::size_t k = 0; k < level.size(); ++k)
+            if (reached[s][k] < far) hereSlot[k] = static_cast<std::int32_t>(within++);
+        here.assign(within * span, Term{});
         for (std::size_t k = 0; k < level.size(); ++k) {
+            if (hereSlot[k] < 0) continue;
+            // The sets that reach here with `at` failed need no more than `span` - 1 - `at`.
+            const std::size_t upTo = span - reached[s][k];
+            Term* to = here.data() + static_cast<std::size_t>(hereSlot[k]) * span;
             for (const bool fails : {true, false}) {
                 const std::int32_t child = fails ? level[k].fail : level[k].work;
                 if (child == LinkDiagram::Joined) continue;
-                const Terms& from = child >= 0 ? below[static_cast<std::size_t>(child)] : rest;
-                Terms& to = here[k];
+                // A child out of reach (failing on from the last node within it) adds nothing.
+                const std::int32_t at = child >= 0 ? belowSlot[static_cast<std::size_t>(child)] : 0;
+                if (at < 0) continue;
+                const Term* from =
+                    child >= 0 ? below.data() + static_cast<std::size_t>(at) * span : rest.data();
                 const std::size_t shift = fails ? 1 : 0;
                 const long double q = fails ? p : 1;
-                for (std::size_t j = 0; j + shift < span; ++j) {
+                for (std::size_t j = 0; j + shift < upTo; ++j) {
                     to[j + shift].count += from[j].count;
                     to[j + shift].w += from[j].w * q;
                     to[j + shift].v += (from[j].v + (fails ? from[j].w * p : 0)) * q;
@@ -191,6 +227,7 @@ LowOrder DiagramLowOrder(const LinkDiagram& diagram, int fewest,
             }
         }
         std::swap(below, here);
+        std::swap(belowSlot, hereSlot);
         // The rest grows by this level's link, for the level above.
         for (std::size_t j = span - 1; j >= 1; --j) {
             rest[j].count += rest[j - 1].count;
@@ -200,7 +237,7 @@ LowOrder DiagramLowOrder(const LinkDiagram& diagram, int fewest,
     }
     LowOrder low;
     if (below.empty()) return low;
-    const Terms& top = below.front();
+    const Term* top = below.data();
     for (std::size_t k = 0; k < span; ++k)  // 0: the terminals are apart already
         if (top[k].count > 0) {
             low.D = static_cast<int>(k);
