@@ -12,6 +12,9 @@
 #include "StateTable.h"
 #include "SweepState.h"
 
+// How many states' moves are found before their successors are numbered (BuildDiagram).
+inline constexpr std::size_t StatesAhead = 8;
+
 // What every diagram of a frontier sweep shares, apart from its moves: the edges taken in the
 // plan's order, a level a step with a node for each state before it, found once by key, the
 // budget (the diagram and the two passes' figures it will hold) checked at each step, the stop
@@ -31,9 +34,8 @@ LinkDiagram BuildDiagram(const SweepGraph& graph, const SweepPlan& plan, int lim
     diagram.order = plan.order;
     diagram.links = graph.edges.size();
     diagram.levels.resize(steps);
-    auto table = std::make_unique<StateTable<char>>(0),
-         next = std::make_unique<StateTable<char>>(0);
-    table->Values(Key{0});
+    auto table = std::make_unique<StateTable>(), next = std::make_unique<StateTable>();
+    table->Index(Key{0});
     Frontier frontier(graph, plan);
     double bytes = 0;
     // What the levels still to come will hold, by the states met so far: each step's count
@@ -53,19 +55,37 @@ LinkDiagram BuildDiagram(const SweepGraph& graph, const SweepPlan& plan, int lim
         next->Clear();
         auto& level = diagram.levels[step];
         level.resize(table->Size());
-        for (std::size_t index = 0; index < table->Size(); ++index) {
+        // Each state's moves are found a few states ahead of numbering its successors, their
+        // slots fetched meanwhile: the next level's table is far larger than the cache. The
+        // successors are still numbered in the states' order.
+        struct Found {
             Transit transit[2];
-            Key key[2] = {0, 0};
-            moveOf(step, at, table->KeyAt(index), transit, key);
+            Key key[2];
+        };
+        Found pending[StatesAhead];
+        auto number = [&](std::size_t index) {
+            const Found& found = pending[index % StatesAhead];
             std::int32_t children[2];
             for (int branch = 0; branch < 2; ++branch)
-                children[branch] = transit[branch] == Transit::Apart    ? LinkDiagram::Apart
-                                   : transit[branch] == Transit::Joined ? LinkDiagram::Joined
+                children[branch] = found.transit[branch] == Transit::Apart    ? LinkDiagram::Apart
+                                   : found.transit[branch] == Transit::Joined ? LinkDiagram::Joined
                                    : step + 1 < steps || !last
-                                       ? static_cast<std::int32_t>(next->Index(key[branch]))
+                                       ? static_cast<std::int32_t>(next->Index(found.key[branch]))
                                        : *last;
             level[index] = {children[0], children[1]};
+        };
+        const std::size_t states = table->Size();
+        for (std::size_t index = 0; index < states; ++index) {
+            Found& found = pending[index % StatesAhead];
+            found.key[0] = found.key[1] = 0;
+            moveOf(step, at, table->KeyAt(index), found.transit, found.key);
+            for (int branch = 0; branch < 2; ++branch)
+                if (found.transit[branch] == Transit::On) next->Prefetch(found.key[branch]);
+            if (index + 1 >= StatesAhead) number(index + 1 - StatesAhead);
         }
+        for (std::size_t index = states - std::min(states, StatesAhead - 1); index < states;
+             ++index)
+            number(index);
         frontier.Leave();
         bytes += static_cast<double>(level.size()) * nodeBytes;
         nodes += static_cast<double>(level.size());

@@ -7,45 +7,41 @@
 
 #include "SweepState.h"
 
-// The states of one step of the sweep and their values, `width` numbers of type T a state, found
-// by key with open addressing. Cleared between steps, it keeps its memory.
-template <class T>
+// The states of one level of a diagram, numbered in the order they are first met and found by
+// key with open addressing; Prefetch asks for a key's slot ahead of its lookup. Cleared between
+// levels, it keeps its memory.
+//
+//   Index(k1) -> 0, Index(k2) -> 1, Index(k1) -> 0, Size() -> 2, KeyAt(1) -> k2
 class StateTable {
   public:
-    explicit StateTable(std::size_t width) : width_(width), slots_(1024, 0) {}
+    StateTable() : slots_(1024, 0) {}
 
-    // The values of the key's state, zeroed when it is new.
-    T* Values(Key key) {
-        const std::size_t index = Index(key);  // first: it may move the values
-        return values_.data() + index * width_;
-    }
-    // The key's state's place in the table (KeyAt, ValuesAt), a new one last.
+    // The key's state's number, a new one last.
     std::size_t Index(Key key) {
         if (2 * (keys_.size() + 1) > slots_.size()) Grow();
         const std::size_t mask = slots_.size() - 1;
         for (std::size_t slot = Hash(key) & mask;; slot = (slot + 1) & mask) {
-            if (slots_[slot] == 0) {
+            std::uint32_t& at = slots_[slot];
+            if (at == 0) {
                 keys_.push_back(key);
-                values_.resize(values_.size() + width_, T{});
-                slots_[slot] = static_cast<std::uint32_t>(keys_.size());
+                at = static_cast<std::uint32_t>(keys_.size());
                 return keys_.size() - 1;
             }
-            if (keys_[slots_[slot] - 1] == key) return slots_[slot] - 1;
+            if (keys_[at - 1] == key) return at - 1;
         }
     }
+    // The key's slot fetched into the cache, for an Index a little later.
+    void Prefetch(Key key) const { __builtin_prefetch(&slots_[Hash(key) & (slots_.size() - 1)]); }
     std::size_t Size() const { return keys_.size(); }
-    // Empty again, keeping its memory for the next step.
+    // Empty again, keeping its memory for the next level.
     void Clear() {
         std::fill(slots_.begin(), slots_.end(), 0u);
         keys_.clear();
-        values_.clear();
     }
     Key KeyAt(std::size_t index) const { return keys_[index]; }
-    const T* ValuesAt(std::size_t index) const { return values_.data() + index * width_; }
     double Bytes() const {
         return static_cast<double>(keys_.capacity()) * sizeof(Key) +
-               static_cast<double>(slots_.size()) * sizeof(std::uint32_t) +
-               static_cast<double>(values_.capacity()) * sizeof(T);
+               static_cast<double>(slots_.size()) * sizeof(std::uint32_t);
     }
 
   private:
@@ -63,8 +59,6 @@ class StateTable {
         }
     }
 
-    std::size_t width_;
     std::vector<Key> keys_;
-    std::vector<std::uint32_t> slots_;
-    std::vector<T> values_;
+    std::vector<std::uint32_t> slots_;  // a state's number + 1; 0: empty
 };

@@ -53,20 +53,31 @@ struct Groups {
         return groups;
     }
     bool Marked(int group) const { return marked >> group & 1; }
-    // The key, with the groups renumbered in order of first appearance.
+    // The key, with the groups renumbered in order of first appearance. Every sweep's states pass
+    // through here twice a step, so the new numbers are kept in a register, four bits a group,
+    // where the groups' numbers allow (a table in memory would make each position wait for the
+    // one before).
     Key Canonical() const {
-        std::int8_t rename[MaxWidth];
-        std::fill(rename, rename + MaxWidth, -1);
-        std::int8_t next = 0;
-        Key key = 0;
+        std::uint64_t rename = 0;
+        std::uint32_t seen = 0, first = 0;
+        std::uint64_t next = 0;
         for (int position = 0; position < size; ++position) {
-            std::int8_t& to = rename[of[position]];
-            if (to < 0) {
-                to = next++;
-                if (Marked(of[position])) key |= Key{1} << (MarkBits + to);
-            }
-            key |= Key(static_cast<std::uint8_t>(to)) << FieldAt[position];
+            const std::uint32_t bit = 1u << of[position];
+            const std::uint64_t fresh = (seen & bit) == 0;
+            rename |= (fresh * next) << (4 * (of[position] & 15));
+            first |= static_cast<std::uint32_t>(fresh) << position;
+            next += fresh;
+            seen |= bit;
         }
+        if (seen >> 16 != 0) return CanonicalWide();  // a group numbered past 15
+        Key key = 0;
+        for (int position = 0; position < size; ++position)
+            key |= (rename >> (4 * of[position]) & 15) << FieldAt[position];
+        if (marked != 0)
+            for (std::uint32_t rest = first; rest != 0; rest &= rest - 1) {
+                const int group = of[std::countr_zero(rest)];
+                if (Marked(group)) key |= Key{1} << (MarkBits + (rename >> (4 * group) & 15));
+            }
         return key;
     }
     void Merge(int from, int into) {
@@ -91,4 +102,22 @@ struct Groups {
         }
     }
     void Mark(int position) { marked |= 1u << of[position]; }
+
+  private:
+    // Canonical's key for frontiers past sixteen positions (group numbers past 15).
+    Key CanonicalWide() const {
+        std::int8_t rename[MaxWidth];
+        std::fill(rename, rename + MaxWidth, -1);
+        std::int8_t next = 0;
+        Key key = 0;
+        for (int position = 0; position < size; ++position) {
+            std::int8_t& to = rename[of[position]];
+            if (to < 0) {
+                to = next++;
+                if (Marked(of[position])) key |= Key{1} << (MarkBits + to);
+            }
+            key |= Key(static_cast<std::uint8_t>(to)) << FieldAt[position];
+        }
+        return key;
+    }
 };

@@ -60,3 +60,36 @@ TEST(SweepState, EveryWidthRoundTrips) {
 }
 
 }  // namespace
+
+namespace {
+
+// Terminals' marks follow their groups through the renumbering, whether the groups' numbers are
+// small or run past fifteen: a partition with marks, and the same under labels counted down from
+// the top, give one key, whose marks fall on the groups that held them.
+TEST(SweepState, MarksFollowTheirGroups) {
+    std::mt19937 random(23);
+    for (int size = 1; size <= MaxMarkedWidth; ++size) {
+        for (int trial = 0; trial < 100; ++trial) {
+            std::vector<int> of(static_cast<std::size_t>(size));
+            const int labels = 1 + static_cast<int>(random() % size);
+            for (int& label : of) label = static_cast<int>(random() % labels);
+            std::vector<int> relabelled = of;
+            for (int& label : relabelled) label = MaxWidth - 1 - label;
+            Groups groups = GroupsOf(of), other = GroupsOf(relabelled);
+            std::vector<char> marked(static_cast<std::size_t>(size), 0);
+            for (int p = 0; p < size; ++p)
+                if (random() % 3 == 0) {
+                    groups.Mark(p), other.Mark(p);
+                    for (int q = 0; q < size; ++q) marked[q] |= of[q] == of[p];
+                }
+            const Key key = groups.Canonical();
+            ASSERT_EQ(other.Canonical(), key) << "width " << size;
+            const Groups back = Groups::OfMarked(key, size);
+            for (int p = 0; p < size; ++p)
+                ASSERT_EQ(back.Marked(back.of[p]), marked[static_cast<std::size_t>(p)] != 0)
+                    << "width " << size << ", position " << p;
+        }
+    }
+}
+
+}  // namespace
