@@ -108,6 +108,37 @@ void LowOrder(benchmark::State& state, const Network& network) {
     state.counters["width"] = plan.width;
 }
 
+// The whole exact answer where each link has its own p, on one thread, as the tool gives it for
+// a network without bridges: planned, one diagram, D, C and the next size from a pass over the
+// nodes a few failures reach, U from a pass up (each link's p from 0.005 to 0.02 by its place).
+void OwnPAnswer(benchmark::State& state, const Network& network) {
+    const SweepGraph links = LinksGraph(network);
+    std::vector<long double> p(links.edges.size());
+    for (std::size_t e = 0; e < p.size(); ++e)
+        p[e] = 0.005L + 0.015L * static_cast<long double>(e % 7) / 6;
+    std::size_t nodes = 0;
+    int width = 0;
+    for (auto _ : state) {
+        const LinkDiagram diagram =
+            BuildLinkDiagram(links, PlanLinks(links), {}, std::size_t{4} << 30);
+        benchmark::DoNotOptimize(DiagramLowOrder(diagram, links, {}, p));
+        benchmark::DoNotOptimize(DiagramU(diagram, p));
+        nodes = diagram.Nodes(), width = diagram.width;
+    }
+    state.counters["nodes"] = static_cast<double>(nodes);
+    state.counters["width"] = width;
+}
+
+void BM_OwnPAnswerGrid10(benchmark::State& state) {
+    OwnPAnswer(state, ReadNetwork(GridText(10, 10)));
+}
+BENCHMARK(BM_OwnPAnswerGrid10)->Unit(benchmark::kMillisecond);
+
+void BM_OwnPAnswerGrid12(benchmark::State& state) {
+    OwnPAnswer(state, ReadNetwork(GridText(12, 12)));
+}
+BENCHMARK(BM_OwnPAnswerGrid12)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_OwnLinksBackboneOfKdlsSize(benchmark::State& state) {
     Unreliability(state, Backbone(754, 146, 4));
 }

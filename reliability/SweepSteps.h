@@ -71,6 +71,34 @@ struct MoveLists {
     }
 };
 
+// A narrow step's states moved in one pass on the caller's thread, each state's successors as it
+// is met: the lists between two passes would cost more than they save at this size. Every target
+// and the ends still take their values in the states' order, as RunStep's two passes add them,
+// so the sums are the same bit for bit.
+template <class T, class MovesOf, class Apply>
+void NarrowStep(StateShards<T>& from, StateShards<T>& to, MovesOf&& movesOf, Apply&& apply) {
+    using Stored = typename StateShards<T>::Stored;
+    std::vector<T> source(from.Width()), target(from.Width());
+    auto land = [&](int tag, const Stored* values, Stored* into) {
+        if constexpr (std::is_same_v<Stored, T>) {
+            apply(tag, values, into);
+        } else {
+            from.Load(values, source.data());
+            if (!into) return apply(tag, source.data(), nullptr);
+            to.Load(into, target.data());
+            apply(tag, source.data(), target.data());
+            to.Store(target.data(), into);
+        }
+    };
+    for (std::size_t index = 0; index < from.Size(0); ++index) {
+        Moves moves;
+        movesOf(from.KeyAt(0, index), moves);
+        for (int k = 0; k < moves.on; ++k)
+            land(moves.tag[k], from.ValuesAt(0, index), to.Values(0, moves.key[k]));
+        for (int k = 0; k < moves.ends; ++k) land(moves.end[k], from.ValuesAt(0, index), nullptr);
+    }
+}
+
 // Moves every state of `from` into `to`, emptied first: movesOf(key, moves) says where a state
 // goes; apply(tag, values, target) moves its values into a successor's, or ends them (target
 // null). apply is called on several threads at once for different targets, and for ends on one
@@ -84,6 +112,11 @@ void RunStep(StateShards<T>& from, StateShards<T>& to, SweepTeam& team, MoveList
     if (from.Shards() > 1) from.Seal();  // a narrow table keeps its slots for its next turn
     to.Reset(2 * from.Size() >= wideStates ? StepShards : 1);
     const int threads = from.Size() >= wideStates ? team.Ready() : 1;
+    if (threads == 1 && from.Shards() == 1 && to.Shards() == 1) {
+        NarrowStep(from, to, movesOf, apply);
+        after();
+        return;
+    }
     const auto count = static_cast<std::size_t>(threads);
     lists.landings.resize(count);
     lists.endings.resize(count);
