@@ -29,6 +29,9 @@ if [ "$out" != "$expected" ]; then
   echo "unexpected output: $out" >&2
   exit 1
 fi
+# The pictures come from the module the tool loads from the package's lib folder.
+"$root/bin/planar-reliability-cli" --network "$examples/house.edges" --draw "$scratch/house.svg" >/dev/null
+grep -q '<svg' "$scratch/house.svg"
 # The package's dependencies were found by shlibdeps: the planarity library among them.
 dpkg-deb -f "$deb" Depends | grep -q libplanarity
 echo "package $(basename "$deb") checked"
