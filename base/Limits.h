@@ -132,3 +132,8 @@ inline constexpr std::uint64_t MaxCycleSteps = 300'000'000;
 // The window's thread counts a dual's cycles itself up to this many steps (about a millisecond);
 // a longer count is the background job's, which the window waits for with the fields empty.
 inline constexpr std::uint64_t InstantCycleSteps = 300'000;
+
+// The tool's drawing (--draw --size WIDTHxHEIGHT): its default size, and the bounds of a side in
+// pixels (a PNG of 10,000 x 10,000 is 400 MB in memory while it is painted).
+inline constexpr int DefaultPictureWidth = 720, DefaultPictureHeight = 540;
+inline constexpr int MinPictureSide = 100, MaxPictureSide = 10'000;

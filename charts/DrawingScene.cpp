@@ -1,5 +1,7 @@
 #include "DrawingScene.h"
 
+#include "DrawingPlacement.h"
+
 #include <QFont>
 #include <QGraphicsPathItem>
 #include <QGraphicsSimpleTextItem>
@@ -13,31 +15,17 @@ namespace {
 
 const QColor Strong(198, 40, 40), Light(245, 162, 93), Plain(120, 144, 156), Node(38, 50, 56);
 
-// Where each node goes: the drawing stretched to the area on each axis (an affine map keeps a
-// planar drawing planar).
+// Where each node goes (DrawingPlacement.h).
 class Placement {
   public:
-    Placement(const Drawing& drawing, QRectF area) : drawing_(drawing), area_(area) {
-        if (drawing.points.empty()) return;
-        const auto [left, right] = std::minmax_element(drawing.points.begin(), drawing.points.end(),
-                                                       [](Point a, Point b) { return a.x < b.x; });
-        const auto [upper, lower] =
-            std::minmax_element(drawing.points.begin(), drawing.points.end(),
-                                [](Point a, Point b) { return a.y < b.y; });
-        minX_ = left->x, maxX_ = right->x, minY_ = upper->y, maxY_ = lower->y;
-    }
-    QPointF operator()(int v) const {
-        const Point point = drawing_.points[static_cast<std::size_t>(v)];
-        const double x = maxX_ > minX_ ? (point.x - minX_) / (maxX_ - minX_) : 0.5;
-        const double y = maxY_ > minY_ ? (point.y - minY_) / (maxY_ - minY_) : 0.5;
-        return QPointF(area_.left() + x * area_.width(), area_.top() + y * area_.height());
-    }
+    Placement(const Drawing& drawing, QRectF area)
+        : places_(PlaceNodes(drawing, area)), area_(area) {}
+    QPointF operator()(int v) const { return places_[static_cast<std::size_t>(v)]; }
     QPointF Centre() const { return area_.center(); }
 
   private:
-    const Drawing& drawing_;
+    std::vector<QPointF> places_;
     QRectF area_;
-    double minX_ = 0, maxX_ = 1, minY_ = 0, maxY_ = 1;
 };
 
 // The links, coloured by how weak they are; a bundle's count beside its line.
@@ -147,6 +135,7 @@ std::unique_ptr<QGraphicsScene> MakeDrawingScene(const Drawing& drawing, Picture
     auto scene = std::make_unique<QGraphicsScene>();
     const bool named = !drawing.names.empty();
     const double margin = named ? 60 : 20, keyHeight = 48;
+    size = PictureSize(drawing, size, QSizeF(2 * margin, 2 * margin + keyHeight));
     const Placement at(drawing, QRectF(margin, margin, size.width() - 2 * margin,
                                        size.height() - 2 * margin - keyHeight));
     const QFont font(QStringLiteral("Liberation Sans"), 9);

@@ -31,7 +31,7 @@ std::vector<std::string> WritePictures(const InputResult& result, const CliOptio
         if (!result.drawing)
             faults.push_back(options.draw + ": " +
                              (result.noDrawing.empty() ? "no drawing" : result.noDrawing));
-        else if (const auto fault = WriteDrawing(*result.drawing, options.draw))
+        else if (const auto fault = WriteDrawing(*result.drawing, options.draw, options.drawSize))
             faults.push_back(*fault);
     }
     return faults;

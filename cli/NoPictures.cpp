@@ -5,6 +5,6 @@ std::optional<std::string> WritePlot(const UCurve&, const std::string& file) {
     return file + ": this build makes no pictures";
 }
 
-std::optional<std::string> WriteDrawing(const Drawing&, const std::string& file) {
+std::optional<std::string> WriteDrawing(const Drawing&, const std::string& file, PictureSize) {
     return file + ": this build makes no pictures";
 }

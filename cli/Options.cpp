@@ -15,7 +15,7 @@ namespace {
 // The options as CLI11 holds them until they are read into CliOptions.
 struct Declared {
     std::vector<std::string> probabilityTexts, networkFiles, dualFiles;
-    std::string nodePText;
+    std::string nodePText, sizeText;
     CLI::Option *relError, *timeLimit, *seed, *threads;  // each goes with --sample
     CLI::Option *network, *dual;
 };
@@ -108,6 +108,10 @@ void Declare(CLI::App& app, CliOptions& options, Declared& declared) {
     app.add_option("--draw", options.draw,
                    "the first input drawn, its weak links coloured: FILE.svg or FILE.png")
         ->type_name("FILE");
+    app.add_option("--size", declared.sizeText,
+                   "with --draw: the picture's size in pixels (default 720x540); a map takes its "
+                   "own proportions within it")
+        ->type_name("WIDTHxHEIGHT");
 }
 
 // The inputs in the order given, --network and --dual mixed.
@@ -154,6 +158,7 @@ std::optional<std::string> Conflict(const CliOptions& options, const Declared& d
     if (!options.dualOut.empty() &&
         (options.inputs.size() != 1 || options.inputs[0].kind != Input::Kind::Network))
         return "--dual-out takes exactly one --network input";
+    if (!declared.sizeText.empty() && options.draw.empty()) return "--size goes with --draw";
     return std::nullopt;
 }
 
@@ -195,6 +200,25 @@ std::variant<std::vector<long double>, std::string> Probabilities(
 
 }  // namespace
 
+// "1600x1200" as a picture's width and height, each within the pictures' bounds, or what is
+// wrong with it.
+std::variant<PictureSize, std::string> PictureSizeOf(const std::string& text) {
+    const std::string wrong = "--size " + text + ": give WIDTHxHEIGHT in pixels, each from " +
+                              std::to_string(MinPictureSide) + " to " +
+                              std::to_string(MaxPictureSide) + ", e.g. 1600x1200";
+    const auto by = text.find('x');
+    if (by == std::string::npos || by == 0 || by + 1 == text.size() || by > 5 ||
+        text.size() - by - 1 > 5 ||
+        !std::all_of(text.begin(), text.end(),
+                     [](char c) { return c == 'x' || (c >= '0' && c <= '9'); }) ||
+        text.find('x', by + 1) != std::string::npos)
+        return wrong;
+    const PictureSize size{std::stoi(text.substr(0, by)), std::stoi(text.substr(by + 1))};
+    for (const int side : {size.width, size.height})
+        if (side < MinPictureSide || side > MaxPictureSide) return wrong;
+    return size;
+}
+
 std::variant<CliOptions, int> ParseOptions(const std::vector<std::string>& arguments,
                                            std::ostream& out, std::ostream& err) {
     CLI::App app{
@@ -226,6 +250,11 @@ std::variant<CliOptions, int> ParseOptions(const std::vector<std::string>& argum
         auto nodeP = Probability("--node-p", declared.nodePText);
         if (const std::string* bad = std::get_if<std::string>(&nodeP)) return usage(*bad);
         options.nodeP = std::get<long double>(nodeP);
+    }
+    if (!declared.sizeText.empty()) {
+        auto size = PictureSizeOf(declared.sizeText);
+        if (const std::string* bad = std::get_if<std::string>(&size)) return usage(*bad);
+        options.drawSize = std::get<PictureSize>(size);
     }
     return options;
 }

@@ -8,6 +8,7 @@
 
 #include "Answers.h"
 #include "Limits.h"
+#include "PictureOutput.h"
 #include "Policy.h"
 
 // The command line of planar-reliability-cli, read into what the run needs.
@@ -49,6 +50,7 @@ struct CliOptions {
     std::string dualOut;        // where to write the one network's dual, if given
     std::string plot;           // the first input's curve of U(p), FILE.svg or FILE.png
     std::string draw;           // the first input drawn, FILE.svg or FILE.png
+    PictureSize drawSize;       // --size: its size at most, a map's of its own proportions
 };
 
 // The options, or the exit status at once (0 after --help, 2 on bad usage) with what was to

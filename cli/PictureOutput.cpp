@@ -50,10 +50,12 @@ std::optional<std::string> WritePlot(const UCurve& curve, const std::string& fil
     return fault;
 }
 
-std::optional<std::string> WriteDrawing(const Drawing& drawing, const std::string& file) {
+std::optional<std::string> WriteDrawing(const Drawing& drawing, const std::string& file,
+                                        PictureSize size) {
     const Pictures& pictures = LoadPictures();
     if (!pictures.drawing) return file + ": " + pictures.fault;
     std::string fault;
-    if (pictures.drawing(&drawing, file.c_str(), &fault)) return std::nullopt;
+    if (pictures.drawing(&drawing, file.c_str(), size.width, size.height, &fault))
+        return std::nullopt;
     return fault;
 }

@@ -164,6 +164,7 @@ std::optional<Drawing> DrawNetwork(const NetworkDual& outcome, int d,
     // At their places where the file gives them, links as they run, crossings and all; else
     // drawn in the plane without crossings.
     std::optional<std::vector<Point>> points = MapPlaces(network);
+    const bool map = points.has_value();
     if (!points && outcome.kind != NetworkDual::Kind::NotPlanar &&
         network.links.size() <= MaxSpurChecked)
         points = LayoutWithSpurs(outcome);
@@ -176,6 +177,7 @@ std::optional<Drawing> DrawNetwork(const NetworkDual& outcome, int d,
     if (!points) return std::nullopt;
     Drawing drawing;
     drawing.points = std::move(*points);
+    drawing.map = map;
     const std::vector<Weakness> weakness =
         outcome.dual || outcome.kind == NetworkDual::Kind::NotPlanar || !terminals.empty()
             ? NetworkWeakness(outcome, d, terminals)

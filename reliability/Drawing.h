@@ -28,6 +28,7 @@ struct Drawing {
     std::vector<std::string> names;  // empty past MaxNamedNodes
     std::vector<Line> lines;
     bool dual = false;  // faces as points
+    bool map = false;   // the nodes at their places: one scale for both axes
 };
 
 // A network whose file gives its nodes' places (Latitude and Longitude) is drawn at them, as a

@@ -25,8 +25,9 @@ extern "C" bool PicturesWritePlot(const UCurve* curve, const char* file, std::st
                 fault);
 }
 
-extern "C" bool PicturesWriteDrawing(const Drawing* drawing, const char* file, std::string* fault) {
+extern "C" bool PicturesWriteDrawing(const Drawing* drawing, const char* file, int width,
+                                     int height, std::string* fault) {
     EnsureRenderingApplication();
-    const auto scene = MakeDrawingScene(*drawing, PictureLanguage::English);
+    const auto scene = MakeDrawingScene(*drawing, PictureLanguage::English, QSizeF(width, height));
     return Said(SaveScene(*scene, QString::fromUtf8(file)), fault);
 }

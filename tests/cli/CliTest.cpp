@@ -727,6 +727,46 @@ TEST(Cli, PicturesOfTheFirstInput) {
                            "/house.gif: a picture's name ends in .svg or .png\n");
 }
 
+// --size: the drawing's size at most, a map taking its own proportions within it (Abilene, about
+// twice as wide as high on its map, fills the width); sizes that are none are refused at once.
+TEST(Cli, ADrawingOfTheSizeAsked) {
+    const std::string draw = testing::TempDir() + "/abilene.png";
+    std::remove(draw.c_str());
+    const Outcome run = Cli({"--draw", draw, "--size", "1600x1200", "--network",
+                             std::string(EXAMPLES_DIR) + "/zoo/Abilene.graphml"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string head = Head(draw, 24);  // the PNG's header: width and height at 16 and 20
+    ASSERT_EQ(head.size(), 24u);
+    auto at = [&](std::size_t k) {
+        return (static_cast<unsigned char>(head[k]) << 24) |
+               (static_cast<unsigned char>(head[k + 1]) << 16) |
+               (static_cast<unsigned char>(head[k + 2]) << 8) |
+               static_cast<unsigned char>(head[k + 3]);
+    };
+    EXPECT_EQ(at(16), 1600u);
+    EXPECT_LT(at(20), 1000u);
+    EXPECT_GT(at(20), 400u);
+
+    const std::string wrong =
+        ": give WIDTHxHEIGHT in pixels, each from 100 to 10000, e.g. 1600x1200";
+    const std::vector<std::pair<std::vector<std::string>, std::string>> refused = {
+        {{"--size", "1600x1200"}, "--size goes with --draw"},
+        {{"--draw", draw, "--size", "1600"}, "--size 1600" + wrong},
+        {{"--draw", draw, "--size", "1600x"}, "--size 1600x" + wrong},
+        {{"--draw", draw, "--size", "16x1200"}, "--size 16x1200" + wrong},
+        {{"--draw", draw, "--size", "99999x1200"}, "--size 99999x1200" + wrong},
+        {{"--draw", draw, "--size", "1600x-12"}, "--size 1600x-12" + wrong},
+        {{"--draw", draw, "--size", "1e3x1e3"}, "--size 1e3x1e3" + wrong},
+    };
+    for (const auto& [arguments, message] : refused) {
+        std::vector<std::string> all = arguments;
+        all.insert(all.end(), {"--network", House});
+        const Outcome bad = Cli(all);
+        EXPECT_EQ(bad.status, 2) << message;
+        EXPECT_EQ(bad.err, "planar-reliability-cli: " + message + "\nRun with --help for usage.\n");
+    }
+}
+
 }  // namespace
 
 namespace {
