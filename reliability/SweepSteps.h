@@ -71,25 +71,40 @@ struct MoveLists {
     }
 };
 
+// Lands one state's values into a successor's, or ends them (into null), by `apply`: values kept
+// packed are worked on unpacked. One for each thread that lands.
+template <class T, class Apply>
+class Lander {
+  public:
+    using Stored = typename StateShards<T>::Stored;
+    Lander(const StateShards<T>& from, const StateShards<T>& to, Apply& apply)
+        : from_(from), to_(to), apply_(apply), source_(from.Width()), target_(from.Width()) {}
+    void operator()(int tag, const Stored* values, Stored* into) {
+        if constexpr (std::is_same_v<Stored, T>) {
+            apply_(tag, values, into);
+        } else {
+            from_.Load(values, source_.data());
+            if (!into) return apply_(tag, source_.data(), nullptr);
+            to_.Load(into, target_.data());
+            apply_(tag, source_.data(), target_.data());
+            to_.Store(target_.data(), into);
+        }
+    }
+
+  private:
+    const StateShards<T>& from_;
+    const StateShards<T>& to_;
+    Apply& apply_;
+    std::vector<T> source_, target_;
+};
+
 // A narrow step's states moved in one pass on the caller's thread, each state's successors as it
 // is met: the lists between two passes would cost more than they save at this size. Every target
 // and the ends still take their values in the states' order, as RunStep's two passes add them,
 // so the sums are the same bit for bit.
 template <class T, class MovesOf, class Apply>
 void NarrowStep(StateShards<T>& from, StateShards<T>& to, MovesOf&& movesOf, Apply&& apply) {
-    using Stored = typename StateShards<T>::Stored;
-    std::vector<T> source(from.Width()), target(from.Width());
-    auto land = [&](int tag, const Stored* values, Stored* into) {
-        if constexpr (std::is_same_v<Stored, T>) {
-            apply(tag, values, into);
-        } else {
-            from.Load(values, source.data());
-            if (!into) return apply(tag, source.data(), nullptr);
-            to.Load(into, target.data());
-            apply(tag, source.data(), target.data());
-            to.Store(target.data(), into);
-        }
-    };
+    Lander<T, std::remove_reference_t<Apply>> land(from, to, apply);
     for (std::size_t index = 0; index < from.Size(0); ++index) {
         Moves moves;
         movesOf(from.KeyAt(0, index), moves);
@@ -156,20 +171,7 @@ void RunStep(StateShards<T>& from, StateShards<T>& to, SweepTeam& team, MoveList
             }
         });
         team.Run(threads, [&](int owner) {
-            // Values kept packed are worked on unpacked.
-            using Stored = typename StateShards<T>::Stored;
-            std::vector<T> source(from.Width()), target(from.Width());
-            auto land = [&](int tag, const Stored* values, Stored* into) {
-                if constexpr (std::is_same_v<Stored, T>) {
-                    apply(tag, values, into);
-                } else {
-                    from.Load(values, source.data());
-                    if (!into) return apply(tag, source.data(), nullptr);
-                    to.Load(into, target.data());
-                    apply(tag, source.data(), target.data());
-                    to.Store(target.data(), into);
-                }
-            };
+            Lander<T, std::remove_reference_t<Apply>> land(from, to, apply);
             for (int shard = owner; shard < to.Shards(); shard += threads)
                 for (const auto& found : lists.landings)
                     found.ForEach(static_cast<std::size_t>(shard), [&](auto landings) {
