@@ -390,11 +390,18 @@ QString ResultCues::Details() const {
               << QStringLiteral("Разрезы не перечислены: в таблице слишком много связей.");
         return lines.join(u'\n');
     }
+    // A list cut short says so: "показаны 20 из 435", not a count above twenty lines.
+    const double count = between.isEmpty() ? out.C : of.C;
+    const QString counted = static_cast<double>(found.cuts.size()) < count
+                                ? QStringLiteral("показаны %1 из %2")
+                                      .arg(found.cuts.size())
+                                      .arg(Figure(count, separator_))
+                                : QStringLiteral("всего %1").arg(Figure(count, separator_));
     lines << QString()
-          << QStringLiteral("Минимальные разрезы%1, по %2 связи (всего %3)%4:")
+          << QStringLiteral("Минимальные разрезы%1, по %2 связи (%3)%4:")
                  .arg(between.isEmpty() ? QString() : u' ' + between)
                  .arg(between.isEmpty() ? out.D : of.D)
-                 .arg(Figure(between.isEmpty() ? out.C : of.C, separator_))
+                 .arg(counted)
                  .arg(named_ ? QString() : QStringLiteral(", связи как пары граней"));
     for (const auto& cut : found.cuts) {
         QStringList links;

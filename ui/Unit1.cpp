@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QShortcut>
 #include <QStringList>
 #include <vector>
@@ -21,6 +22,7 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setupUi(this);
+    caption_ = windowTitle();
     ApplyFormLook(*this, *this);
     // What a form file cannot hold: a fixed tool-like frame with only a close button, always on
     // top, at its place on the screen, and the grid as the first control to get the focus.
@@ -69,10 +71,11 @@ void TForm1::OpenMatrixFile(const QString& path) {
     // It is shown when read, unless another open came after it.
     cues_->Job().Prepare<OpenedFile>(
         AnalysisJob::Kind::Open, [path] { return ReadOpenedFile(path); },
-        [this](AnalysisJob::Prepared<OpenedFile> opened) {
+        [this, path](AnalysisJob::Prepared<OpenedFile> opened) {
             RunHandler([&] {
                 cues_->SetNetwork(ShowOpenedFile(opened.Take(), *Edit1, *Edit4, *SG1, *BitBtn2));
                 cues_->Opened(BitBtn2->isEnabled());
+                ShowFileInTitle(path);
             });
         });
 }
@@ -119,5 +122,14 @@ void TForm1::SaveMatrixClick() {
     const QString path =
         QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить матрицу"),
                                      QStringLiteral("matrix.csv"), QStringLiteral("CSV (*.csv)"));
-    if (!path.isEmpty()) RunHandler([&] { SaveMatrixFile(*SG1, MatrixSize, path); });
+    if (!path.isEmpty())
+        RunHandler([&] {
+            SaveMatrixFile(*SG1, MatrixSize, path);
+            ShowFileInTitle(path);
+        });
+}
+
+void TForm1::ShowFileInTitle(const QString& path) {
+    // The desktop's habit: the file's name first, then the program's caption.
+    setWindowTitle(QFileInfo(path).fileName() + QStringLiteral(" — ") + caption_);
 }

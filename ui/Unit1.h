@@ -33,8 +33,12 @@ class TForm1 : public QWidget, public Ui::TForm1 {
     DetailsWindow* Details() const { return details_; }
 
   private:
+    // "house.edges — " and the caption, once a file is opened or saved.
+    void ShowFileInTitle(const QString& path);
+
     ResultCues* cues_;        // owned by the grid
     DetailsWindow* details_;  // owned by the form
+    QString caption_;         // the form's own title
 };
 
 extern TForm1* Form1;

@@ -1,5 +1,6 @@
 // "Подробно": the house network opened from its file, computed, and its details by name.
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <QAbstractSeries>
@@ -102,6 +103,26 @@ class DetailsWindowTest : public QObject {
         Job().Wait();
         QVERIFY2(form_->Details()->Text().contains("Минимальные разрезы, по 1 связи (всего 8):"),
                  qPrintable(form_->Details()->Text()));
+    }
+
+    // A ring of 30 sites has 435 minimum cuts of two links: the twenty listed say they are some.
+    void aListCutShortSaysSo() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("ring.edges");
+        QFile ring(file);
+        QVERIFY(ring.open(QIODevice::WriteOnly));
+        for (int k = 0; k < 30; ++k)
+            ring.write(QString("s%1 s%2\n").arg(k).arg((k + 1) % 30).toUtf8());
+        ring.close();
+        TypeInto(form_->Edit4, "0,01");  // P = 435 p^2 stays below 1
+        form_->OpenMatrixFile(file);
+        form_->WaitOpened();
+        Key(Qt::Key_F2);
+        Click(form_->BitBtn2);
+        Job().Wait();
+        const QString text = form_->Details()->Text();
+        QVERIFY2(text.contains("Минимальные разрезы, по 2 связи (показаны 20 из 435):\n"),
+                 qPrintable(text));
     }
 
     // Two nodes ticked: the details are theirs, "между A и B", with their own U and cuts; the

@@ -326,6 +326,20 @@ class NetworkFileTest : public QObject {
         QCOMPARE(form_->SG1->Cells(2, 1), QString("7"));
     }
 
+    // The open file's name goes before the caption; a file that fails to open leaves it.
+    void theTitleNamesTheOpenFile() {
+        const QString caption =
+            QStringLiteral("Приближенное вычисление вероятности несвязности планарного графа");
+        QCOMPARE(form_->windowTitle(), caption);
+        form_->OpenMatrixFile(EXAMPLES_DIR "/zoo/Abilene.graphml");
+        form_->WaitOpened();
+        QCOMPARE(form_->windowTitle(), QStringLiteral("Abilene.graphml — ") + caption);
+        ErrorBoxWatcher watcher;
+        Drop(Write("bad.edges", "1 2\n2 3 4 5\n"));
+        QCOMPARE(watcher.seen.size(), std::size_t{1});
+        QCOMPARE(form_->windowTitle(), QStringLiteral("Abilene.graphml — ") + caption);
+    }
+
   private:
     void Drop(const QString& path) { DropFile(*form_, path); }
 
