@@ -185,7 +185,7 @@ LowOrder DiagramLowOrder(const LinkDiagram& diagram, int fewest,
     }
     // Bottom up, by the number of links failed from this level on: the sets that end apart, the
     // sum of their products, and of their products times their sums; `span` terms for each node
-    // within reach, kept side by side, its place in `slot`.
+    // within reach, kept side by side, its place in `hereSlot` (`belowSlot` for the level under).
     struct Term {
         __extension__ unsigned __int128 count = 0;
         long double w = 0, v = 0;
