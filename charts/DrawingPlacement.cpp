@@ -49,7 +49,7 @@ std::vector<QPointF> PlaceNodes(const Drawing& drawing, QRectF area) {
     return places;
 }
 
-QSizeF PictureSize(const Drawing& drawing, QSizeF most, QSizeF around) {
+QSizeF DrawingPictureSize(const Drawing& drawing, QSizeF most, QSizeF around) {
     const Bounds bounds = BoundsOf(drawing);
     if (!drawing.map || bounds.Width() <= 0 || bounds.Height() <= 0) return most;
     const double aspect =

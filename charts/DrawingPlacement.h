@@ -22,4 +22,4 @@ std::vector<QPointF> PlaceNodes(const Drawing& drawing, QRectF area);
 // added for its margins and key; any other drawing's picture is `most`.
 //
 //   a map 2 wide and 1 high, most 720 x 540, around 40 x 88 -> 720 x 428
-QSizeF PictureSize(const Drawing& drawing, QSizeF most, QSizeF around);
+QSizeF DrawingPictureSize(const Drawing& drawing, QSizeF most, QSizeF around);

@@ -135,7 +135,7 @@ std::unique_ptr<QGraphicsScene> MakeDrawingScene(const Drawing& drawing, Picture
     auto scene = std::make_unique<QGraphicsScene>();
     const bool named = !drawing.names.empty();
     const double margin = named ? 60 : 20, keyHeight = 48;
-    size = PictureSize(drawing, size, QSizeF(2 * margin, 2 * margin + keyHeight));
+    size = DrawingPictureSize(drawing, size, QSizeF(2 * margin, 2 * margin + keyHeight));
     const Placement at(drawing, QRectF(margin, margin, size.width() - 2 * margin,
                                        size.height() - 2 * margin - keyHeight));
     const QFont font(QStringLiteral("Liberation Sans"), 9);

@@ -15,4 +15,5 @@
 //
 //   the house -> 5 named nodes, 5 red lines and 1 orange one, the key
 std::unique_ptr<QGraphicsScene> MakeDrawingScene(const Drawing& drawing, PictureLanguage language,
-                                                 QSizeF size = {720, 540});
+                                                 QSizeF size = {DefaultPictureWidth,
+                                                                DefaultPictureHeight});

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <ostream>
 
@@ -198,26 +199,24 @@ std::variant<std::vector<long double>, std::string> Probabilities(
     return ps;
 }
 
-}  // namespace
-
 // "1600x1200" as a picture's width and height, each within the pictures' bounds, or what is
 // wrong with it.
 std::variant<PictureSize, std::string> PictureSizeOf(const std::string& text) {
     const std::string wrong = "--size " + text + ": give WIDTHxHEIGHT in pixels, each from " +
                               std::to_string(MinPictureSide) + " to " +
                               std::to_string(MaxPictureSide) + ", e.g. 1600x1200";
-    const auto by = text.find('x');
-    if (by == std::string::npos || by == 0 || by + 1 == text.size() || by > 5 ||
-        text.size() - by - 1 > 5 ||
-        !std::all_of(text.begin(), text.end(),
-                     [](char c) { return c == 'x' || (c >= '0' && c <= '9'); }) ||
-        text.find('x', by + 1) != std::string::npos)
-        return wrong;
-    const PictureSize size{std::stoi(text.substr(0, by)), std::stoi(text.substr(by + 1))};
+    const char* const end = text.data() + text.size();
+    PictureSize size;
+    const auto [x, widthFault] = std::from_chars(text.data(), end, size.width);
+    if (widthFault != std::errc() || x == end || *x != 'x') return wrong;
+    const auto [last, heightFault] = std::from_chars(x + 1, end, size.height);
+    if (heightFault != std::errc() || last != end) return wrong;
     for (const int side : {size.width, size.height})
         if (side < MinPictureSide || side > MaxPictureSide) return wrong;
     return size;
 }
+
+}  // namespace
 
 std::variant<CliOptions, int> ParseOptions(const std::vector<std::string>& arguments,
                                            std::ostream& out, std::ostream& err) {

@@ -80,9 +80,9 @@ class PlacementTest : public QObject {
         Drawing drawing;
         drawing.points = {{0, 0}, {corner.x(), corner.y()}};
         drawing.map = true;
-        QCOMPARE(PictureSize(drawing, most, QSizeF(40, 88)), size);
+        QCOMPARE(DrawingPictureSize(drawing, most, QSizeF(40, 88)), size);
         drawing.map = false;
-        QCOMPARE(PictureSize(drawing, most, QSizeF(40, 88)), most);
+        QCOMPARE(DrawingPictureSize(drawing, most, QSizeF(40, 88)), most);
     }
 
     // Each Zoo network with places, drawn into its own picture and into a wide and a tall one:
@@ -118,7 +118,7 @@ class PlacementTest : public QObject {
                 pairs.push_back({link.u, link.v});
                 break;
             }
-        for (const QSizeF most : {PictureSize(*drawing, QSizeF(720, 540), QSizeF(40, 88)),
+        for (const QSizeF most : {DrawingPictureSize(*drawing, QSizeF(720, 540), QSizeF(40, 88)),
                                   QSizeF(1600, 400), QSizeF(400, 1600)}) {
             const std::vector<QPointF> at = PlaceNodes(*drawing, QRectF(QPointF(0, 0), most));
             auto drawn = [&](std::pair<int, int> pair) {
