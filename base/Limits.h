@@ -100,8 +100,8 @@ inline constexpr std::int64_t MaxListedLinks = 5'000'000;
 // The single points of failure (a node or a link that alone splits the network) are looked for
 // among at most this many elements, links and nodes.
 inline constexpr std::size_t MaxSinglePointElements = 20'000;
-// A drawing names its nodes up to this many.
-inline constexpr std::size_t MaxNamedNodes = 200;
+// A drawing names its nodes up to this many; the picture shows those names that find room.
+inline constexpr std::size_t MaxNamedNodes = 5'000;
 // A dual is spread into its links (for the sampler, the cuts, the dual's diagram) up to this
 // many: the sampler's walks' counts take about 100 bytes a link.
 inline constexpr std::int64_t MaxSampledLinks = 10'000'000;

@@ -1,8 +1,7 @@
 #include "DrawingScene.h"
 
-#include "DrawingPlacement.h"
-
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGraphicsPathItem>
 #include <QGraphicsSimpleTextItem>
 #include <QPainterPath>
@@ -10,35 +9,141 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numeric>
+#include <unordered_map>
+
+#include "DrawingPlacement.h"
+#include "LabelPlacement.h"
 
 namespace {
 
-const QColor Strong(198, 40, 40), Light(245, 162, 93), Plain(120, 144, 156), Node(38, 50, 56);
+const QColor Strong(198, 40, 40), Light(245, 162, 93), Plain(120, 144, 156), Node(38, 50, 56),
+    Chosen(21, 101, 192);
+constexpr double KeyHeight = 64;
+// A marker of several sites is this much wider than a site's, to hold their count.
+constexpr double GroupGrowth = 3.5;
 
-// Where each node goes (DrawingPlacement.h).
-class Placement {
-  public:
-    Placement(const Drawing& drawing, QRectF area)
-        : places_(PlaceNodes(drawing, area)), area_(area) {}
-    QPointF operator()(int v) const { return places_[static_cast<std::size_t>(v)]; }
-    QPointF Centre() const { return area_.center(); }
+QFont Font() {
+    return QFont(QStringLiteral("Liberation Sans"), 9);
+}
 
-  private:
-    std::vector<QPointF> places_;
-    QRectF area_;
-};
+QString Say(PictureLanguage language, const char* russian, const char* english) {
+    return language == PictureLanguage::Russian ? QString::fromUtf8(russian)
+                                                : QString::fromUtf8(english);
+}
 
-// The links, coloured by how weak they are; a bundle's count beside its line.
-void AddLines(QGraphicsScene& scene, const Drawing& drawing, const Placement& at,
-              const QFont& font) {
+QRectF Scaled(const QRectF& rect, double zoom) {
+    return QRectF(rect.topLeft() * zoom, rect.size() * zoom);
+}
+
+double SegmentDistance(QPointF p, QPointF a, QPointF b) {
+    const QPointF ab = b - a;
+    const double length = QPointF::dotProduct(ab, ab);
+    const double t =
+        length > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length, 0.0, 1.0) : 0.0;
+    const QPointF nearest = a + ab * t;
+    return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
+}
+
+int Find(std::vector<int>& parent, int v) {
+    while (parent[static_cast<std::size_t>(v)] != v)
+        v = parent[static_cast<std::size_t>(v)] =
+            parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(v)])];
+    return v;
+}
+
+// The key along the bottom from `left` at height `y`: the colours of the lines, then each kind
+// of mark the drawing holds, wrapped within `right`.
+void AddKey(QGraphicsScene& scene, const Drawing& drawing, PictureLanguage language, bool groups,
+            double left, double right, double y, double radius) {
+    const QFont font = Font();
+    double x = left;
+    auto room = [&](double width) {
+        if (x > left && x + width > right) x = left, y += 16;
+    };
+    auto label = [&](const QString& text) {
+        auto* item = scene.addSimpleText(text, font);
+        item->setPos(x, y - item->boundingRect().height() / 2);
+        x += item->boundingRect().width() + 24;
+    };
+    for (const auto& [colour, width, text] :
+         {std::tuple{Strong, 4.0, Say(language, "в минимальном сечении", "in a minimum cut")},
+          std::tuple{Light, 3.0,
+                     Say(language, "в сечении на одну связь больше", "in a cut of one link more")},
+          std::tuple{Plain, 1.5, Say(language, "прочие связи", "other links")}}) {
+        room(34 + QFontMetricsF(font).horizontalAdvance(text));
+        scene.addLine(x, y, x + 28, y, QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+        x += 34;
+        label(text);
+    }
+    x = left, y += 16;
+    if (drawing.dual) {
+        scene.addEllipse(x + 10 - radius, y - radius, 2 * radius, 2 * radius, QPen(Node, 1.2),
+                         Qt::white);
+        x += 24;
+        label(Say(language, "грани сети; линии — связи между ними (число — сколько их)",
+                  "the network's faces; lines, the links between them (a number: how many)"));
+        return;
+    }
+    auto mark = [&](const QString& text, auto draw) {
+        room(24 + QFontMetricsF(font).horizontalAdvance(text));
+        draw(QPointF(x + 10, y));
+        x += 24;
+        label(text);
+    };
+    mark(Say(language, "узел", "a site"), [&](QPointF at) {
+        scene.addEllipse(QRectF(at - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)),
+                         Qt::NoPen, Node);
+    });
+    if (groups)
+        mark(Say(language, "узлы в одном месте (число — сколько)", "sites at one place (how many)"),
+             [&](QPointF at) {
+                 const double r = radius + GroupGrowth;
+                 scene.addEllipse(QRectF(at - QPointF(r, r), QSizeF(2 * r, 2 * r)), Qt::NoPen,
+                                  Node);
+                 auto* count = scene.addSimpleText(QStringLiteral("2"), font);
+                 count->setBrush(Qt::white);
+                 count->setPos(at - count->boundingRect().center());
+             });
+    if (!drawing.guessed.empty())
+        mark(Say(language, "места нет в файле: поставлен между соседями",
+                 "no place in the file: put between its neighbours"),
+             [&](QPointF at) {
+                 scene.addEllipse(
+                     QRectF(at - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)),
+                     QPen(Node, 1.2, Qt::DashLine), Qt::white);
+             });
+    if (!drawing.terminals.empty())
+        mark(Say(language, "выбранный узел", "a chosen site"), [&](QPointF at) {
+            const double r = radius + 4;
+            scene.addEllipse(QRectF(at - QPointF(r, r), QSizeF(2 * r, 2 * r)), QPen(Chosen, 2));
+        });
+}
+
+}  // namespace
+
+DrawingScene::DrawingScene(const Drawing& drawing, PictureLanguage language, QSizeF size)
+    : drawing_(drawing), language_(language) {
+    const bool named = !drawing.names.empty();
+    const double margin = named ? 60 : 20;
+    size = DrawingPictureSize(drawing, size, QSizeF(2 * margin, 2 * margin + KeyHeight));
+    places_ = PlaceNodes(drawing, QRectF(margin, margin, size.width() - 2 * margin,
+                                         size.height() - 2 * margin - KeyHeight));
+    area_ = QRectF(2, 2, size.width() - 4, size.height() - KeyHeight - 4);
+    const std::size_t n = drawing.points.size();
+    radius_ = n > 2000 ? 0.8 : n > 200 ? 2 : 4.5;
+    thin_ = drawing.lines.size() > 5000 ? 0.4 : 1.5;
+
+    // The links, coloured by how weak they are; a bundle's count beside its line.
     QPainterPath strong, light, plain;
     std::map<std::pair<int, int>, int> seen;  // parallel links so far between two nodes
-    std::vector<std::pair<QPointF, QString>> counts;
+    std::vector<int> degree(n, 0);
     for (const Drawing::Line& line : drawing.lines) {
+        ++degree[static_cast<std::size_t>(line.a)], ++degree[static_cast<std::size_t>(line.b)];
         QPainterPath& path = line.weakness == Weakness::Minimum ? strong
                              : line.weakness == Weakness::Next  ? light
                                                                 : plain;
-        const QPointF a = at(line.a), b = at(line.b);
+        const QPointF a = Place(line.a), b = Place(line.b);
         if (line.a == line.b) {  // a loop: a small circle beside the node
             path.addEllipse(a + QPointF(8, -8), 8, 8);
             continue;
@@ -54,98 +159,253 @@ void AddLines(QGraphicsScene& scene, const Drawing& drawing, const Placement& at
             const double bow = 12.0 * ((k + 1) / 2) * (k % 2 ? 1 : -1);
             path.quadTo(middle + normal * bow * 2, b);
         }
-        if (line.count > 1) counts.push_back({(a + b) / 2, QString::number(line.count)});
+        if (line.count > 1) {
+            auto* text = addSimpleText(QString::number(line.count), Font());
+            text->setBrush(Node);
+            text->setFlag(QGraphicsItem::ItemIgnoresTransformations);
+            counts_.push_back(text);
+            countPlaces_.push_back((a + b) / 2);
+        }
     }
-    const double thin = drawing.lines.size() > 5000 ? 0.4 : 1.5;
-    scene.addPath(plain, QPen(Plain, thin));
-    scene.addPath(light, QPen(Light, thin * 2, Qt::SolidLine, Qt::RoundCap));
-    scene.addPath(strong, QPen(Strong, thin * 2.5, Qt::SolidLine, Qt::RoundCap));
-    for (const auto& [where, count] : counts) {
-        auto* text = scene.addSimpleText(count, font);
-        text->setBrush(Node);
-        text->setPos(where + QPointF(3, 0));
+    plain_ = addPath(plain, QPen(Plain, thin_));
+    light_ = addPath(light, QPen(Light, thin_ * 2, Qt::SolidLine, Qt::RoundCap));
+    strong_ = addPath(strong, QPen(Strong, thin_ * 2.5, Qt::SolidLine, Qt::RoundCap));
+
+    // Names that matter come first: the chosen nodes, those on a minimum cut, on the next, then
+    // the busiest.
+    rank_.assign(n, 0);
+    std::vector<int> tier(n, 0);
+    for (const Drawing::Line& line : drawing.lines) {
+        const int weak = line.weakness == Weakness::Minimum ? 2 : line.weakness == Weakness::Next;
+        for (const int v : {line.a, line.b})
+            tier[static_cast<std::size_t>(v)] = std::max(tier[static_cast<std::size_t>(v)], weak);
+    }
+    for (std::size_t v = 0; v < n; ++v) {
+        if (v < drawing.terminals.size() && drawing.terminals[v]) tier[v] = 3;
+        rank_[v] = tier[v] * 1e6 + degree[v];
+    }
+    if (!drawing.terminals.empty())
+        for (std::size_t v = 0; v < n; ++v)
+            if (drawing.terminals[v]) ringed_.push_back(static_cast<int>(v));
+
+    bool together = false;
+    Group();
+    for (const auto& members : members_) together |= members.size() > 1;
+    AddKey(*this, drawing, language, together, margin, size.width() - 8,
+           size.height() - KeyHeight + 8, radius_);
+    DrawMarks();
+    DrawNames();
+    setSceneRect(0, 0, size.width(), size.height());
+    setBackgroundBrush(Qt::white);
+}
+
+void DrawingScene::SetZoom(double zoom) {
+    if (!(zoom > 0) || zoom == zoom_) return;
+    zoom_ = zoom;
+    for (QGraphicsPathItem* path : {plain_, light_, strong_}) {
+        QPen pen = path->pen();
+        pen.setWidthF((path == plain_ ? 1 : path == light_ ? 2 : 2.5) * thin_ / zoom);
+        path->setPen(pen);
+    }
+    Group();
+    DrawMarks();
+    DrawNames();
+}
+
+void DrawingScene::Group() {
+    // Sites whose marks would lie mostly on one another at this zoom share one marker.
+    const std::size_t n = places_.size();
+    std::vector<int> parent(n);
+    std::iota(parent.begin(), parent.end(), 0);
+    if (n <= MaxNamedNodes) {
+        const double near = radius_ / zoom_;
+        std::unordered_map<long long, std::vector<int>> cells;
+        auto cellOf = [&](QPointF at) {
+            return std::pair(static_cast<long long>(std::floor(at.x() / near)),
+                             static_cast<long long>(std::floor(at.y() / near)));
+        };
+        for (std::size_t v = 0; v < n; ++v) {
+            const auto [cx, cy] = cellOf(places_[v]);
+            for (long long dx = -1; dx <= 1; ++dx)
+                for (long long dy = -1; dy <= 1; ++dy) {
+                    const auto cell = cells.find((cx + dx) * 1'000'003 + (cy + dy));
+                    if (cell == cells.end()) continue;
+                    for (const int w : cell->second) {
+                        const QPointF d = places_[v] - places_[static_cast<std::size_t>(w)];
+                        if (std::hypot(d.x(), d.y()) < near &&
+                            Guessed(static_cast<int>(v)) == Guessed(w))
+                            parent[static_cast<std::size_t>(Find(parent, static_cast<int>(v)))] =
+                                Find(parent, w);
+                    }
+                }
+            cells[cx * 1'000'003 + cy].push_back(static_cast<int>(v));
+        }
+    }
+    std::vector<std::vector<int>> byRoot(n);
+    for (std::size_t v = 0; v < n; ++v)
+        byRoot[static_cast<std::size_t>(Find(parent, static_cast<int>(v)))].push_back(
+            static_cast<int>(v));
+    members_.clear();
+    group_.assign(n, -1);
+    for (auto& members : byRoot) {
+        if (members.empty()) continue;
+        std::stable_sort(members.begin(), members.end(), [&](int a, int b) {
+            return rank_[static_cast<std::size_t>(a)] > rank_[static_cast<std::size_t>(b)];
+        });
+        for (const int v : members) group_[static_cast<std::size_t>(v)] = members.front();
+        members_.push_back(std::move(members));
     }
 }
 
-// The nodes, smaller as there are more; gives their radius.
-double AddNodes(QGraphicsScene& scene, const Drawing& drawing, const Placement& at) {
-    const double radius = drawing.points.size() > 2000  ? 0.8
-                          : drawing.points.size() > 200 ? 2
-                                                        : 4.5;
-    QPainterPath nodes;
-    for (std::size_t v = 0; v < drawing.points.size(); ++v)
-        nodes.addEllipse(at(static_cast<int>(v)), radius, radius);
-    scene.addPath(nodes, QPen(Qt::NoPen), drawing.dual ? QColor(255, 255, 255) : Node)
-        ->setPen(QPen(Node, drawing.dual ? 1.2 : 0));
-    return radius;
+void DrawingScene::DrawMarks() {
+    for (QGraphicsItem* item : marks_) delete item;
+    marks_.clear();
+    const double r = radius_ / zoom_, big = (radius_ + GroupGrowth) / zoom_;
+    QPainterPath sites, guessed, groups;
+    std::vector<std::pair<QPointF, int>> counts;
+    for (const auto& members : members_) {
+        const QPointF at = Place(members.front());
+        if (members.size() > 1) {
+            groups.addEllipse(at, big, big);
+            counts.push_back({at, static_cast<int>(members.size())});
+        } else if (Guessed(members.front())) {
+            guessed.addEllipse(at, r, r);
+        } else {
+            sites.addEllipse(at, r, r);
+        }
+    }
+    if (drawing_.dual)
+        marks_.push_back(addPath(sites, QPen(Node, 1.2 / zoom_), Qt::white));
+    else
+        marks_.push_back(addPath(sites, Qt::NoPen, Node));
+    marks_.push_back(addPath(guessed, QPen(Node, 1.2 / zoom_, Qt::DashLine), Qt::white));
+    marks_.push_back(addPath(groups, Qt::NoPen, Node));
+    for (const auto& [at, count] : counts) {
+        auto* text = addSimpleText(QString::number(count), Font());
+        text->setBrush(Qt::white);
+        text->setFlag(QGraphicsItem::ItemIgnoresTransformations);
+        text->setPos(at - text->boundingRect().center() / zoom_);
+        marks_.push_back(text);
+    }
+    QPainterPath rings;
+    for (const int v : ringed_) {
+        const double ring =
+            ((Together(v).size() > 1 ? radius_ + GroupGrowth : radius_) + 4) / zoom_;
+        rings.addEllipse(Place(group_[static_cast<std::size_t>(v)]), ring, ring);
+    }
+    marks_.push_back(addPath(rings, QPen(Chosen, 2 / zoom_)));
+    for (std::size_t k = 0; k < counts_.size(); ++k)
+        counts_[k]->setPos(countPlaces_[k] + QPointF(3, 0) / zoom_);
 }
 
-// Names pushed out from the drawing's centre, so they sit outside their node's links.
-// Every name stays inside `bounds` (the picture above its key), moved in where it would leave it.
-void AddNames(QGraphicsScene& scene, const Drawing& drawing, const Placement& at, double radius,
-              const QFont& font, const QRectF& bounds) {
-    for (std::size_t v = 0; v < drawing.names.size(); ++v) {
-        auto* text = scene.addSimpleText(QString::fromStdString(drawing.names[v]), font);
-        const QPointF node = at(static_cast<int>(v));
-        QPointF away = node - at.Centre();
-        const double length = std::hypot(away.x(), away.y());
-        away = length > 1 ? away / length : QPointF(0, -1);
-        const QRectF box = text->boundingRect();
-        const QPointF wanted = node + away * (radius + 4 + box.width() / 2) -
-                               QPointF(box.width() / 2, box.height() / 2);
-        text->setPos(std::clamp(wanted.x(), bounds.left(),
-                                std::max(bounds.left(), bounds.right() - box.width())),
-                     std::clamp(wanted.y(), bounds.top(),
-                                std::max(bounds.top(), bounds.bottom() - box.height())));
+void DrawingScene::DrawNames() {
+    for (QGraphicsSimpleTextItem* item : names_) delete item;
+    names_.clear();
+    if (drawing_.names.empty()) return;
+    const QFont font = Font();
+    std::vector<LabelAsk> asks;
+    std::vector<QGraphicsSimpleTextItem*> items;
+    std::vector<QRectF> marks, taken;
+    const double big = radius_ + GroupGrowth;
+    for (const auto& members : members_) {
+        const int v = members.front();
+        QString text = QString::fromStdString(drawing_.names[static_cast<std::size_t>(v)]);
+        if (members.size() > 1) text += QStringLiteral(" +%1").arg(members.size() - 1);
+        auto* item = new QGraphicsSimpleTextItem(text);
+        item->setFont(font);
+        const QPointF at = Place(v) * zoom_;
+        const double r = members.size() > 1 ? big : radius_;
+        marks.emplace_back(at - QPointF(r, r), QSizeF(2 * r, 2 * r));
+        // The chosen are named even over other marks.
+        const double rank = rank_[static_cast<std::size_t>(v)];
+        asks.push_back({at, item->boundingRect().size(), rank, rank >= 3e6});
+        items.push_back(item);
+    }
+    for (const QGraphicsSimpleTextItem* count : counts_)
+        taken.emplace_back(count->pos() * zoom_, count->boundingRect().size());
+    const auto places = PlaceLabels(asks, big + 3, Scaled(area_, zoom_), taken, marks);
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        if (!places[k]) {
+            delete items[k];
+            continue;
+        }
+        QGraphicsSimpleTextItem* item = items[k];
+        item->setBrush(Node);
+        item->setFlag(QGraphicsItem::ItemIgnoresTransformations);
+        item->setPos((*places[k] - item->boundingRect().topLeft()) / zoom_);
+        addItem(item);
+        names_.push_back(item);
     }
 }
 
-// The key of the colours along the bottom, from `left` at height `y`.
-void AddKey(QGraphicsScene& scene, const Drawing& drawing, bool russian, double left, double y,
-            const QFont& font) {
-    const QString minimum =
-        russian ? QStringLiteral("в минимальном сечении") : QStringLiteral("in a minimum cut");
-    const QString next = russian ? QStringLiteral("в сечении на одну связь больше")
-                                 : QStringLiteral("in a cut of one link more");
-    const QString other = russian ? QStringLiteral("прочие связи") : QStringLiteral("other links");
-    double x = left;
-    for (const auto& [colour, width, text] :
-         {std::tuple{Strong, 4.0, minimum}, std::tuple{Light, 3.0, next},
-          std::tuple{Plain, 1.5, other}}) {
-        scene.addLine(x, y, x + 28, y, QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
-        auto* label = scene.addSimpleText(text, font);
-        label->setPos(x + 34, y - label->boundingRect().height() / 2);
-        x += 34 + label->boundingRect().width() + 24;
-    }
-    if (drawing.dual) {
-        auto* note = scene.addSimpleText(
-            russian ? QStringLiteral(
-                          "точки — грани сети, линии — связи между ними (число — сколько их)")
-                    : QStringLiteral("points are the network's faces, lines the links between them "
-                                     "(a number: how many)"),
-            font);
-        note->setPos(left, y + 14);
-    }
+bool DrawingScene::Guessed(int node) const {
+    const auto v = static_cast<std::size_t>(node);
+    return v < drawing_.guessed.size() && drawing_.guessed[v];
 }
 
-}  // namespace
+int DrawingScene::NodeAt(QPointF point, double reach) const {
+    int best = -1;
+    double nearest = reach / zoom_;
+    for (std::size_t v = 0; v < places_.size(); ++v) {
+        const QPointF d = places_[v] - point;
+        const double distance = std::hypot(d.x(), d.y());
+        if (distance <= nearest) nearest = distance, best = static_cast<int>(v);
+    }
+    return best;
+}
 
-std::unique_ptr<QGraphicsScene> MakeDrawingScene(const Drawing& drawing, PictureLanguage language,
-                                                 QSizeF size) {
-    auto scene = std::make_unique<QGraphicsScene>();
-    const bool named = !drawing.names.empty();
-    const double margin = named ? 60 : 20, keyHeight = 48;
-    size = DrawingPictureSize(drawing, size, QSizeF(2 * margin, 2 * margin + keyHeight));
-    const Placement at(drawing, QRectF(margin, margin, size.width() - 2 * margin,
-                                       size.height() - 2 * margin - keyHeight));
-    const QFont font(QStringLiteral("Liberation Sans"), 9);
-    AddLines(*scene, drawing, at, font);
-    const double radius = AddNodes(*scene, drawing, at);
-    AddNames(*scene, drawing, at, radius, font,
-             QRectF(2, 2, size.width() - 4, size.height() - keyHeight - 4));
-    AddKey(*scene, drawing, language == PictureLanguage::Russian, margin,
-           size.height() - keyHeight + 8, font);
-    scene->setSceneRect(0, 0, size.width(), size.height());
-    scene->setBackgroundBrush(Qt::white);
-    return scene;
+int DrawingScene::LineAt(QPointF point, double reach) const {
+    int best = -1;
+    double nearest = reach / zoom_;
+    for (std::size_t k = 0; k < drawing_.lines.size(); ++k) {
+        const Drawing::Line& line = drawing_.lines[k];
+        const double distance = SegmentDistance(point, Place(line.a), Place(line.b));
+        if (distance <= nearest) nearest = distance, best = static_cast<int>(k);
+    }
+    return best;
+}
+
+std::vector<int> DrawingScene::Together(int node) const {
+    for (const auto& members : members_)
+        if (std::find(members.begin(), members.end(), node) != members.end()) return members;
+    return {node};
+}
+
+std::vector<int> DrawingScene::NodesNamed(const QString& text) const {
+    const QString wanted = text.trimmed();
+    std::vector<std::pair<int, int>> found;  // (begins with it ? 0 : 1, node)
+    if (wanted.isEmpty()) return {};
+    for (std::size_t v = 0; v < drawing_.names.size(); ++v) {
+        const QString name = QString::fromStdString(drawing_.names[v]);
+        if (name.startsWith(wanted, Qt::CaseInsensitive))
+            found.push_back({0, static_cast<int>(v)});
+        else if (name.contains(wanted, Qt::CaseInsensitive))
+            found.push_back({1, static_cast<int>(v)});
+    }
+    std::stable_sort(found.begin(), found.end(), [&](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first
+                                  : rank_[static_cast<std::size_t>(a.second)] >
+                                        rank_[static_cast<std::size_t>(b.second)];
+    });
+    std::vector<int> nodes;
+    for (const auto& [begins, v] : found) nodes.push_back(v);
+    return nodes;
+}
+
+void DrawingScene::Ring(std::vector<int> nodes) {
+    ringed_ = std::move(nodes);
+    DrawMarks();
+}
+
+std::vector<QRectF> DrawingScene::NameBoxes() const {
+    std::vector<QRectF> boxes;
+    for (const QGraphicsSimpleTextItem* item : names_)
+        boxes.emplace_back(item->pos() + item->boundingRect().topLeft() / zoom_,
+                           item->boundingRect().size() / zoom_);
+    return boxes;
+}
+
+std::unique_ptr<DrawingScene> MakeDrawingScene(const Drawing& drawing, PictureLanguage language,
+                                               QSizeF size) {
+    return std::make_unique<DrawingScene>(drawing, language, size);
 }

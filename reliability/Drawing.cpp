@@ -10,8 +10,9 @@ constexpr std::size_t MaxSpurChecked = 20'000;
 
 // The nodes at their places, as a map shows them: longitude across, scaled by the cosine of the
 // middle latitude so that distances look alike both ways, north up. A node without a place sits
-// at the middle of its placed neighbours; none when some cannot be placed so.
-std::optional<std::vector<Point>> MapPlaces(const Network& network) {
+// at the middle of its placed neighbours, and is marked in `guessed`; none when some cannot be
+// placed so.
+std::optional<std::vector<Point>> MapPlaces(const Network& network, std::vector<char>& guessed) {
     const Places& places = network.places;
     const std::size_t n = network.names.size();
     if (places.x.size() != n || places.y.size() != n) return std::nullopt;
@@ -23,10 +24,25 @@ std::optional<std::vector<Point>> MapPlaces(const Network& network) {
         if (std::isfinite(places.x[v]) && std::isfinite(places.y[v]))
             placed[v] = 1, latitudes += places.y[v], ++known;
     if (known == 0) return std::nullopt;
+    guessed.assign(n, 0);
+    for (std::size_t v = 0; v < n; ++v) guessed[v] = !placed[v];
+    if (known == n) guessed.clear();
     const double scale = std::cos(latitudes / static_cast<double>(known) * M_PI / 180);
     for (std::size_t v = 0; v < n; ++v)
         if (placed[v]) points[v] = {places.x[v] * scale, -places.y[v]};
-    // Unplaced nodes take the middle of their placed neighbours, a ring of them at a time.
+    // Unplaced nodes take the middle of their placed neighbours, a ring of them at a time, a
+    // step aside (a twentieth of the map), each in another direction, so that a site hanging on
+    // one neighbour is not drawn onto it.
+    double left = 0, right = 0, top = 0, bottom = 0;
+    bool first = true;
+    for (std::size_t v = 0; v < n; ++v)
+        if (placed[v]) {
+            if (first) left = right = points[v].x, top = bottom = points[v].y, first = false;
+            left = std::min(left, points[v].x), right = std::max(right, points[v].x);
+            top = std::min(top, points[v].y), bottom = std::max(bottom, points[v].y);
+        }
+    const double aside = std::max(0.05 * std::max(right - left, bottom - top), 0.3);
+    std::size_t guesses = 0;
     for (std::size_t pass = 0; known < n && pass < n; ++pass) {
         std::vector<Point> sum(n);
         std::vector<int> count(n, 0);
@@ -39,9 +55,9 @@ std::optional<std::vector<Point>> MapPlaces(const Network& network) {
         std::size_t more = 0;
         for (std::size_t v = 0; v < n; ++v)
             if (count[v] > 0) {
-                // A little aside, so that two of one neighbour do not meet.
-                points[v] = {sum[v].x / count[v] + 0.3 * static_cast<double>(more % 3),
-                             sum[v].y / count[v] + 0.3};
+                const double angle = 2.39996 * static_cast<double>(guesses++) + 0.5;
+                points[v] = {sum[v].x / count[v] + aside * std::cos(angle),
+                             sum[v].y / count[v] + aside * std::sin(angle)};
                 placed[v] = 1, ++known, ++more;
             }
         if (more == 0) return std::nullopt;
@@ -163,7 +179,8 @@ std::optional<Drawing> DrawNetwork(const NetworkDual& outcome, int d,
     const Network& network = outcome.network;
     // At their places where the file gives them, links as they run, crossings and all; else
     // drawn in the plane without crossings.
-    std::optional<std::vector<Point>> points = MapPlaces(network);
+    std::vector<char> guessed;
+    std::optional<std::vector<Point>> points = MapPlaces(network, guessed);
     const bool map = points.has_value();
     if (!points && outcome.kind != NetworkDual::Kind::NotPlanar &&
         network.links.size() <= MaxSpurChecked)
@@ -178,6 +195,10 @@ std::optional<Drawing> DrawNetwork(const NetworkDual& outcome, int d,
     Drawing drawing;
     drawing.points = std::move(*points);
     drawing.map = map;
+    if (map) drawing.guessed = std::move(guessed);
+    if (terminals.size() == network.names.size() &&
+        std::count_if(terminals.begin(), terminals.end(), [](char t) { return t != 0; }) >= 2)
+        drawing.terminals = terminals;
     const std::vector<Weakness> weakness =
         outcome.dual || outcome.kind == NetworkDual::Kind::NotPlanar || !terminals.empty()
             ? NetworkWeakness(outcome, d, terminals)

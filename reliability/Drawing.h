@@ -29,10 +29,15 @@ struct Drawing {
     std::vector<Line> lines;
     bool dual = false;  // faces as points
     bool map = false;   // the nodes at their places: one scale for both axes
+    // A map's nodes whose file gives no place, put by their neighbours (empty: all placed).
+    std::vector<char> guessed;
+    // The nodes the weak links are of, where some were chosen (empty: the whole network).
+    std::vector<char> terminals;
 };
 
 // A network whose file gives its nodes' places (Latitude and Longitude) is drawn at them, as a
-// map, crossings and all; any other in the plane without crossings (PlanarLayout.h). Nullopt when
+// map, crossings and all (a node without a place at the middle of its placed neighbours, marked
+// as guessed); any other in the plane without crossings (PlanarLayout.h). Nullopt when
 // it has no links, or is neither placed nor planar; in pieces it is drawn uncoloured. With
 // `terminals` (by node), the links coloured are those of the terminals' minimum cuts.
 std::optional<Drawing> DrawNetwork(const NetworkDual& outcome, int d,

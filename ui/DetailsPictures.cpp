@@ -72,7 +72,9 @@ void DetailsPictures::ShowDrawing(const Drawing* drawing, const QString& note,
                                   const QString& between) {
     QGraphicsScene* old = drawing_->scene();
     std::unique_ptr<QGraphicsScene> scene =
-        drawing ? MakeDrawingScene(*drawing, PictureLanguage::Russian) : Note(note);
+        drawing
+            ? std::unique_ptr<QGraphicsScene>(MakeDrawingScene(*drawing, PictureLanguage::Russian))
+            : Note(note);
     if (drawing && !between.isEmpty()) {  // above the picture: whose weak links these are
         const QRectF bounds = scene->itemsBoundingRect();
         QGraphicsSimpleTextItem* title =
