@@ -18,7 +18,7 @@
 namespace {
 
 const QColor Strong(198, 40, 40), Light(245, 162, 93), Plain(120, 144, 156), Node(38, 50, 56),
-    Chosen(21, 101, 192);
+    Ringed(21, 101, 192);
 constexpr double KeyHeight = 64;
 // A marker of several sites is this much wider than a site's, to hold their count.
 constexpr double GroupGrowth = 3.5;
@@ -116,7 +116,7 @@ void AddKey(QGraphicsScene& scene, const Drawing& drawing, PictureLanguage langu
     if (!drawing.terminals.empty())
         mark(Say(language, "выбранный узел", "a chosen site"), [&](QPointF at) {
             const double r = radius + 4;
-            scene.addEllipse(QRectF(at - QPointF(r, r), QSizeF(2 * r, 2 * r)), QPen(Chosen, 2));
+            scene.addEllipse(QRectF(at - QPointF(r, r), QSizeF(2 * r, 2 * r)), QPen(Ringed, 2));
         });
 }
 
@@ -184,9 +184,7 @@ DrawingScene::DrawingScene(const Drawing& drawing, PictureLanguage language, QSi
         if (v < drawing.terminals.size() && drawing.terminals[v]) tier[v] = 3;
         rank_[v] = tier[v] * 1e6 + degree[v];
     }
-    if (!drawing.terminals.empty())
-        for (std::size_t v = 0; v < n; ++v)
-            if (drawing.terminals[v]) ringed_.push_back(static_cast<int>(v));
+    ringed_ = Chosen();
 
     bool together = false;
     Group();
@@ -293,7 +291,7 @@ void DrawingScene::DrawMarks() {
             ((Together(v).size() > 1 ? radius_ + GroupGrowth : radius_) + 4) / zoom_;
         rings.addEllipse(Place(group_[static_cast<std::size_t>(v)]), ring, ring);
     }
-    marks_.push_back(addPath(rings, QPen(Chosen, 2 / zoom_)));
+    marks_.push_back(addPath(rings, QPen(Ringed, 2 / zoom_)));
     for (std::size_t k = 0; k < counts_.size(); ++k)
         counts_[k]->setPos(countPlaces_[k] + QPointF(3, 0) / zoom_);
 }
@@ -390,6 +388,13 @@ std::vector<int> DrawingScene::NodesNamed(const QString& text) const {
     std::vector<int> nodes;
     for (const auto& [begins, v] : found) nodes.push_back(v);
     return nodes;
+}
+
+std::vector<int> DrawingScene::Chosen() const {
+    std::vector<int> chosen;
+    for (std::size_t v = 0; v < drawing_.terminals.size(); ++v)
+        if (drawing_.terminals[v]) chosen.push_back(static_cast<int>(v));
+    return chosen;
 }
 
 void DrawingScene::Ring(std::vector<int> nodes) {

@@ -42,6 +42,8 @@ class DrawingScene : public QGraphicsScene {
     std::vector<int> NodesNamed(const QString& text) const;
     // Rings these nodes (the chosen, the found), drawn anew at each zoom.
     void Ring(std::vector<int> nodes);
+    // The nodes the drawing was made for (Drawing::terminals), ringed at first.
+    std::vector<int> Chosen() const;
     // The names on show, in the scene's coordinates.
     std::vector<QRectF> NameBoxes() const;
     const Drawing& Drawn() const { return drawing_; }

@@ -2,13 +2,23 @@
 
 #include <QChartView>
 #include <QGraphicsSimpleTextItem>
-#include <QGraphicsView>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
 
+#include "Application.h"
 #include "CurveChart.h"
+#include "DrawingExplorer.h"
 #include "DrawingScene.h"
+#include "DrawingWords.h"
 
 namespace {
+
+const QString CurveTab = QStringLiteral("График U(p)"), DrawingTab = QStringLiteral("Схема сети"),
+              StaleTab = QStringLiteral(" (устарела)");
 
 std::unique_ptr<QGraphicsScene> Note(const QString& text) {
     auto scene = std::make_unique<QGraphicsScene>();
@@ -19,18 +29,56 @@ std::unique_ptr<QGraphicsScene> Note(const QString& text) {
 }  // namespace
 
 DetailsPictures::DetailsPictures(QTabWidget& tabs)
-    : QObject(&tabs), curve_(new QChartView), drawing_(new QGraphicsView) {
+    : QObject(&tabs),
+      tabs_(tabs),
+      curve_(new QChartView),
+      drawingPage_(new QWidget),
+      drawing_(new DrawingExplorer(drawingPage_)),
+      search_(new QLineEdit(drawingPage_)),
+      found_(new QLabel(drawingPage_)),
+      stale_(new QLabel(drawingPage_)),
+      fit_(new QToolButton(drawingPage_)) {
     curve_->setRenderHint(QPainter::Antialiasing);
-    curve_->setAccessibleName(QStringLiteral("График U(p)"));
-    drawing_->setRenderHint(QPainter::Antialiasing);
-    drawing_->setAccessibleName(QStringLiteral("Схема сети"));
-    drawing_->setDragMode(QGraphicsView::ScrollHandDrag);
-    tabs.addTab(curve_, QStringLiteral("График U(p)"));
-    tabs.addTab(drawing_, QStringLiteral("Схема сети"));
+    curve_->setAccessibleName(CurveTab);
+    drawing_->setAccessibleName(DrawingTab);
+    search_->setPlaceholderText(QStringLiteral("Найти узел по имени"));
+    search_->setAccessibleName(QStringLiteral("Найти узел по имени"));
+    search_->setClearButtonEnabled(true);
+    fit_->setText(QStringLiteral("Вся схема"));
+    fit_->setToolTip(QStringLiteral("Показать схему целиком"));
+    auto* hint = new QLabel(
+        QStringLiteral("Колесо — масштаб, перетаскивание — сдвиг, два щелчка по узлам — пара, "
+                       "связность которой считать"),
+        drawingPage_);
+    hint->setWordWrap(true);
+    stale_->setText(
+        QStringLiteral("Схема устарела: данные изменились после вычисления; нажмите «Вычислить»."));
+    stale_->setStyleSheet(QStringLiteral("color: #8b0000; font-weight: bold"));
+    stale_->hide();
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(search_, 1);
+    bar->addWidget(found_);
+    bar->addWidget(fit_);
+    auto* page = new QVBoxLayout(drawingPage_);
+    page->addLayout(bar);
+    page->addWidget(hint);
+    page->addWidget(stale_);
+    page->addWidget(drawing_, 1);
+    tabs.addTab(curve_, CurveTab);
+    tabs.addTab(drawingPage_, DrawingTab);
+    connect(fit_, &QToolButton::clicked, this, [this] { RunHandler([this] { drawing_->Fit(); }); });
+    connect(search_, &QLineEdit::textChanged, this, [this] { RunHandler([this] { Search(); }); });
+    connect(search_, &QLineEdit::returnPressed, this, [this] { RunHandler([this] { Search(); }); });
+    connect(drawing_, &DrawingExplorer::TerminalsPicked, this, &DetailsPictures::TerminalsPicked);
+}
+
+QGraphicsView& DetailsPictures::DrawingView() {
+    return *drawing_;
 }
 
 void DetailsPictures::Present(const std::optional<AnalysisJob::Result>& details, bool coming,
-                              char separator, const QString& between) {
+                              char separator, const QString& between,
+                              std::shared_ptr<const NetworkDual> network) {
     if (!details) {
         shown_ = -1;
         const QString curve =
@@ -38,7 +86,7 @@ void DetailsPictures::Present(const std::optional<AnalysisJob::Result>& details,
         const QString drawing =
             coming ? QStringLiteral("Строится…") : QStringLiteral("Для этой таблицы схемы нет.");
         ShowCurve(nullptr, curve, separator, {});
-        ShowDrawing(nullptr, drawing, {});
+        ShowDrawing(nullptr, drawing, {}, nullptr, separator, nullptr);
         return;
     }
     if (shown_ == details->compute) return;  // painted already: a refresh of the text only
@@ -50,7 +98,13 @@ void DetailsPictures::Present(const std::optional<AnalysisJob::Result>& details,
                 found && !found->noDrawing.empty()
                     ? QStringLiteral("Граф не планарный: его не нарисовать.")
                     : QStringLiteral("Нарисовать сеть не удалось."),
-                between);
+                between, found, separator, std::move(network));
+}
+
+void DetailsPictures::SetStale(bool stale) {
+    stale_->setVisible(stale);
+    tabs_.setTabText(tabs_.indexOf(curve_), stale ? CurveTab + StaleTab : CurveTab);
+    tabs_.setTabText(tabs_.indexOf(drawingPage_), stale ? DrawingTab + StaleTab : DrawingTab);
 }
 
 void DetailsPictures::ShowCurve(const UCurve* curve, const QString& note, char separator,
@@ -69,19 +123,36 @@ void DetailsPictures::ShowCurve(const UCurve* curve, const QString& note, char s
 }
 
 void DetailsPictures::ShowDrawing(const Drawing* drawing, const QString& note,
-                                  const QString& between) {
-    QGraphicsScene* old = drawing_->scene();
-    std::unique_ptr<QGraphicsScene> scene =
-        drawing
-            ? std::unique_ptr<QGraphicsScene>(MakeDrawingScene(*drawing, PictureLanguage::Russian))
-            : Note(note);
-    if (drawing && !between.isEmpty()) {  // above the picture: whose weak links these are
-        const QRectF bounds = scene->itemsBoundingRect();
-        QGraphicsSimpleTextItem* title =
-            scene->addSimpleText(QStringLiteral("Слабые места связности ") + between);
-        title->setPos(bounds.left(), bounds.top() - title->boundingRect().height() - 4);
+                                  const QString& between, const Findings* found, char separator,
+                                  std::shared_ptr<const NetworkDual> network) {
+    if (!drawing) {
+        drawing_->Show(Note(note));
+    } else {
+        std::unique_ptr<DrawingScene> scene = MakeDrawingScene(*drawing, PictureLanguage::Russian);
+        if (!between.isEmpty()) {  // above the picture: whose weak links these are
+            QGraphicsSimpleTextItem* title =
+                scene->addSimpleText(QStringLiteral("Слабые места связности ") + between);
+            title->setPos(8, 4);
+        }
+        const auto words = std::make_shared<DrawingWords>(*scene, network, found, separator);
+        drawing_->Show(std::move(scene));
+        drawing_->SetWords([words](int node) { return words->Node(node); },
+                           [words](int line) { return words->Line(line); });
+        drawing_->SetPicking(network && !drawing->dual);
     }
-    drawing_->setScene(scene.release());
-    drawing_->scene()->setParent(drawing_);
-    delete old;
+    found_->clear();
+    if (!search_->text().isEmpty()) Search();
+}
+
+void DetailsPictures::Search() {
+    const QString text = search_->text().trimmed();
+    if (text.isEmpty()) {
+        found_->clear();
+        if (drawing_->Drawing()) drawing_->Drawing()->Ring(drawing_->Drawing()->Chosen());
+        return;
+    }
+    const int count = drawing_->Find(text);
+    found_->setText(count == 0   ? QStringLiteral("не найден")
+                    : count == 1 ? QStringLiteral("найден")
+                                 : QStringLiteral("найдено: %1").arg(count));
 }

@@ -32,13 +32,17 @@ DetailsWindow::DetailsWindow(QWidget& form, ResultCues& cues, QLineEdit& constan
         QStringLiteral("Отметьте узлы, которые должны остаться связанными (два и больше): сводка "
                        "будет о них — вероятность их разъединения, их разрезы и связи"));
     tabs->addTab(nodes_, QStringLiteral("Узлы"));
-    connect(nodes_, &QListWidget::itemChanged, this, [this] {
-        RunHandler([this] {
-            std::vector<char> marked(static_cast<std::size_t>(nodes_->count()), 0);
-            for (int row = 0; row < nodes_->count(); ++row)
-                marked[static_cast<std::size_t>(row)] =
-                    nodes_->item(row)->checkState() == Qt::Checked;
-            cues_.SetTerminals(std::move(marked));
+    connect(nodes_, &QListWidget::itemChanged, this, [this] { RunHandler([this] { Marked(); }); });
+    connect(pictures_, &DetailsPictures::TerminalsPicked, this, [this](int first, int second) {
+        RunHandler([this, first, second] {
+            // The pair picked on the drawing, ticked in the list as if by hand.
+            {
+                const QSignalBlocker quiet(nodes_);
+                for (int row = 0; row < nodes_->count(); ++row)
+                    nodes_->item(row)->setCheckState(row == first || row == second ? Qt::Checked
+                                                                                   : Qt::Unchecked);
+            }
+            Marked();
         });
     });
     auto* layout = new QVBoxLayout(this);
@@ -81,11 +85,19 @@ void DetailsWindow::ListNodes() {
     }
 }
 
+void DetailsWindow::Marked() {
+    std::vector<char> marked(static_cast<std::size_t>(nodes_->count()), 0);
+    for (int row = 0; row < nodes_->count(); ++row)
+        marked[static_cast<std::size_t>(row)] = nodes_->item(row)->checkState() == Qt::Checked;
+    cues_.SetTerminals(std::move(marked));
+}
+
 void DetailsWindow::Refresh() {
     ListNodes();
     text_->setPlainText(cues_.Details());
     pictures_->Present(cues_.DetailsFound(), cues_.DetailsComing(), DecimalSeparator(),
-                       cues_.DetailsBetween());
+                       cues_.DetailsBetween(), cues_.OfNetwork() ? cues_.Network() : nullptr);
+    pictures_->SetStale(cues_.Stale());
 }
 
 void DetailsWindow::showEvent(QShowEvent* event) {

@@ -37,6 +37,8 @@ class DetailsWindow : public QWidget {
 
   private:
     void Refresh();
+    // The ticked nodes are the ones the details are of.
+    void Marked();
     // The opened network's nodes in the list, anew when another network was opened.
     void ListNodes();
 

@@ -51,6 +51,8 @@ class ResultCues : public QObject {
     // What the details window shows: the figures of the last compute, what each means, the
     // minimum cuts and the links that matter most; and whether they are stale.
     QString Details() const;
+    // The inputs changed after the last compute.
+    bool Stale() const { return stale_; }
     // The details' findings of the last compute (its curve and drawing), once found.
     const std::optional<AnalysisJob::Result>& DetailsFound() const { return details_; }
     // Whether the last compute's details are still being found.
