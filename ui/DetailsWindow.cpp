@@ -1,8 +1,8 @@
 #include "DetailsWindow.h"
 
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QShortcut>
@@ -12,9 +12,13 @@
 
 #include "Application.h"
 #include "DetailsPictures.h"
+#include "DetailsTables.h"
 #include "NetworkDual.h"
+#include "NodesModel.h"
+#include "NodesTable.h"
 #include "NumberText.h"
 #include "ResultCues.h"
+#include "ResultTable.h"
 
 DetailsWindow::DetailsWindow(QWidget& form, ResultCues& cues, QLineEdit& constant,
                              QLineEdit& length, QLineEdit& estimate)
@@ -26,23 +30,23 @@ DetailsWindow::DetailsWindow(QWidget& form, ResultCues& cues, QLineEdit& constan
     auto* tabs = new QTabWidget(this);
     tabs->addTab(text_, QStringLiteral("Сводка"));
     pictures_ = new DetailsPictures(*tabs);
-    nodes_ = new QListWidget(tabs);
-    nodes_->setAccessibleName(QStringLiteral("Узлы, которые должны остаться связанными"));
-    nodes_->setToolTip(
-        QStringLiteral("Отметьте узлы, которые должны остаться связанными (два и больше): сводка "
-                       "будет о них — вероятность их разъединения, их разрезы и связи"));
+    cuts_ = new ResultTable(QStringLiteral("Разрезы"), tabs);
+    links_ = new ResultTable(QStringLiteral("Связи"), tabs);
+    nodes_ = new NodesTable(tabs);
+    tabs->addTab(cuts_, QStringLiteral("Разрезы"));
+    tabs->addTab(links_, QStringLiteral("Связи"));
     tabs->addTab(nodes_, QStringLiteral("Узлы"));
-    connect(nodes_, &QListWidget::itemChanged, this, [this] { RunHandler([this] { Marked(); }); });
+    connect(&nodes_->Model(), &NodesModel::Ticked, this, [this](const std::vector<char>& ticked) {
+        RunHandler([this, &ticked] { cues_.SetTerminals(ticked); });
+    });
     connect(pictures_, &DetailsPictures::TerminalsPicked, this, [this](int first, int second) {
         RunHandler([this, first, second] {
             // The pair picked on the drawing, ticked in the list as if by hand.
-            {
-                const QSignalBlocker quiet(nodes_);
-                for (int row = 0; row < nodes_->count(); ++row)
-                    nodes_->item(row)->setCheckState(row == first || row == second ? Qt::Checked
-                                                                                   : Qt::Unchecked);
-            }
-            Marked();
+            std::vector<char> ticked(nodes_->Model().TickedNodes().size(), 0);
+            for (const int node : {first, second})
+                if (static_cast<std::size_t>(node) < ticked.size())
+                    ticked[static_cast<std::size_t>(node)] = 1;
+            nodes_->Model().SetTicked(ticked);
         });
     });
     auto* layout = new QVBoxLayout(this);
@@ -74,22 +78,7 @@ void DetailsWindow::ListNodes() {
         cues_.OfNetwork() ? cues_.Network() : nullptr;
     if (network == listed_) return;
     listed_ = network;
-    const QSignalBlocker quiet(nodes_);
-    nodes_->clear();
-    if (!network) return;
-    for (std::size_t v = 0; v < network->network.names.size(); ++v) {
-        auto* item = new QListWidgetItem(
-            QString::fromStdString(ShownName(network->network.names[v])), nodes_);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-    }
-}
-
-void DetailsWindow::Marked() {
-    std::vector<char> marked(static_cast<std::size_t>(nodes_->count()), 0);
-    for (int row = 0; row < nodes_->count(); ++row)
-        marked[static_cast<std::size_t>(row)] = nodes_->item(row)->checkState() == Qt::Checked;
-    cues_.SetTerminals(std::move(marked));
+    nodes_->Model().SetNetwork(network, DecimalSeparator());
 }
 
 void DetailsWindow::Refresh() {
@@ -98,6 +87,22 @@ void DetailsWindow::Refresh() {
     pictures_->Present(cues_.DetailsFound(), cues_.DetailsComing(), DecimalSeparator(),
                        cues_.DetailsBetween(), cues_.OfNetwork() ? cues_.Network() : nullptr);
     pictures_->SetStale(cues_.Stale());
+    const auto& found = cues_.DetailsFound();
+    const auto counted = cues_.DetailsCuts();
+    if (found && found->found && counted) {
+        cuts_->Show(CutsTable(*found->found, counted->d, counted->count, cues_.DetailsBetween(),
+                              counted->faces, DecimalSeparator()));
+        links_->Show(LinksTable(*found->found, DecimalSeparator()));
+        if (cues_.Stale())
+            for (ResultTable* table : {cuts_, links_})
+                table->Caption().setText(QStringLiteral("Устарели: нажмите «Вычислить». ") +
+                                         table->Caption().text());
+    } else {
+        const QString none = cues_.DetailsComing() ? QStringLiteral("Ищутся…")
+                                                   : QStringLiteral("Для этой таблицы их нет.");
+        cuts_->Show({none, {}, {}});
+        links_->Show({none, {}, {}});
+    }
 }
 
 void DetailsWindow::showEvent(QShowEvent* event) {

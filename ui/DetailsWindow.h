@@ -4,18 +4,20 @@
 #include <memory>
 
 class DetailsPictures;
+class NodesTable;
 struct NetworkDual;
-class QListWidget;
+class ResultTable;
 class QPlainTextEdit;
 class QLineEdit;
 class ResultCues;
 
 // "Подробно": a second, non-modal window, owned by the main one (a tool window, so that it stays
 // above the always-on-top form), with what the result fields cannot hold: P, P2 and U and what
-// each means, the minimum cuts and the links that matter most (ResultCues::Details), and on two
-// more tabs the curve of U(p) and the network drawn (DetailsPictures.h); on a fourth, the opened
-// network's nodes, of which those ticked (two or more) are the ones the details are of: "между
-// A и B" (a data centre and its backup). It follows
+// each means, the minimum cuts and the links that matter most (ResultCues::Details); on two more
+// tabs the curve of U(p) and the network drawn (DetailsPictures.h); the cuts and the ranked links
+// again as tables to sort, copy and save (DetailsTables.h); and the opened network's nodes, of
+// which those ticked (two or more, or two picked on the drawing) are the ones the details are of:
+// "между A и B" (a data centre and its backup). It follows
 // every compute and says when the results are stale. While it is shown, the window's job finds
 // what it shows (AnalysisJob.h); it only words and paints it. Opened by F2, by a double-click on
 // "Р=" and from the context menu of the result fields.
@@ -28,7 +30,9 @@ class DetailsWindow : public QWidget {
     void Open();
     QString Text() const;
     DetailsPictures& Pictures() { return *pictures_; }
-    QListWidget& Nodes() { return *nodes_; }
+    NodesTable& Nodes() { return *nodes_; }
+    ResultTable& Cuts() { return *cuts_; }
+    ResultTable& Links() { return *links_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -37,8 +41,6 @@ class DetailsWindow : public QWidget {
 
   private:
     void Refresh();
-    // The ticked nodes are the ones the details are of.
-    void Marked();
     // The opened network's nodes in the list, anew when another network was opened.
     void ListNodes();
 
@@ -46,6 +48,8 @@ class DetailsWindow : public QWidget {
     QLineEdit& estimate_;
     QPlainTextEdit* text_;
     DetailsPictures* pictures_;
-    QListWidget* nodes_;
+    ResultTable* cuts_;
+    ResultTable* links_;
+    NodesTable* nodes_;
     std::shared_ptr<const NetworkDual> listed_;  // whose nodes the list holds
 };

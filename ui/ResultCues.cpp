@@ -329,6 +329,15 @@ QString LinkText(const NamedLink& link) {
 
 }  // namespace
 
+std::optional<ResultCues::CutsCounted> ResultCues::DetailsCuts() const {
+    if (!last_ || (!last_->dual && !last_->ofNetwork) || !last_->constantsFound || !details_ ||
+        !details_->found || !details_->found->links)
+        return std::nullopt;
+    const bool between = named_ && !Between().isEmpty();
+    const Findings& of = *details_->found;
+    return CutsCounted{between ? of.D : last_->D, between ? of.C : last_->C, !named_};
+}
+
 QString ResultCues::Details() const {
     if (!last_) return QStringLiteral("Нажмите «Вычислить»: здесь появятся результаты.");
     const ComputeOutcome& out = *last_;

@@ -53,6 +53,15 @@ class ResultCues : public QObject {
     QString Details() const;
     // The inputs changed after the last compute.
     bool Stale() const { return stale_; }
+    // The minimum cuts the details list, as D and C (the chosen nodes' where the details are
+    // theirs), and whether their links are a typed table's pairs of faces; none while no cuts
+    // are found.
+    struct CutsCounted {
+        int d = 0;
+        double count = 0;
+        bool faces = false;
+    };
+    std::optional<CutsCounted> DetailsCuts() const;
     // The details' findings of the last compute (its curve and drawing), once found.
     const std::optional<AnalysisJob::Result>& DetailsFound() const { return details_; }
     // Whether the last compute's details are still being found.

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include "MissingQtWords.h"
 #include "RegionalSettings.h"
 #include "Unit1.h"
 
@@ -29,6 +30,8 @@ void LoadQtTranslations(QApplication& application) {
         QApplication::installTranslator(translator);
     else
         delete translator;  // Qt's English, if its translations are not installed
+    // Installed last, so asked first: only for what Qt's catalogue has no Russian for.
+    QApplication::installTranslator(new MissingQtWords(&application));
 }
 
 std::unique_ptr<TForm1> StartUp(QApplication& application) {

@@ -1,5 +1,4 @@
 // "Подробно": the house network opened from its file, computed, and its details by name.
-#include <QListWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -14,6 +13,8 @@
 #include "DetailsPictures.h"
 #include "DetailsWindow.h"
 #include "MatrixStore.h"
+#include "NodesModel.h"
+#include "NodesTable.h"
 #include "NumberText.h"
 #include "WindowDriver.h"
 
@@ -134,11 +135,12 @@ class DetailsWindowTest : public QObject {
         Key(Qt::Key_F2);
         Click(form_->BitBtn2);
         Job().Wait();
-        QListWidget& nodes = form_->Details()->Nodes();
-        QCOMPARE(nodes.count(), 8);
-        for (int row = 0; row < nodes.count(); ++row)
-            if (nodes.item(row)->text() == "router1" || nodes.item(row)->text() == "switch6")
-                nodes.item(row)->setCheckState(Qt::Checked);
+        NodesModel& nodes = form_->Details()->Nodes().Model();
+        QCOMPARE(nodes.rowCount(), 8);
+        for (int row = 0; row < nodes.rowCount(); ++row)
+            if (const QString name = nodes.index(row, 0).data().toString();
+                name == "router1" || name == "switch6")
+                QVERIFY(nodes.setData(nodes.index(row, 0), Qt::Checked, Qt::CheckStateRole));
         Job().Wait();
         const QString text = form_->Details()->Text();
         QVERIFY2(text.contains("Связность между router1 и switch6: вероятность того, что они "

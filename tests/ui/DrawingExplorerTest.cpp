@@ -4,7 +4,6 @@
 // details follow, and a changed input marks the drawing stale.
 #include <QApplication>
 #include <QLabel>
-#include <QListWidget>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -15,6 +14,8 @@
 #include "DetailsWindow.h"
 #include "DrawingExplorer.h"
 #include "DrawingScene.h"
+#include "NodesModel.h"
+#include "NodesTable.h"
 #include "WindowDriver.h"
 
 namespace {
@@ -142,10 +143,11 @@ class DrawingExplorerTest : public QObject {
         QCOMPARE(view.Picked(), seattle);
         ClickAt(view.viewport(), view.mapFromScene(scene->Place(houston)));
         Job().Wait();
-        QListWidget& nodes = form_->Details()->Nodes();
+        NodesModel& nodes = form_->Details()->Nodes().Model();
         QStringList ticked;
-        for (int row = 0; row < nodes.count(); ++row)
-            if (nodes.item(row)->checkState() == Qt::Checked) ticked << nodes.item(row)->text();
+        for (int row = 0; row < nodes.rowCount(); ++row)
+            if (nodes.index(row, 0).data(Qt::CheckStateRole) == Qt::Checked)
+                ticked << nodes.index(row, 0).data().toString();
         QCOMPARE(ticked, (QStringList{"Seattle", "Houston"}));
         QVERIFY2(form_->Details()->Text().contains("между Seattle и Houston"),
                  qPrintable(form_->Details()->Text()));
