@@ -10,6 +10,7 @@
 #include "DisconnectionEstimate.h"
 #include "Exception.h"
 #include "FigureText.h"
+#include "GridNote.h"
 #include "ImportanceQuestion.h"
 #include "Limits.h"
 #include "NetworkFile.h"
@@ -28,7 +29,8 @@ ResultCues::ResultCues(QLineEdit& order, QLineEdit& probability, TStringGrid& gr
       constant_(constant),
       length_(length),
       estimate_(estimate),
-      job_(new AnalysisJob(this)) {
+      job_(new AnalysisJob(this)),
+      note_(new GridNote(grid)) {
     connect(job_, &AnalysisJob::Found, this, &ResultCues::Found);
     connect(job_, &AnalysisJob::Sampling, this,
             [this](int compute, const SampleProgress& now, const std::optional<NoExactU>& why) {
@@ -45,6 +47,7 @@ ResultCues::ResultCues(QLineEdit& order, QLineEdit& probability, TStringGrid& gr
     // A cell changed: a typed table now, no longer the opened network's dual.
     auto cellsChanged = [this] {
         ClearCue(grid_, Cue::LeftOut);
+        note_->Say({});
         InputChanged();
     };
     connect(model, &QAbstractItemModel::dataChanged, this, cellsChanged);
@@ -58,14 +61,16 @@ void ResultCues::SetNetwork(std::shared_ptr<const NetworkDual> network) {
     terminals_.clear();
     OwnProbabilityCue();
     // What the grid leaves out of the network, until a cell changes.
-    if (network_->kind == NetworkDual::Kind::NotPlanar)
-        SetCue(grid_, Cue::LeftOut,
-               QStringLiteral("сеть не планарна (пересекаются связи %1), и у неё нет "
-                              "двойственного графа: таблица пуста. «Вычислить» даёт ответ самой "
-                              "сети, найденный по её связям")
-                   .arg(CrossingsText(*network_)),
-               false);
-    else if (!network_->bridges.empty())
+    if (network_->kind == NetworkDual::Kind::NotPlanar) {
+        const QString why = QStringLiteral(
+                                "сеть не планарна (пересекаются связи %1), и у неё нет "
+                                "двойственного графа: таблица пуста. «Вычислить» даёт ответ "
+                                "самой сети, найденный по её связям")
+                                .arg(CrossingsText(*network_));
+        SetCue(grid_, Cue::LeftOut, why, false);
+        // Said in the empty grid's place too, not only in a tool tip.
+        note_->Say(why.left(1).toUpper() + why.mid(1) + u'.');
+    } else if (!network_->bridges.empty())
         SetCue(grid_, Cue::LeftOut,
                QStringLiteral("в таблице — двойственный граф сети без петель её мостов, которых "
                               "матрица не содержит; мостов %1%2. «Вычислить» даёт ответ самой "

@@ -1,4 +1,5 @@
 // Network files in the window: their dual fills the grid; faults change nothing.
+#include <QLabel>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -135,6 +136,14 @@ class NetworkFileTest : public QObject {
         QVERIFY2(form_->SG1->toolTip().contains("сеть не планарна (пересекаются связи BE–NL "
                                                 "(связь 1)"),
                  qPrintable(form_->SG1->toolTip()));
+        // Said in the empty grid's place too, over the cells' ground, beside the headers.
+        const auto* note = form_->SG1->viewport()->findChild<QLabel*>("GridNote");
+        QVERIFY(note);
+        QVERIFY(note->isVisibleTo(form_.get()));
+        QVERIFY2(note->text().startsWith("Сеть не планарна (пересекаются связи BE–NL (связь 1)"),
+                 qPrintable(note->text()));
+        QVERIFY(note->geometry().left() > form_->SG1->DefaultColWidth());
+        QVERIFY(note->width() > 400);
         QVERIFY(form_->BitBtn2->isEnabled());
         Click(form_->BitBtn2);
         form_->findChild<AnalysisJob*>()->Wait();  // its own links' cuts are found there
@@ -145,6 +154,10 @@ class NetworkFileTest : public QObject {
         QVERIFY2(form_->Edit3->toolTip().contains(comma ? "U(p) = 0,6461 (точное значение)"
                                                         : "U(p) = 0.6461 (точное значение)"),
                  qPrintable(form_->Edit3->toolTip()));
+        // A matrix of its own in the grid: the note goes with the network.
+        TypeInto(form_->Edit1, "3");
+        Click(form_->BitBtn1);
+        QVERIFY(!note->isVisibleTo(form_.get()));
     }
 
     // A p that is no probability: the network's own D and C come all the same, and P of 1 or

@@ -48,6 +48,15 @@ class ScreenshotsTest : public QObject {
         }
     }
 
+    // A network with crossings: the empty grid says why.
+    void aNetworkWithCrossings() {
+        auto form = OpenFreshWindow();
+        TypeInto(form->Edit4, "0,01");
+        form->OpenMatrixFile(EXAMPLES_DIR "/zoo/Geant2012.graphml");
+        form->WaitOpened();
+        QVERIFY(form->grab().save("window-crossings.png"));
+    }
+
     // Under LANG=ru_RU.UTF-8: the dialog's buttons, its column of kinds (a folder, a text
     // file) and its dates are Russian.
     void theOpenDialogSpeaksRussian() {
