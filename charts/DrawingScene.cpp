@@ -298,7 +298,8 @@ void DrawingScene::DrawMarks() {
 
 void DrawingScene::DrawNames() {
     for (QGraphicsSimpleTextItem* item : names_) delete item;
-    names_.clear();
+    for (QGraphicsItem* item : leaders_) delete item;
+    names_.clear(), leaders_.clear();
     if (drawing_.names.empty()) return;
     const QFont font = Font();
     std::vector<LabelAsk> asks;
@@ -328,6 +329,18 @@ void DrawingScene::DrawNames() {
             continue;
         }
         QGraphicsSimpleTextItem* item = items[k];
+        // A name put a step out is tied to its mark by a thin line.
+        const QRectF box(*places[k], asks[k].size);
+        const QPointF at = asks[k].node;
+        const QPointF nearest(std::clamp(at.x(), box.left(), box.right()),
+                              std::clamp(at.y(), box.top(), box.bottom()));
+        const QPointF away = nearest - at;
+        const double reach = std::hypot(away.x(), away.y());
+        if (reach > 2 * (big + 3)) {
+            const QPointF from = at + away * ((marks[k].width() / 2 + 1) / reach);
+            leaders_.push_back(
+                addLine(QLineF(from / zoom_, nearest / zoom_), QPen(Plain, 0.8 / zoom_)));
+        }
         item->setBrush(Node);
         item->setFlag(QGraphicsItem::ItemIgnoresTransformations);
         item->setPos((*places[k] - item->boundingRect().topLeft()) / zoom_);

@@ -68,6 +68,7 @@ class DrawingScene : public QGraphicsScene {
     QGraphicsPathItem *strong_ = nullptr, *light_ = nullptr, *plain_ = nullptr;
     std::vector<QGraphicsItem*> marks_;  // drawn anew at each zoom
     std::vector<QGraphicsSimpleTextItem*> names_;
+    std::vector<QGraphicsItem*> leaders_;           // from a mark to its name put a step out
     std::vector<QGraphicsSimpleTextItem*> counts_;  // of bundles, fixed on screen
     std::vector<QPointF> countPlaces_;
 };

@@ -13,4 +13,9 @@ for name in house office; do
 done
 "$cli" -p 0.1 --network docs/examples/zoo/Nsfnet.graphml \
   --draw docs/pictures/nsfnet-drawn.svg >/dev/null 2>&1
+# Maps whose sites crowd: London's two sites at one place, New York and Washington without one.
+"$cli" -p 0.01 --network docs/examples/zoo/BtEurope.graphml \
+  --draw docs/pictures/bteurope-drawn.svg >/dev/null 2>&1
+"$cli" -p 0.01 --network docs/examples/zoo/Kdl.graphml \
+  --draw docs/pictures/kdl-drawn.png --size 1600x1200 >/dev/null 2>&1
 ls docs/pictures

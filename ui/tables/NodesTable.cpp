@@ -36,6 +36,7 @@ NodesTable::NodesTable(QWidget* parent)
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view_->setAccessibleName(QStringLiteral("Узлы, которые должны остаться связанными"));
     view_->horizontalHeader()->setStretchLastSection(true);
+    view_->verticalHeader()->hide();  // row numbers would not follow a sort
     connect(filter_, &QLineEdit::textChanged, sorted_,
             &QSortFilterProxyModel::setFilterFixedString);
     connect(model_, &QAbstractItemModel::modelReset, view_,

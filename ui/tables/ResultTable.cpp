@@ -35,6 +35,7 @@ ResultTable::ResultTable(const QString& name, QWidget* parent)
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view_->setAccessibleName(name);
     view_->horizontalHeader()->setStretchLastSection(true);
+    view_->verticalHeader()->hide();  // row numbers would not follow a sort
     caption_->setWordWrap(true);
     auto* copy = new QPushButton(QStringLiteral("Копировать"), this);
     auto* save = new QPushButton(QStringLiteral("Сохранить CSV…"), this);
