@@ -152,11 +152,17 @@ std::optional<Subject> ReadNetworkInput(const std::string& file, std::istream& i
     NetworkTextCheck check;
     try {
         // before embedding
-        read = ReadAnyNetwork(ReadInput(file, in, MaxNetworkBytes, &check), options.linkP,
-                              options.nodePAttr);
+        read = ReadAnyNetwork(
+            ReadInput(file, in, MaxNetworkBytes, &check),
+            NetworkAttributes{options.linkP, options.nodePAttr, false, options.availability});
     } catch (const NetworkError& error) {
         Bad(file, error.Line(), error.what());
     }
+    if (options.availability && read.linkP.empty())
+        Bad(file, 0,
+            "--availability: its links have no figures of their own: give each link's "
+            "availability as a third field (\"u v 0.9995\") or name its edge attribute with "
+            "--link-p");
     auto outcome = std::make_shared<const NetworkDual>(NetworkToDual(std::move(read)));
     const Network& network = outcome->network;
     for (const std::string& warning : network.warnings)
@@ -205,6 +211,8 @@ std::optional<Subject> ReadNetworkInput(const std::string& file, std::istream& i
             result.ownPSetAside = true;
         } else {
             result.ownP = graphFile ? "the edges' attribute " + options.linkP : "its third field";
+            if (options.availability) result.ownP = "1 - the availability in " + result.ownP;
+            result.availability = options.availability;
         }
     }
     result.dual = subject.dual;

@@ -54,6 +54,7 @@ struct InputResult : Findings {
     // every link has the one p asked for.
     std::string ownP;
     bool ownPSetAside = false;  // the file gives them, and -p gives every link one p instead
+    bool availability = false;  // they were given as availabilities: U also as downtime, nines
     // Where nodes fail too: where their p came from ("every node at 0.01", a file); else empty.
     std::string nodeP;
     std::vector<std::string> terminals;  // --terminals: the nodes that must stay connected

@@ -78,6 +78,10 @@ void Declare(CLI::App& app, CliOptions& options, Declared& declared) {
                    "each link fails with its own p, the GraphML or GML file's edge attribute "
                    "NAME (an edge list gives it as a third field, \"u v p\")")
         ->type_name("NAME");
+    app.add_flag("--availability", options.availability,
+                 "the links' own figures (an edge list's third field, or --link-p NAME) are "
+                 "availabilities, the share of the time each link works: its p is 1 - "
+                 "availability, and U is also given as downtime a year and as nines");
     app.add_option("--node-p", declared.nodePText,
                    "nodes fail too: every node with this p, a failed node taking its links down "
                    "(D, C, U, the cuts and the importance then count nodes and links together)")
@@ -149,6 +153,12 @@ std::optional<std::string> Conflict(const CliOptions& options, const Declared& d
     if (declared.threads->count() > 0 && !options.sample && !options.exact &&
         !asked(&QuestionUnit::Threaded))
         return "--threads goes with --exact, --count-connected or --sample";
+    if (options.availability && !declared.probabilityTexts.empty())
+        return "--availability reads the links' own figures: it does not go with -p";
+    if (options.availability &&
+        std::any_of(options.inputs.begin(), options.inputs.end(),
+                    [](const Input& input) { return input.kind == Input::Kind::Dual; }))
+        return "--availability takes --network inputs";
     const int nodeOptions =
         !declared.nodePText.empty() + !options.nodePAttr.empty() + !options.nodePFile.empty();
     if (nodeOptions > 1) return "give the nodes' p once: --node-p, --node-p-attr or --node-p-file";

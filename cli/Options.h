@@ -37,8 +37,9 @@ struct CliOptions {
     Policy policy = Policy::Tool();
     std::vector<long double> probabilities;  // DefaultP when none was given
     bool pGiven = false;                     // -p named: every link fails with it
-    std::string linkP;      // --link-p NAME: the graph file's edge attribute of each link's own p
-    std::string terminals;  // --terminals A,B[,C...]: the nodes that must stay connected
+    std::string linkP;  // --link-p NAME: the graph file's edge attribute of each link's own p
+    bool availability = false;  // --availability: those figures are each link's availability
+    std::string terminals;      // --terminals A,B[,C...]: the nodes that must stay connected
     // Nodes that fail too: every node at --node-p (0: not given), or each at its own p, the graph
     // file's node attribute --node-p-attr NAME, or "name p" lines of --node-p-file FILE.
     long double nodeP = 0;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "Availability.h"
 #include "FigureText.h"
 #include "Limits.h"
 #include "NumberText.h"
@@ -92,6 +93,14 @@ std::string EstimateWarning(const InputResult& result, const Estimate& estimate)
            " (U is not known here; --exact or --sample finds it)" + tail;
 }
 
+// U where the links were given as availabilities: exact, else the sampled figure.
+std::optional<long double> AvailableU(const Estimate& estimate, const InputResult& result) {
+    if (!result.availability) return std::nullopt;
+    if (estimate.U) return *estimate.U;
+    if (estimate.sampled && HasFigure(*estimate.sampled)) return estimate.sampled->U;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string TextReport(const InputResult& result) {
@@ -128,6 +137,11 @@ std::string TextReport(const InputResult& result) {
             else
                 line += "\tU" + p + "none";
             line += "\tsamples" + p + std::to_string(sampled.samples);
+        }
+        if (const auto u = AvailableU(estimate, result)) {
+            line += "\tdowntime" + p + ToolNumber(DowntimeMinutesPerYear(*u)) + "min/yr";
+            const auto nines = Nines(*u);
+            line += "\tnines" + p + (nines ? FigureText(*nines, 3, '.') : std::string("none"));
         }
     }
     for (const QuestionUnit* question : Questions()) question->TextFields(result, line);
@@ -172,6 +186,11 @@ std::string JsonReport(const InputResult& result) {
             entry["U_high"] = figure ? Json(static_cast<double>(sampled.high)) : Json();
             entry["samples"] = sampled.samples;
             entry["stopped"] = StopText(sampled.stop);
+        }
+        if (const auto u = AvailableU(estimate, result)) {
+            entry["downtime_minutes_per_year"] = DowntimeMinutesPerYear(*u);
+            const auto nines = Nines(*u);
+            entry["nines"] = nines ? Json(*nines) : Json();
         }
         if (const std::string note = NoProbabilityNote(estimate, result); !note.empty())
             entry["note"] = note;

@@ -23,9 +23,12 @@ enum class FileKind { Matrix, EdgeList, GraphML, GML };
 // attribute of each node's (graph files; an edge list gives a link's p in its third field).
 // `whereGiven`: an attribute the file does not have leaves every link (node) at the one p typed
 // (the window, which names no attribute but "p"), rather than being a fault.
+// `availability`: the links' own figures are availabilities, their p 1 - availability
+// (Availability.h).
 struct NetworkAttributes {
     std::string linkP, nodeP;
     bool whereGiven = false;
+    bool availability = false;
 };
 
 struct FileFormat {

@@ -1,5 +1,6 @@
 #include "NetworkText.h"
 
+#include "Availability.h"
 #include "FileFormats.h"
 #include "NetworkFormat.h"
 
@@ -34,5 +35,7 @@ Network ReadAnyNetwork(std::string_view text, const NetworkAttributes& attribute
     // By content: a graph file's reader, else an edge list's (a matrix is none of them).
     FileKind kind = RecogniseFile(text);
     if (kind == FileKind::Matrix) kind = FileKind::EdgeList;
-    return FormatOf(kind).read(text, attributes);
+    Network network = FormatOf(kind).read(text, attributes);
+    if (attributes.availability) TakeAvailabilities(network);
+    return network;
 }

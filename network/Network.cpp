@@ -140,15 +140,18 @@ bool LooksLikeAvailabilities(const std::vector<double>& linkP) {
     return !linkP.empty() && *std::min_element(linkP.begin(), linkP.end()) > 0.5;
 }
 
-void NoteAvailabilities(Network& network) {
-    if (!LooksLikeAvailabilities(network.linkP)) return;
-    const double least = *std::min_element(network.linkP.begin(), network.linkP.end());
+std::string AvailabilityNote(const std::vector<double>& linkP) {
+    if (!LooksLikeAvailabilities(linkP)) return {};
     std::ostringstream shown;
-    shown << least;
-    network.warnings.push_back(
-        "every link's p is above one half (the least " + shown.str() +
-        "): these look like availabilities, the chance that a link works; a link's p here is the "
-        "chance that it fails, 1 - availability");
+    shown << *std::min_element(linkP.begin(), linkP.end());
+    return "every link's p is above one half (the least " + shown.str() +
+           "): these look like availabilities, the chance that a link works; a link's p here is "
+           "the chance that it fails, 1 - availability";
+}
+
+void NoteAvailabilities(Network& network) {
+    if (std::string note = AvailabilityNote(network.linkP); !note.empty())
+        network.warnings.push_back(std::move(note));
 }
 
 std::optional<double> LinkProbability(std::string_view text) {

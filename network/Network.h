@@ -105,6 +105,8 @@ std::string LowerName(std::string_view text);
 //                           chance that it fails, 1 - availability"
 void NoteAvailabilities(Network& network);
 bool LooksLikeAvailabilities(const std::vector<double>& linkP);
+// The warning's words, empty where the p do not look like availabilities.
+std::string AvailabilityNote(const std::vector<double>& linkP);
 
 // Where a link is in its file, as messages say it: "line 5", or "edge 5" in a graph file.
 std::string LinkPlace(const Network& network, int line);

@@ -183,6 +183,64 @@ TEST(Cli, EachLinksOwnP) {
               std::string::npos);
 }
 
+// Availabilities for p: the same triangle as above, its links available 0.9, 0.8 and 0.7 of the
+// time, gives the same U, with downtime a year (U x 525,960 minutes) and nines (-log10 U) beside
+// it; no warning that the figures look like availabilities; a GraphML attribute alike; and the
+// uses that cannot be, refused with their reason.
+TEST(Cli, AvailabilitiesGiveDowntimeAndNines) {
+    const std::string triangle = "a b 0.9\nb c 0.8\nc a 0.7\n";
+    Outcome run = Cli({"--network", "-", "--exact", "--availability"}, triangle);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "-\tD=2\tC=3\tP(own)=0.11\tP2(own)=0.098\terrP(own)=+12.2%\t"
+              "U(own)=0.098\tdowntime(own)=51544.08min/yr\tnines(own)=1.01\twidth=0\n");
+    EXPECT_EQ(run.err.find("look like availabilities"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("each link fails with its own p (1 - the availability in its third "
+                           "field)"),
+              std::string::npos)
+        << run.err;
+    run = Cli({"--network", "-", "--exact", "--availability", "--json"}, triangle);
+    auto json = nlohmann::json::parse(run.out);
+    EXPECT_DOUBLE_EQ(json["estimates"][0]["U"].get<double>(), 0.098);
+    EXPECT_NEAR(json["estimates"][0]["downtime_minutes_per_year"].get<double>(), 51544.08, 1e-6);
+    EXPECT_NEAR(json["estimates"][0]["nines"].get<double>(), 1.0087739243075051, 1e-12);
+    // Without --exact there is no U, and so no downtime.
+    json = nlohmann::json::parse(Cli({"--network", "-", "--availability", "--json"}, triangle).out);
+    EXPECT_FALSE(json["estimates"][0].contains("downtime_minutes_per_year"));
+    const std::string graphml =
+        "<?xml version=\"1.0\"?><graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\">"
+        "<key id=\"a\" for=\"edge\" attr.name=\"avail\" attr.type=\"double\"/>"
+        "<graph edgedefault=\"undirected\"><node id=\"a\"/><node id=\"b\"/><node id=\"c\"/>"
+        "<edge source=\"a\" target=\"b\"><data key=\"a\">0.9</data></edge>"
+        "<edge source=\"b\" target=\"c\"><data key=\"a\">0.8</data></edge>"
+        "<edge source=\"c\" target=\"a\"><data key=\"a\">0.7</data></edge></graph></graphml>";
+    json = nlohmann::json::parse(
+        Cli({"--network", "-", "--exact", "--availability", "--link-p", "avail", "--json"}, graphml)
+            .out);
+    EXPECT_DOUBLE_EQ(json["estimates"][0]["U"].get<double>(), 0.098);
+    EXPECT_EQ(json["link_p"], "1 - the availability in the edges' attribute avail");
+
+    struct Refused {
+        std::vector<std::string> arguments;
+        int status;
+        std::string message;
+    };
+    for (const Refused& refused : std::vector<Refused>{
+             {{"--network", "-", "--availability", "-p", "0.1"},
+              2,
+              "--availability reads the links' own figures: it does not go with -p"},
+             {{"--dual", "-", "--availability"}, 2, "--availability takes --network inputs"},
+             {{"--network", EXAMPLES_DIR "/house.edges", "--availability"},
+              1,
+              "--availability: its links have no figures of their own: give each link's "
+              "availability as a third field (\"u v 0.9995\") or name its edge attribute with "
+              "--link-p"}}) {
+        run = Cli(refused.arguments, triangle);
+        EXPECT_EQ(run.status, refused.status) << run.err;
+        EXPECT_NE(run.err.find(refused.message), std::string::npos) << run.err;
+    }
+}
+
 // The office's links weighed, its hardening plan and new links scored, and two of its sites'
 // own question; the JSON keys of each; names that are no node refused with the name.
 TEST(Cli, ImportanceHardeningCandidatesAndTerminals) {
