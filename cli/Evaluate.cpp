@@ -246,7 +246,8 @@ Request ToolRequest(const CliOptions& options, const InputResult& result, const 
             if (question->Asked(options.questions))
                 question->AskFor(options.questions, input, request);
         } catch (const QuestionInputError& error) {
-            Bad(error.file, error.line, error.what);
+            // A fault of the command line's is said of the input it was applied to.
+            Bad(error.file.empty() ? result.file : error.file, error.line, error.what);
         }
     // What is found stands where these cannot be given: the reason follows it, not instead.
     request.investmentsOptional = true;

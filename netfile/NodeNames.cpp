@@ -110,6 +110,12 @@ std::vector<char> TerminalsOf(const Network& network, const std::string& list) {
     return marked;
 }
 
+int NodeOf(const Network& network, const std::string& name) {
+    const int id = Lookup(network).Find(name);
+    if (id < 0) throw NameError{0, NoNode(network, name)};
+    return id;
+}
+
 // Each line of a file of "name …" lines split into its fields (`numbered`: SplitLinkLine's),
 // blank ones skipped: visit(line, fields).
 template <class Visit>

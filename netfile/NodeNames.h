@@ -33,6 +33,9 @@ struct NameError {
 };
 
 std::vector<char> TerminalsOf(const Network& network, const std::string& list);
+// One node by its name (--source): "Atlnta" -> NameError "no node named 'Atlnta'; did you mean
+// 'Atlanta'?"
+int NodeOf(const Network& network, const std::string& name);
 std::vector<NewLink> CandidatesOf(const Network& network, std::string_view text, long double p);
 // Each node's own p from "name p" lines (as an edge list's fields are written), by node; a node
 // not listed never fails (p 0), and `unlisted` counts them.

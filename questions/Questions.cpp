@@ -9,6 +9,7 @@
 #include "HardenQuestion.h"
 #include "ImportanceQuestion.h"
 #include "PolynomialQuestion.h"
+#include "SourceQuestion.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ const std::vector<const QuestionUnit*>& Questions() {
         One<HardenQuestion>(),
         One<CandidatesQuestion>(),
         One<PolynomialQuestion>(),
+        One<SourceQuestion>(),
     };
     // clang-format on
     return list;

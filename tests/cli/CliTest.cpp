@@ -241,6 +241,46 @@ TEST(Cli, AvailabilitiesGiveDowntimeAndNines) {
     }
 }
 
+// --source: each node's chance of being cut off from the source is the U of that pair as
+// --terminals finds it (another sweep), the expected number joined their complements' sum; the
+// JSON's keys; a name that is no node, and nodes that fail too, refused with the reason.
+TEST(Cli, HowMuchStaysJoinedToASource) {
+    const std::string office = EXAMPLES_DIR "/office.edges";
+    Outcome run = Cli({"--network", office, "-p", "0.1", "--source", "router1", "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto json = nlohmann::json::parse(run.out);
+    const auto& source = json["source"];
+    EXPECT_EQ(source["name"], "router1");
+    ASSERT_EQ(source["cut_off"].size(), 7u);
+    double joined = 0, last = 1;
+    for (const auto& node : source["cut_off"]) {
+        const double p = node["p"].get<double>();
+        EXPECT_LE(p, last);  // the most often cut off first
+        last = p;
+        joined += 1 - p;
+        const auto pair =
+            nlohmann::json::parse(Cli({"--network", office, "-p", "0.1", "--exact", "--json",
+                                       "--terminals", "router1," + node["node"].get<std::string>()})
+                                      .out);
+        EXPECT_NEAR(p, pair["estimates"][0]["U"].get<double>(), 1e-15) << node["node"];
+    }
+    EXPECT_NEAR(source["expected_connected"].get<double>(), joined, 1e-12);
+    run = Cli({"--network", office, "-p", "0.1", "--source", "router1"});
+    EXPECT_NE(run.out.find("\tsource=router1\tsource_connected="), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\tsource router1 cut_off switch"), std::string::npos) << run.out;
+
+    run = Cli({"--network", office, "--source", "routr1"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(office + ": --source: no node named 'routr1'; did you mean 'router1'?"),
+              std::string::npos)
+        << run.err;
+    run = Cli({"--network", office, "--source", "router1", "--node-p", "0.01"});
+    EXPECT_NE(run.err.find("--source weighs link failures only: with nodes that fail too it gives "
+                           "no answer yet"),
+              std::string::npos)
+        << run.err;
+}
+
 // The office's links weighed, its hardening plan and new links scored, and two of its sites'
 // own question; the JSON keys of each; names that are no node refused with the name.
 TEST(Cli, ImportanceHardeningCandidatesAndTerminals) {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "QuestionUnit.h"
+#include "SourceSweep.h"
+
+// --source S: how much of the network stays joined to one site, each link failing with its own
+// p (or the p asked for), exact by the source sweep (SourceSweep.h) over the network's links:
+// the expected number of the other nodes joined to S, and each node's chance of being cut off
+// from it, the worst first. Link failures only: where nodes fail too, it says it cannot answer.
+//
+//   the house, --source 1 -p 0.1 -> text "\tsource=1\tsource_connected=3.8…", then a line a
+//                                   node "source 1 cut_off 5 0.1…"; JSON "source": {"name": "1",
+//                                   "expected_connected": 3.8…, "cut_off": [{"node": "5", …}]}
+//   --source zz                  -> the input refused: "--source: no node named 'zz'"
+struct SourceAnswer {
+    std::string name;
+    long double expected = 0;
+    struct CutOff {
+        std::string node;
+        long double p;
+    };
+    std::vector<CutOff> cutOff;  // every other node, the most often cut off first
+};
+
+class SourceQuestion : public QuestionUnit {
+  public:
+    std::string_view Name() const override;
+    void Declare(CLI::App& app, Answers& values) const override;
+    bool Asked(const Answers& values) const override;
+    bool NetworkOnly() const override { return true; }
+    void AskFor(const Answers& values, const QuestionInput& input, Request& request) const override;
+    void Find(QuestionContext& context, const Request& request, Findings& found) const override;
+    void TextFields(const Findings& found, std::string& line) const override;
+    void TextLines(const Findings& found, const std::string& head,
+                   std::string& text) const override;
+    void Json(const Findings& found, nlohmann::ordered_json& object) const override;
+
+    static const SourceAnswer* Of(const Findings& found);
+};

@@ -1,0 +1,101 @@
+// How much stays joined to a source: each node's chance of being cut off and the expected
+// weight joined, against every set of failed links tried, on small networks with the links in
+// random orders, each link with its own p and the nodes with weights; the header's path.
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <random>
+
+#include "LinkPlan.h"
+#include "LinkReduction.h"
+#include "NetworkText.h"
+#include "SourceSweep.h"
+
+namespace {
+
+// Each node's chance of not being joined to `source`, by every set of failed links.
+std::vector<long double> CutOffByEnumeration(const Network& network,
+                                             const std::vector<long double>& p, int source) {
+    const auto m = network.links.size();
+    const std::size_t n = network.names.size();
+    std::vector<long double> cut(n, 0);
+    for (std::uint32_t failed = 0; failed < (1u << m); ++failed) {
+        std::vector<int> piece(n);
+        std::iota(piece.begin(), piece.end(), 0);
+        auto root = [&](int v) {
+            while (piece[v] != v) v = piece[v] = piece[piece[v]];
+            return v;
+        };
+        long double chance = 1;
+        for (std::size_t l = 0; l < m; ++l) {
+            if (failed >> l & 1) {
+                chance *= p[l];
+            } else {
+                chance *= 1 - p[l];
+                const int a = root(network.links[l].u), b = root(network.links[l].v);
+                if (a != b) piece[a] = b;
+            }
+        }
+        for (std::size_t v = 0; v < n; ++v)
+            if (root(static_cast<int>(v)) != root(source)) cut[v] += chance;
+    }
+    return cut;
+}
+
+SourceMeasures Swept(const Network& network, const std::vector<long double>& p, int source,
+                     const std::vector<double>& weight = {}) {
+    const SweepGraph graph = LinksGraph(network);
+    return SourceSweep(graph, PlanLinks(graph), p, source, weight, std::size_t{1} << 30);
+}
+
+}  // namespace
+
+TEST(SourceSweep, ExamplesOfItsHeader) {
+    const Network path = ReadAnyNetwork("s a\na b\n");
+    const SourceMeasures found = Swept(path, {0.1L, 0.2L}, 0);
+    ASSERT_EQ(found.cutOff.size(), 3u);
+    EXPECT_EQ(found.cutOff[0], 0);
+    EXPECT_NEAR(static_cast<double>(found.cutOff[1]), 0.1, 1e-18);
+    EXPECT_NEAR(static_cast<double>(found.cutOff[2]), 0.28, 1e-18);
+    EXPECT_NEAR(static_cast<double>(found.expected), 1.62, 1e-15);
+}
+
+// Rings with chords, K4s, a network with crossings (K3,3), pieces and a spur: every node's
+// chance and the expected weight, as enumeration gives them, whatever the links' order and
+// whichever node is the source; tiny p keep their digits (a sum of positive terms).
+TEST(SourceSweep, MatchesEnumeration) {
+    const std::vector<std::string> networks = {
+        "a b\nb c\nc d\nd a\na c\n",
+        "a b\na c\na d\nb c\nb d\nc d\n",
+        "a x\na y\na z\nb x\nb y\nb z\nc x\nc y\nc z\n",
+        "a b\nb c\nc a\nc d\nd e\nx y\n",
+        "a b\nb c\nc d\nd e\ne f\nf a\na d\nb e\nc f\ng a\n",
+    };
+    std::mt19937 random(7);
+    for (const std::string& text : networks) {
+        for (int round = 0; round < 4; ++round) {
+            Network network = ReadAnyNetwork(text);
+            std::shuffle(network.links.begin(), network.links.end(), random);
+            std::vector<long double> p;
+            std::uniform_real_distribution<double> odds(0.01, 0.6);
+            for (std::size_t l = 0; l < network.links.size(); ++l)
+                p.push_back(round == 3 ? 1e-6L : odds(random));
+            std::vector<double> weight;
+            for (std::size_t v = 0; v < network.names.size(); ++v) weight.push_back(1 + v % 3);
+            for (int source = 0; source < static_cast<int>(network.names.size()); ++source) {
+                const auto expected = CutOffByEnumeration(network, p, source);
+                const SourceMeasures found = Swept(network, p, source, weight);
+                long double joined = 0;
+                for (std::size_t v = 0; v < expected.size(); ++v) {
+                    EXPECT_NEAR(
+                        static_cast<double>(found.cutOff[v] / std::max(expected[v], 1e-300L)),
+                        expected[v] > 0 ? 1.0 : 0.0, 1e-9)
+                        << text << " source " << source << " node " << v;
+                    if (static_cast<int>(v) != source) joined += weight[v] * (1 - expected[v]);
+                }
+                EXPECT_NEAR(static_cast<double>(found.expected), static_cast<double>(joined), 1e-12)
+                    << text << " source " << source;
+            }
+        }
+    }
+}
