@@ -8,6 +8,7 @@
 #include "CutsQuestion.h"
 #include "HardenQuestion.h"
 #include "ImportanceQuestion.h"
+#include "PairsQuestion.h"
 #include "PolynomialQuestion.h"
 #include "SourceQuestion.h"
 
@@ -32,6 +33,7 @@ const std::vector<const QuestionUnit*>& Questions() {
         One<CandidatesQuestion>(),
         One<PolynomialQuestion>(),
         One<SourceQuestion>(),
+        One<PairsQuestion>(),
     };
     // clang-format on
     return list;

@@ -281,6 +281,32 @@ TEST(Cli, HowMuchStaysJoinedToASource) {
         << run.err;
 }
 
+// --pairs: the expected number of joined pairs is half the sum, over every node as the source,
+// of the expected number joined to it (another sweep); its JSON key and its text field.
+TEST(Cli, JoinedPairsAreHalfTheSourcesSum) {
+    for (const auto& [network, first] :
+         {std::pair{std::string(EXAMPLES_DIR "/office.edges"), std::string("router1")},
+          std::pair{std::string(EXAMPLES_DIR "/sites.edges"), std::string("Moscow")}}) {
+        const auto json =
+            nlohmann::json::parse(Cli({"--network", network, "--pairs", "--json"}).out);
+        // Every node, as the first source's list names them.
+        std::vector<std::string> nodes = {first};
+        const auto listed =
+            nlohmann::json::parse(Cli({"--network", network, "--source", first, "--json"}).out);
+        for (const auto& node : listed["source"]["cut_off"])
+            nodes.push_back(node["node"].get<std::string>());
+        double sum = 0;
+        for (const std::string& source : nodes)
+            sum += nlohmann::json::parse(Cli({"--network", network, "--source", source, "--json"})
+                                             .out)["source"]["expected_connected"]
+                       .get<double>();
+        EXPECT_NEAR(json["pairs"]["expected_connected"].get<double>(), sum / 2, 1e-12 * sum)
+            << network;
+    }
+    const Outcome run = Cli({"--network", EXAMPLES_DIR "/house.edges", "-p", "0.1", "--pairs"});
+    EXPECT_NE(run.out.find("\tpairs_connected=9.801702"), std::string::npos) << run.out;
+}
+
 // The office's links weighed, its hardening plan and new links scored, and two of its sites'
 // own question; the JSON keys of each; names that are no node refused with the name.
 TEST(Cli, ImportanceHardeningCandidatesAndTerminals) {

@@ -1,0 +1,84 @@
+// The expected number of joined pairs, weighted or not, against every set of failed links tried,
+// on small networks with the links in random orders and their own p; the header's examples.
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <random>
+
+#include "LinkPlan.h"
+#include "LinkReduction.h"
+#include "NetworkText.h"
+#include "PairsSweep.h"
+
+namespace {
+
+long double PairsByEnumeration(const Network& network, const std::vector<long double>& p,
+                               const std::vector<double>& weight) {
+    const auto m = network.links.size();
+    const std::size_t n = network.names.size();
+    long double pairs = 0;
+    for (std::uint32_t failed = 0; failed < (1u << m); ++failed) {
+        std::vector<int> piece(n);
+        std::iota(piece.begin(), piece.end(), 0);
+        auto root = [&](int v) {
+            while (piece[v] != v) v = piece[v] = piece[piece[v]];
+            return v;
+        };
+        long double chance = 1;
+        for (std::size_t l = 0; l < m; ++l) {
+            if (failed >> l & 1) {
+                chance *= p[l];
+            } else {
+                chance *= 1 - p[l];
+                const int a = root(network.links[l].u), b = root(network.links[l].v);
+                if (a != b) piece[a] = b;
+            }
+        }
+        for (std::size_t u = 0; u < n; ++u)
+            for (std::size_t v = u + 1; v < n; ++v)
+                if (root(static_cast<int>(u)) == root(static_cast<int>(v)))
+                    pairs += chance * (weight.empty() ? 1 : weight[u] * weight[v]);
+    }
+    return pairs;
+}
+
+long double Swept(const Network& network, const std::vector<long double>& p,
+                  const std::vector<double>& weight = {}) {
+    const SweepGraph graph = LinksGraph(network);
+    return PairsSweep(graph, PlanLinks(graph), p, weight, std::size_t{1} << 30);
+}
+
+}  // namespace
+
+TEST(PairsSweep, ExamplesOfItsHeader) {
+    EXPECT_NEAR(static_cast<double>(Swept(ReadAnyNetwork("a b\nb c\n"), {0.1L, 0.2L})), 2.42,
+                1e-15);
+    EXPECT_EQ(Swept(ReadAnyNetwork("a b\nb c\nc a\n"), {0, 0, 0}), 3);
+}
+
+TEST(PairsSweep, MatchesEnumeration) {
+    const std::vector<std::string> networks = {
+        "a b\nb c\nc d\nd a\na c\n",
+        "a b\na c\na d\nb c\nb d\nc d\n",
+        "a x\na y\na z\nb x\nb y\nb z\nc x\nc y\nc z\n",
+        "a b\nb c\nc a\nc d\nd e\nx y\n",
+        "a b\nb c\nc d\nd e\ne f\nf a\na d\nb e\nc f\ng a\na b\n",
+    };
+    std::mt19937 random(11);
+    for (const std::string& text : networks)
+        for (int round = 0; round < 4; ++round) {
+            Network network = ReadAnyNetwork(text);
+            std::shuffle(network.links.begin(), network.links.end(), random);
+            std::vector<long double> p;
+            std::uniform_real_distribution<double> odds(0.01, 0.6);
+            for (std::size_t l = 0; l < network.links.size(); ++l) p.push_back(odds(random));
+            std::vector<double> weight;
+            for (std::size_t v = 0; v < network.names.size(); ++v) weight.push_back(1 + v % 4);
+            for (const auto& given : {std::vector<double>{}, weight}) {
+                const long double expected = PairsByEnumeration(network, p, given);
+                EXPECT_NEAR(static_cast<double>(Swept(network, p, given)),
+                            static_cast<double>(expected), 1e-12 * static_cast<double>(expected))
+                    << text << " round " << round;
+            }
+        }
+}
