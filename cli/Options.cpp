@@ -143,10 +143,15 @@ std::optional<std::string> Conflict(const CliOptions& options, const Declared& d
             return (q->*which)() && q->Asked(options.questions);
         });
     };
+    if (const std::string* weights = options.questions.Find<std::string>("weights");
+        weights && !weights->empty() && !QuestionNamed("source").Asked(options.questions) &&
+        !QuestionNamed("pairs").Asked(options.questions))
+        return "--weights goes with --source or --pairs";
     const bool weighs = asked(&QuestionUnit::NetworkOnly) || !options.terminals.empty();
     if (weighs && std::any_of(options.inputs.begin(), options.inputs.end(),
                               [](const Input& input) { return input.kind == Input::Kind::Dual; }))
-        return "--terminals, --importance, --harden and --candidates take --network inputs";
+        return "--terminals, --importance, --harden, --candidates, --source and --pairs take "
+               "--network inputs";
     for (const CLI::Option* option : {declared.relError, declared.timeLimit, declared.seed})
         if (option->count() > 0 && !options.sample)
             return option->get_name() + " goes with --sample";

@@ -1,6 +1,8 @@
 #include "NodeNames.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <unordered_map>
 
 #include "LinkLine.h"
@@ -179,4 +181,34 @@ std::vector<long double> NodePOf(const Network& network, std::string_view text,
     });
     unlisted = static_cast<std::size_t>(std::count(listed.begin(), listed.end(), 0));
     return nodeP;
+}
+
+std::vector<double> WeightsOf(const Network& network, std::string_view text) {
+    const Lookup lookup(network);
+    std::vector<double> weight(network.names.size(), 0);
+    std::vector<char> listed(network.names.size(), 0);
+    ForEachLine(text, 2, [&](int line, const std::vector<std::string>& fields) {
+        if (fields.size() != 2)
+            throw NameError{line, "expected \"name weight\", found " +
+                                      std::to_string(fields.size()) + " fields"};
+        const int node = lookup.Find(fields[0]);
+        if (node < 0) throw NameError{line, NoNode(network, fields[0])};
+        // A decimal comma, as Russian settings write it, read as the point.
+        std::string number = fields[1];
+        if (number.find('.') == std::string::npos &&
+            std::count(number.begin(), number.end(), ',') == 1)
+            std::replace(number.begin(), number.end(), ',', '.');
+        double value = -1;
+        const auto [end, fault] =
+            std::from_chars(number.data(), number.data() + number.size(), value);
+        if (fault != std::errc() || end != number.data() + number.size() || !(value >= 0) ||
+            !std::isfinite(value))
+            throw NameError{line,
+                            "'" + ShownName(fields[1]) + "' is not a weight (a number from 0 up)"};
+        if (listed[static_cast<std::size_t>(node)])
+            throw NameError{line, "node '" + ShownName(fields[0]) + "' is given twice"};
+        listed[static_cast<std::size_t>(node)] = 1;
+        weight[static_cast<std::size_t>(node)] = value;
+    });
+    return weight;
 }

@@ -41,3 +41,8 @@ std::vector<NewLink> CandidatesOf(const Network& network, std::string_view text,
 // not listed never fails (p 0), and `unlisted` counts them.
 std::vector<long double> NodePOf(const Network& network, std::string_view text,
                                  std::size_t& unlisted);
+// Each node's weight (customers, say) from "name weight" lines, a number from 0 up ("1500",
+// "2,5"), by node; a node not listed weighs 0.
+//   "a 10\nc 2,5\n" over a, b, c -> 10, 0, 2.5     "a -1\n" -> NameError line 1 "'-1' is not
+//   a weight (a number from 0 up)"
+std::vector<double> WeightsOf(const Network& network, std::string_view text);

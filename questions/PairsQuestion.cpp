@@ -3,6 +3,7 @@
 #include "LinkPlan.h"
 #include "LinkReduction.h"
 #include "PairsSweep.h"
+#include "SourceQuestion.h"
 #include "Words.h"
 
 namespace {
@@ -25,8 +26,9 @@ bool PairsQuestion::Asked(const Answers& values) const {
     return FlagSet(values, Key);
 }
 
-void PairsQuestion::AskFor(const Answers&, const QuestionInput&, Request& request) const {
-    request.Ask(*this, true);
+void PairsQuestion::AskFor(const Answers& values, const QuestionInput& input,
+                           Request& request) const {
+    request.Ask(*this, WeightsAsked(values, input));
 }
 
 void PairsQuestion::Find(QuestionContext& context, const Request& request, Findings& found) const {
@@ -44,7 +46,9 @@ void PairsQuestion::Find(QuestionContext& context, const Request& request, Findi
     try {
         const SweepPlan plan = PlanLinks(graph);
         context.StopPoint();
-        found.answers.Set(Key, PairsSweep(graph, plan, linkP, {}, context.Spend().sweepBudget));
+        const SourceOptions& options = request.asked.Get<SourceOptions>(Key);
+        found.answers.Set(
+            Key, PairsSweep(graph, plan, linkP, options.weight, context.Spend().sweepBudget));
     } catch (const SweepTooLarge& error) {
         throw AnalysisError(std::string(error.what()) + "; --pairs needs the sweep");
     } catch (const SweepOutOfTime& error) {

@@ -3,8 +3,9 @@
 #include "QuestionUnit.h"
 
 // --pairs: the expected number of pairs of nodes that stay joined by working links, each link
-// failing with its own p (or the p asked for), exact by one sweep (PairsSweep.h). Link failures
-// only: where nodes fail too, it says it cannot answer.
+// failing with its own p (or the p asked for), exact by one sweep (PairsSweep.h); with --weights
+// (SourceQuestion.h), of the pairs' products of weights. Link failures only: where nodes fail
+// too, it says it cannot answer.
 //
 //   the house at p = 0.1 -> text "\tpairs_connected=9.7…", JSON "pairs": {"expected_connected":
 //                           9.7…} (of its 10 pairs)

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::string_view Key = "source";
+constexpr std::string_view Key = "source", WeightsKey = "weights";
 
 }  // namespace
 
@@ -22,6 +22,24 @@ void SourceQuestion::Declare(CLI::App& app, Answers& values) const {
                    "how much stays joined to this node: the expected number of the other nodes "
                    "joined to it, and each node's chance of being cut off from it, exact")
         ->type_name("S");
+    app.add_option("--weights", values.Make<std::string>(WeightsKey),
+                   "with --source or --pairs: each node's weight (customers, say) from \"name "
+                   "weight\" lines, a node not listed weighing 0; the expectations are then of "
+                   "weight")
+        ->type_name("FILE");
+}
+
+SourceOptions WeightsAsked(const Answers& values, const QuestionInput& input) {
+    SourceOptions options;
+    const std::string* file = values.Find<std::string>(WeightsKey);
+    if (!file || file->empty()) return options;
+    options.weights = *file;
+    try {
+        options.weight = WeightsOf(*input.network, input.read(*file));
+    } catch (const NameError& error) {
+        throw QuestionInputError{*file, error.line, error.what};
+    }
+    return options;
 }
 
 bool SourceQuestion::Asked(const Answers& values) const {
@@ -31,12 +49,13 @@ bool SourceQuestion::Asked(const Answers& values) const {
 
 void SourceQuestion::AskFor(const Answers& values, const QuestionInput& input,
                             Request& request) const {
-    const std::string& name = values.Get<std::string>(Key);
+    SourceOptions options = WeightsAsked(values, input);
     try {
-        request.Ask(*this, NodeOf(*input.network, name));
+        options.source = NodeOf(*input.network, values.Get<std::string>(Key));
     } catch (const NameError& error) {
         throw QuestionInputError{{}, 0, "--source: " + error.what};
     }
+    request.Ask(*this, std::move(options));
 }
 
 void SourceQuestion::Find(QuestionContext& context, const Request& request, Findings& found) const {
@@ -47,7 +66,8 @@ void SourceQuestion::Find(QuestionContext& context, const Request& request, Find
             "--source weighs link failures only: with nodes that fail too it "
             "gives no answer yet");
     const Network& network = subject.network->network;
-    const int source = request.asked.Get<int>(Key);
+    const SourceOptions& options = request.asked.Get<SourceOptions>(Key);
+    const int source = options.source;
     std::vector<long double> linkP = subject.linkP;
     if (linkP.empty())
         linkP.assign(network.links.size(), request.ps.empty() ? 0 : request.ps.front());
@@ -56,15 +76,18 @@ void SourceQuestion::Find(QuestionContext& context, const Request& request, Find
     try {
         const SweepPlan plan = PlanLinks(graph);
         context.StopPoint();
-        measures = SourceSweep(graph, plan, linkP, source, {}, context.Spend().sweepBudget);
+        measures =
+            SourceSweep(graph, plan, linkP, source, options.weight, context.Spend().sweepBudget);
     } catch (const SweepTooLarge& error) {
         throw AnalysisError(std::string(error.what()) + "; --source needs the sweep");
     } catch (const SweepOutOfTime& error) {
         throw AnalysisError(std::string(error.what()) + "; --source needs the sweep");
     }
     context.StopPoint();
-    SourceAnswer answer{
-        ShownName(network.names[static_cast<std::size_t>(source)]), measures.expected, {}};
+    SourceAnswer answer{ShownName(network.names[static_cast<std::size_t>(source)]),
+                        measures.expected,
+                        {},
+                        options.weights};
     for (std::size_t v = 0; v < measures.cutOff.size(); ++v)
         if (static_cast<int>(v) != source)
             answer.cutOff.push_back({ShownName(network.names[v]), measures.cutOff[v]});
@@ -99,4 +122,5 @@ void SourceQuestion::Json(const Findings& found, nlohmann::ordered_json& object)
     object["source"] = {{"name", answer->name},
                         {"expected_connected", static_cast<double>(answer->expected)},
                         {"cut_off", cutOff}};
+    if (!answer->weights.empty()) object["source"]["weights"] = answer->weights;
 }

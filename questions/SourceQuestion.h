@@ -9,12 +9,24 @@
 // --source S: how much of the network stays joined to one site, each link failing with its own
 // p (or the p asked for), exact by the source sweep (SourceSweep.h) over the network's links:
 // the expected number of the other nodes joined to S, and each node's chance of being cut off
-// from it, the worst first. Link failures only: where nodes fail too, it says it cannot answer.
+// from it, the worst first; with --weights FILE ("name weight" lines, customers say, a node not
+// listed weighing 0), the expected weight joined instead. Link failures only: where nodes fail
+// too, it says it cannot answer.
 //
 //   the house, --source 1 -p 0.1 -> text "\tsource=1\tsource_connected=3.8…", then a line a
 //                                   node "source 1 cut_off 5 0.1…"; JSON "source": {"name": "1",
 //                                   "expected_connected": 3.8…, "cut_off": [{"node": "5", …}]}
 //   --source zz                  -> the input refused: "--source: no node named 'zz'"
+// What --source and --pairs are asked with: the source (none for --pairs), the nodes' weights
+// (empty: each 1) and the file they came from.
+struct SourceOptions {
+    int source = -1;
+    std::vector<double> weight;
+    std::string weights;
+};
+// The weights named by --weights, read for this input (both questions take them).
+SourceOptions WeightsAsked(const Answers& values, const QuestionInput& input);
+
 struct SourceAnswer {
     std::string name;
     long double expected = 0;
@@ -23,6 +35,7 @@ struct SourceAnswer {
         long double p;
     };
     std::vector<CutOff> cutOff;  // every other node, the most often cut off first
+    std::string weights;         // the file of the nodes' weights, where given
 };
 
 class SourceQuestion : public QuestionUnit {

@@ -269,6 +269,28 @@ TEST(Cli, HowMuchStaysJoinedToASource) {
     EXPECT_NE(run.out.find("\tsource=router1\tsource_connected="), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\tsource router1 cut_off switch"), std::string::npos) << run.out;
 
+    // With weights (customers): the expected weight joined; a weight that is none refused.
+    const std::string weights = ::testing::TempDir() + "office-weights.txt";
+    std::ofstream(weights) << "router2 100\nswitch6 2,5\n";
+    const auto weighed = nlohmann::json::parse(
+        Cli({"--network", office, "--source", "router1", "--weights", weights, "--json"}).out);
+    double joinedWeight = 0;
+    for (const auto& node : weighed["source"]["cut_off"])
+        joinedWeight += (node["node"] == "router2"   ? 100
+                         : node["node"] == "switch6" ? 2.5
+                                                     : 0) *
+                        (1 - node["p"].get<double>());
+    EXPECT_NEAR(weighed["source"]["expected_connected"].get<double>(), joinedWeight, 1e-12);
+    EXPECT_EQ(weighed["source"]["weights"], weights);
+    std::ofstream(weights) << "router2 -1\n";
+    run = Cli({"--network", office, "--pairs", "--weights", weights});
+    EXPECT_NE(run.err.find(weights + ":1: '-1' is not a weight (a number from 0 up)"),
+              std::string::npos)
+        << run.err;
+    run = Cli({"--network", office, "--weights", weights});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("--weights goes with --source or --pairs"), std::string::npos);
+
     run = Cli({"--network", office, "--source", "routr1"});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find(office + ": --source: no node named 'routr1'; did you mean 'router1'?"),
