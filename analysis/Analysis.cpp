@@ -197,6 +197,8 @@ Findings Analysis::Find(const Request& request, const SampleListener& progress) 
     if (request.drawing) {
         found.drawing = model_->Draw(found.D);
         if (!found.drawing) found.noDrawing = "no drawing: the graph is not planar";
+        if (found.drawing)
+            for (const Question* question : request.questions) question->Mark(found);
     }
     return found;
 }

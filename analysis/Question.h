@@ -31,6 +31,8 @@ class Question {
     virtual std::string_view Name() const = 0;
     // Throws AnalysisError where it cannot be answered and that matters, AnalysisStopped.
     virtual void Find(QuestionContext& context, const Request& request, Findings& found) const = 0;
+    // Marks the drawing, once it is made, with what it found (found.drawing is set).
+    virtual void Mark(Findings& /*found*/) const {}
 };
 
 template <class Options>

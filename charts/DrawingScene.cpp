@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QGraphicsPathItem>
 #include <QGraphicsSimpleTextItem>
+#include <QLinearGradient>
 #include <QPainterPath>
 #include <QPen>
 #include <algorithm>
@@ -30,6 +31,37 @@ QFont Font() {
 QString Say(PictureLanguage language, const char* russian, const char* english) {
     return language == PictureLanguage::Russian ? QString::fromUtf8(russian)
                                                 : QString::fromUtf8(english);
+}
+
+// The colour of a chance of being cut off on the key's scale, from `low` (green) through amber to
+// `high` (red), by its logarithm: the chances of a backbone's sites span orders of magnitude.
+QColor ShadeColour(double p, double low, double high) {
+    const QColor green(46, 125, 50), amber(249, 168, 37), red(198, 40, 40);
+    double t = 1;
+    if (high > low && p > 0)
+        t = std::clamp(
+            (std::log10(std::max(p, low)) - std::log10(low)) / (std::log10(high) - std::log10(low)),
+            0.0, 1.0);
+    else if (p <= 0)
+        t = 0;
+    const QColor& from = t < 0.5 ? green : amber;
+    const QColor& to = t < 0.5 ? amber : red;
+    const double u = t < 0.5 ? 2 * t : 2 * t - 1;
+    return QColor::fromRgbF(from.redF() + (to.redF() - from.redF()) * u,
+                            from.greenF() + (to.greenF() - from.greenF()) * u,
+                            from.blueF() + (to.blueF() - from.blueF()) * u);
+}
+
+// The shades' range: the least chance above 0 and the greatest, of every node but the source.
+std::pair<double, double> ShadeRange(const Drawing& drawing) {
+    double low = 0, high = 0;
+    for (std::size_t v = 0; v < drawing.shade.size(); ++v) {
+        if (static_cast<int>(v) == drawing.shadeFrom) continue;
+        const double p = drawing.shade[v];
+        if (p > 0 && (low == 0 || p < low)) low = p;
+        high = std::max(high, p);
+    }
+    return {low, high};
 }
 
 QRectF Scaled(const QRectF& rect, double zoom) {
@@ -113,6 +145,30 @@ void AddKey(QGraphicsScene& scene, const Drawing& drawing, PictureLanguage langu
                      QRectF(at - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)),
                      QPen(Node, 1.2, Qt::DashLine), Qt::white);
              });
+    if (!drawing.shade.empty()) {
+        // The scale of the chance of being cut off from the source, its ends written out.
+        const auto [low, high] = ShadeRange(drawing);
+        const QString from =
+            drawing.shadeFrom >= 0 &&
+                    static_cast<std::size_t>(drawing.shadeFrom) < drawing.names.size()
+                ? QString::fromStdString(drawing.names[static_cast<std::size_t>(drawing.shadeFrom)])
+                : QString();
+        const QString text =
+            Say(language, "вероятность отрыва от %1: %2", "chance of being cut off from %1: %2")
+                .arg(from, QString::number(low, 'g', 2));
+        room(24 + 90 + 2 * QFontMetricsF(font).horizontalAdvance(text));
+        scene.addRect(QRectF(x + 10 - radius, y - radius, 2 * radius, 2 * radius), Qt::NoPen, Node);
+        x += 24;
+        label(text);
+        x -= 20;
+        QLinearGradient scale(x, 0, x + 80, 0);
+        for (const double t : {0.0, 0.5, 1.0})
+            scale.setColorAt(
+                t, ShadeColour(low * std::pow(high / std::max(low, 1e-300), t), low, high));
+        scene.addRect(QRectF(x, y - 4, 80, 8), Qt::NoPen, QBrush(scale));
+        x += 86;
+        label(QString::number(high, 'g', 2));
+    }
     if (!drawing.terminals.empty())
         mark(Say(language, "выбранный узел", "a chosen site"), [&](QPointF at) {
             const double r = radius + 4;
@@ -181,7 +237,9 @@ DrawingScene::DrawingScene(const Drawing& drawing, PictureLanguage language, QSi
             tier[static_cast<std::size_t>(v)] = std::max(tier[static_cast<std::size_t>(v)], weak);
     }
     for (std::size_t v = 0; v < n; ++v) {
-        if (v < drawing.terminals.size() && drawing.terminals[v]) tier[v] = 3;
+        if ((v < drawing.terminals.size() && drawing.terminals[v]) ||
+            static_cast<int>(v) == drawing.shadeFrom)
+            tier[v] = 3;
         rank_[v] = tier[v] * 1e6 + degree[v];
     }
     ringed_ = Chosen();
@@ -259,19 +317,51 @@ void DrawingScene::DrawMarks() {
     for (QGraphicsItem* item : marks_) delete item;
     marks_.clear();
     const double r = radius_ / zoom_, big = (radius_ + GroupGrowth) / zoom_;
-    QPainterPath sites, guessed, groups;
+    QPainterPath sites, guessed, groups, source;
     std::vector<std::pair<QPointF, int>> counts;
+    // Shaded by the chance of being cut off from the source: a path for each of a few colours.
+    constexpr int Shades = 16;
+    std::vector<QPainterPath> shaded(Shades);
+    const auto [low, high] = ShadeRange(drawing_);
+    auto shadeOf = [&](const std::vector<int>& members) {
+        double most = 0;
+        for (const int v : members)
+            most = std::max(most, drawing_.shade[static_cast<std::size_t>(v)]);
+        const double t = high > low && most > 0
+                             ? std::clamp((std::log10(std::max(most, low)) - std::log10(low)) /
+                                              (std::log10(high) - std::log10(low)),
+                                          0.0, 1.0)
+                             : most > 0;
+        return std::min(Shades - 1, static_cast<int>(t * (Shades - 1) + 0.5));
+    };
     for (const auto& members : members_) {
         const QPointF at = Place(members.front());
+        const bool isSource =
+            std::find(members.begin(), members.end(), drawing_.shadeFrom) != members.end();
         if (members.size() > 1) {
-            groups.addEllipse(at, big, big);
+            (drawing_.shade.empty() || isSource
+                 ? groups
+                 : shaded[static_cast<std::size_t>(shadeOf(members))])
+                .addEllipse(at, big, big);
             counts.push_back({at, static_cast<int>(members.size())});
+        } else if (isSource) {
+            source.addRect(QRectF(at - QPointF(r, r) * 1.3, QSizeF(2 * r, 2 * r) * 1.3));
         } else if (Guessed(members.front())) {
             guessed.addEllipse(at, r, r);
+        } else if (!drawing_.shade.empty()) {
+            shaded[static_cast<std::size_t>(shadeOf(members))].addEllipse(at, r, r);
         } else {
             sites.addEllipse(at, r, r);
         }
     }
+    for (int k = 0; k < Shades; ++k)
+        if (!shaded[static_cast<std::size_t>(k)].isEmpty())
+            marks_.push_back(
+                addPath(shaded[static_cast<std::size_t>(k)], Qt::NoPen,
+                        ShadeColour(low * std::pow(high / std::max(low, 1e-300),
+                                                   static_cast<double>(k) / (Shades - 1)),
+                                    low, high)));
+    if (!source.isEmpty()) marks_.push_back(addPath(source, Qt::NoPen, Node));
     if (drawing_.dual)
         marks_.push_back(addPath(sites, QPen(Node, 1.2 / zoom_), Qt::white));
     else

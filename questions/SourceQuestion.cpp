@@ -87,10 +87,14 @@ void SourceQuestion::Find(QuestionContext& context, const Request& request, Find
     SourceAnswer answer{ShownName(network.names[static_cast<std::size_t>(source)]),
                         measures.expected,
                         {},
-                        options.weights};
-    for (std::size_t v = 0; v < measures.cutOff.size(); ++v)
+                        options.weights,
+                        source,
+                        {}};
+    for (std::size_t v = 0; v < measures.cutOff.size(); ++v) {
+        answer.byNode.push_back(static_cast<double>(measures.cutOff[v]));
         if (static_cast<int>(v) != source)
             answer.cutOff.push_back({ShownName(network.names[v]), measures.cutOff[v]});
+    }
     std::stable_sort(answer.cutOff.begin(), answer.cutOff.end(),
                      [](const auto& a, const auto& b) { return a.p > b.p; });
     found.answers.Set(Key, std::move(answer));
@@ -98,6 +102,14 @@ void SourceQuestion::Find(QuestionContext& context, const Request& request, Find
 
 const SourceAnswer* SourceQuestion::Of(const Findings& found) {
     return found.answers.Find<SourceAnswer>(Key);
+}
+
+void SourceQuestion::Mark(Findings& found) const {
+    const SourceAnswer* answer = Of(found);
+    if (!answer || found.drawing->dual || answer->byNode.size() != found.drawing->points.size())
+        return;
+    found.drawing->shade = answer->byNode;
+    found.drawing->shadeFrom = answer->source;
 }
 
 void SourceQuestion::TextFields(const Findings& found, std::string& line) const {

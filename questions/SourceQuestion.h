@@ -36,6 +36,8 @@ struct SourceAnswer {
     };
     std::vector<CutOff> cutOff;  // every other node, the most often cut off first
     std::string weights;         // the file of the nodes' weights, where given
+    int source = -1;
+    std::vector<double> byNode;  // each node's chance of being cut off, by node
 };
 
 class SourceQuestion : public QuestionUnit {
@@ -46,6 +48,8 @@ class SourceQuestion : public QuestionUnit {
     bool NetworkOnly() const override { return true; }
     void AskFor(const Answers& values, const QuestionInput& input, Request& request) const override;
     void Find(QuestionContext& context, const Request& request, Findings& found) const override;
+    // The drawing's nodes coloured by their chance of being cut off (Drawing::shade).
+    void Mark(Findings& found) const override;
     void TextFields(const Findings& found, std::string& line) const override;
     void TextLines(const Findings& found, const std::string& head,
                    std::string& text) const override;

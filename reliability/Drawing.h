@@ -33,6 +33,10 @@ struct Drawing {
     std::vector<char> guessed;
     // The nodes the weak links are of, where some were chosen (empty: the whole network).
     std::vector<char> terminals;
+    // By node, each one's chance of being cut off from the node `shadeFrom` (--source), where it
+    // was asked: the picture colours the nodes by it (empty: not asked).
+    std::vector<double> shade;
+    int shadeFrom = -1;
 };
 
 // A network whose file gives its nodes' places (Latitude and Longitude) is drawn at them, as a

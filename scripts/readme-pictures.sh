@@ -18,4 +18,7 @@ done
   --draw docs/pictures/bteurope-drawn.svg >/dev/null 2>&1
 "$cli" -p 0.01 --network docs/examples/zoo/Kdl.graphml \
   --draw docs/pictures/kdl-drawn.png --size 1600x1200 >/dev/null 2>&1
+# Each site shaded by its chance of being cut off from one source.
+"$cli" -p 0.01 --network docs/examples/zoo/Geant2012.graphml --source DE \
+  --draw docs/pictures/geant-from-de.svg >/dev/null 2>&1
 ls docs/pictures

@@ -1,9 +1,11 @@
 // The names on a drawing: no two overlap, each beside its own mark, the minor left out first;
 // sites at one place one marker with their count; a site without a place marked and named
 // beside it; more names as a view zooms in.
+#include <QGraphicsPathItem>
 #include <QGraphicsSimpleTextItem>
 #include <QtTest>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "Drawing.h"
@@ -173,6 +175,38 @@ class LabelsTest : public QObject {
                                 "no place in the file: put between its neighbours"})
             QVERIFY2(texts.contains(key), key);
         QVERIFY(!texts.contains("a chosen site"));
+    }
+
+    // Sites shaded by their chance of being cut off from a source (--source): the least green,
+    // the most red, the source a square of its own, named, and the key's scale says from whom
+    // and between which chances.
+    void sitesShadedBySource() {
+        Drawing drawing;
+        drawing.points = {{0, 0}, {1, 0}, {2, 0}, {3, 0}};
+        drawing.names = {"hub", "near", "middle", "far"};
+        drawing.lines = {{0, 1}, {1, 2}, {2, 3}};
+        drawing.shade = {0, 1e-6, 1e-4, 0.01};
+        drawing.shadeFrom = 0;
+        DrawingScene scene(drawing, PictureLanguage::English, QSizeF(720, 540));
+        std::set<QRgb> fills;
+        bool square = false;
+        for (QGraphicsItem* item : scene.items())
+            if (auto* path = dynamic_cast<QGraphicsPathItem*>(item)) {
+                fills.insert(path->brush().color().rgb());
+                const QRectF box = path->path().boundingRect();
+                square |= path->brush().color() == QColor(38, 50, 56) &&
+                          box.contains(scene.Place(0)) && path->path().elementCount() == 5;
+            }
+        QVERIFY(fills.count(QColor(46, 125, 50).rgb()));  // the least: green
+        QVERIFY(fills.count(QColor(198, 40, 40).rgb()));  // the most: red
+        QVERIFY(square);
+        QStringList texts;
+        for (QGraphicsItem* item : scene.items())
+            if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item)) texts << text->text();
+        QVERIFY2(texts.contains("chance of being cut off from hub: 1e-06"),
+                 qPrintable(texts.join(", ")));
+        QVERIFY(texts.contains("0.01"));
+        QVERIFY(texts.contains("hub"));
     }
 
     // The chosen sites are ringed, named whatever crowds them, and said in the key.

@@ -291,6 +291,14 @@ TEST(Cli, HowMuchStaysJoinedToASource) {
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("--weights goes with --source or --pairs"), std::string::npos);
 
+    // Drawn, its sites are shaded by their chance and the key says from whom.
+    const std::string drawn = ::testing::TempDir() + "office-source.svg";
+    run = Cli({"--network", office, "--source", "router1", "--draw", drawn});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::ifstream svg(drawn);
+    const std::string picture{std::istreambuf_iterator<char>(svg), {}};
+    EXPECT_NE(picture.find(">chance of being cut off from router1: "), std::string::npos);
+
     run = Cli({"--network", office, "--source", "routr1"});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find(office + ": --source: no node named 'routr1'; did you mean 'router1'?"),
