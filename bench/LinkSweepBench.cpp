@@ -23,6 +23,8 @@
 #include "NetworkDual.h"
 #include "NetworkText.h"
 #include "NetworkTexts.h"
+#include "PairsSweep.h"
+#include "SourceSweep.h"
 
 namespace {
 
@@ -161,6 +163,29 @@ void BM_PlannedKdl(benchmark::State& state) {
 }
 BENCHMARK(BM_PlannedKdl)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OwnLinksBackboneOfKdlsSize)->Unit(benchmark::kMillisecond);
+
+// How much stays joined on Kdl: every node's chance of being cut off from Chicago (the source
+// sweep kept whole, down and up), and the expected joined pairs (one sweep), the plan included.
+void BM_SourceKdl(benchmark::State& state) {
+    const Network kdl = Zoo("Kdl.graphml");
+    const SweepGraph links = LinksGraph(kdl);
+    const std::vector<long double> p(links.edges.size(), 0.01L);
+    int chicago = 0;
+    while (std::string_view(kdl.names[static_cast<std::size_t>(chicago)]) != "Chicago") ++chicago;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            SourceSweep(links, PlanLinks(links), p, chicago, {}, std::size_t{4} << 30));
+}
+BENCHMARK(BM_SourceKdl)->Unit(benchmark::kMillisecond);
+
+void BM_PairsKdl(benchmark::State& state) {
+    const Network kdl = Zoo("Kdl.graphml");
+    const SweepGraph links = LinksGraph(kdl);
+    const std::vector<long double> p(links.edges.size(), 0.01L);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PairsSweep(links, PlanLinks(links), p, {}, std::size_t{4} << 30));
+}
+BENCHMARK(BM_PairsKdl)->Unit(benchmark::kMillisecond);
 
 void BM_OwnLinksCutsOfABackboneOfKdlsSize(benchmark::State& state) {
     LowOrder(state, Backbone(754, 146, 4));
