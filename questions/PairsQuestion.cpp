@@ -1,7 +1,6 @@
 #include "PairsQuestion.h"
 
-#include "LinkPlan.h"
-#include "LinkReduction.h"
+#include "OwnLinksSweep.h"
 #include "PairsSweep.h"
 #include "SourceQuestion.h"
 #include "Words.h"
@@ -32,28 +31,13 @@ void PairsQuestion::AskFor(const Answers& values, const QuestionInput& input,
 }
 
 void PairsQuestion::Find(QuestionContext& context, const Request& request, Findings& found) const {
-    const Subject& subject = context.Of();
-    if (!subject.network) return;
-    if (!subject.nodeP.empty())
-        throw AnalysisError(
-            "--pairs weighs link failures only: with nodes that fail too it "
-            "gives no answer yet");
-    const Network& network = subject.network->network;
-    std::vector<long double> linkP = subject.linkP;
-    if (linkP.empty())
-        linkP.assign(network.links.size(), request.ps.empty() ? 0 : request.ps.front());
-    const SweepGraph graph = LinksGraph(network);
-    try {
-        const SweepPlan plan = PlanLinks(graph);
-        context.StopPoint();
-        const SourceOptions& options = request.asked.Get<SourceOptions>(Key);
-        found.answers.Set(
-            Key, PairsSweep(graph, plan, linkP, options.weight, context.Spend().sweepBudget));
-    } catch (const SweepTooLarge& error) {
-        throw AnalysisError(std::string(error.what()) + "; --pairs needs the sweep");
-    } catch (const SweepOutOfTime& error) {
-        throw AnalysisError(std::string(error.what()) + "; --pairs needs the sweep");
-    }
+    const SourceOptions& options = request.asked.Get<SourceOptions>(Key);
+    SweepOwnLinks(context, request, "--pairs",
+                  [&](const SweepGraph& links, const SweepPlan& plan,
+                      const std::vector<long double>& linkP, std::size_t budget) {
+                      found.answers.Set(Key,
+                                        PairsSweep(links, plan, linkP, options.weight, budget));
+                  });
 }
 
 void PairsQuestion::TextFields(const Findings& found, std::string& line) const {

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "LinkPlan.h"
-#include "LinkReduction.h"
 #include "NodeNames.h"
+#include "OwnLinksSweep.h"
 #include "Words.h"
 
 namespace {
@@ -59,31 +58,17 @@ void SourceQuestion::AskFor(const Answers& values, const QuestionInput& input,
 }
 
 void SourceQuestion::Find(QuestionContext& context, const Request& request, Findings& found) const {
-    const Subject& subject = context.Of();
-    if (!subject.network) return;
-    if (!subject.nodeP.empty())
-        throw AnalysisError(
-            "--source weighs link failures only: with nodes that fail too it "
-            "gives no answer yet");
-    const Network& network = subject.network->network;
     const SourceOptions& options = request.asked.Get<SourceOptions>(Key);
     const int source = options.source;
-    std::vector<long double> linkP = subject.linkP;
-    if (linkP.empty())
-        linkP.assign(network.links.size(), request.ps.empty() ? 0 : request.ps.front());
-    const SweepGraph graph = LinksGraph(network);
     SourceMeasures measures;
-    try {
-        const SweepPlan plan = PlanLinks(graph);
-        context.StopPoint();
-        measures =
-            SourceSweep(graph, plan, linkP, source, options.weight, context.Spend().sweepBudget);
-    } catch (const SweepTooLarge& error) {
-        throw AnalysisError(std::string(error.what()) + "; --source needs the sweep");
-    } catch (const SweepOutOfTime& error) {
-        throw AnalysisError(std::string(error.what()) + "; --source needs the sweep");
-    }
-    context.StopPoint();
+    if (!SweepOwnLinks(context, request, "--source",
+                       [&](const SweepGraph& links, const SweepPlan& plan,
+                           const std::vector<long double>& linkP, std::size_t budget) {
+                           measures =
+                               SourceSweep(links, plan, linkP, source, options.weight, budget);
+                       }))
+        return;
+    const Network& network = context.Of().network->network;
     SourceAnswer answer{ShownName(network.names[static_cast<std::size_t>(source)]),
                         measures.expected,
                         {},

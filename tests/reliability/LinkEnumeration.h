@@ -54,3 +54,29 @@ inline Enumerated Enumerate(const Network& network, const std::vector<long doubl
     }
     return found;
 }
+
+// Every set of failed links with its chance, and the pieces the working links leave:
+// visit(chance, piece) where piece(v) names v's piece (two nodes are joined where they agree).
+template <class Visit>
+void ForEachLinkState(const Network& network, const std::vector<long double>& p, Visit&& visit) {
+    const auto m = network.links.size();
+    for (std::uint32_t failed = 0; failed < (1u << m); ++failed) {
+        std::vector<int> piece(network.names.size());
+        std::iota(piece.begin(), piece.end(), 0);
+        auto root = [&](int v) {
+            while (piece[v] != v) v = piece[v] = piece[piece[v]];
+            return v;
+        };
+        long double chance = 1;
+        for (std::size_t l = 0; l < m; ++l) {
+            if (failed >> l & 1) {
+                chance *= p[l];
+            } else {
+                chance *= 1 - p[l];
+                const int a = root(network.links[l].u), b = root(network.links[l].v);
+                if (a != b) piece[a] = b;
+            }
+        }
+        visit(chance, root);
+    }
+}

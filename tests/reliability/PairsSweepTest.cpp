@@ -5,6 +5,7 @@
 #include <numeric>
 #include <random>
 
+#include "LinkEnumeration.h"
 #include "LinkPlan.h"
 #include "LinkReduction.h"
 #include "NetworkText.h"
@@ -14,31 +15,14 @@ namespace {
 
 long double PairsByEnumeration(const Network& network, const std::vector<long double>& p,
                                const std::vector<double>& weight) {
-    const auto m = network.links.size();
     const std::size_t n = network.names.size();
     long double pairs = 0;
-    for (std::uint32_t failed = 0; failed < (1u << m); ++failed) {
-        std::vector<int> piece(n);
-        std::iota(piece.begin(), piece.end(), 0);
-        auto root = [&](int v) {
-            while (piece[v] != v) v = piece[v] = piece[piece[v]];
-            return v;
-        };
-        long double chance = 1;
-        for (std::size_t l = 0; l < m; ++l) {
-            if (failed >> l & 1) {
-                chance *= p[l];
-            } else {
-                chance *= 1 - p[l];
-                const int a = root(network.links[l].u), b = root(network.links[l].v);
-                if (a != b) piece[a] = b;
-            }
-        }
+    ForEachLinkState(network, p, [&](long double chance, auto&& piece) {
         for (std::size_t u = 0; u < n; ++u)
             for (std::size_t v = u + 1; v < n; ++v)
-                if (root(static_cast<int>(u)) == root(static_cast<int>(v)))
+                if (piece(static_cast<int>(u)) == piece(static_cast<int>(v)))
                     pairs += chance * (weight.empty() ? 1 : weight[u] * weight[v]);
-    }
+    });
     return pairs;
 }
 

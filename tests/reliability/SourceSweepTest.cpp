@@ -6,6 +6,7 @@
 #include <numeric>
 #include <random>
 
+#include "LinkEnumeration.h"
 #include "LinkPlan.h"
 #include "LinkReduction.h"
 #include "NetworkText.h"
@@ -16,29 +17,11 @@ namespace {
 // Each node's chance of not being joined to `source`, by every set of failed links.
 std::vector<long double> CutOffByEnumeration(const Network& network,
                                              const std::vector<long double>& p, int source) {
-    const auto m = network.links.size();
-    const std::size_t n = network.names.size();
-    std::vector<long double> cut(n, 0);
-    for (std::uint32_t failed = 0; failed < (1u << m); ++failed) {
-        std::vector<int> piece(n);
-        std::iota(piece.begin(), piece.end(), 0);
-        auto root = [&](int v) {
-            while (piece[v] != v) v = piece[v] = piece[piece[v]];
-            return v;
-        };
-        long double chance = 1;
-        for (std::size_t l = 0; l < m; ++l) {
-            if (failed >> l & 1) {
-                chance *= p[l];
-            } else {
-                chance *= 1 - p[l];
-                const int a = root(network.links[l].u), b = root(network.links[l].v);
-                if (a != b) piece[a] = b;
-            }
-        }
-        for (std::size_t v = 0; v < n; ++v)
-            if (root(static_cast<int>(v)) != root(source)) cut[v] += chance;
-    }
+    std::vector<long double> cut(network.names.size(), 0);
+    ForEachLinkState(network, p, [&](long double chance, auto&& piece) {
+        for (std::size_t v = 0; v < cut.size(); ++v)
+            if (piece(static_cast<int>(v)) != piece(source)) cut[v] += chance;
+    });
     return cut;
 }
 
