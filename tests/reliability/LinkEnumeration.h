@@ -15,48 +15,9 @@ struct Enumerated {
     std::vector<long double> W, V;  // their products' sums, and products times sums, by size
 };
 
-inline Enumerated Enumerate(const Network& network, const std::vector<long double>& p,
-                            const std::vector<char>& terminals = {}) {
-    const auto m = network.links.size();
-    Enumerated found;
-    found.N.assign(m + 1, 0), found.W.assign(m + 1, 0), found.V.assign(m + 1, 0);
-    for (std::uint32_t failed = 0; failed < (1u << m); ++failed) {
-        std::vector<int> piece(network.names.size());
-        std::iota(piece.begin(), piece.end(), 0);
-        auto root = [&](int v) {
-            while (piece[v] != v) v = piece[v] = piece[piece[v]];
-            return v;
-        };
-        long double chance = 1, product = 1, sum = 0;
-        for (std::size_t l = 0; l < m; ++l) {
-            const Link& link = network.links[l];
-            if (failed >> l & 1) {
-                chance *= p[l], product *= p[l], sum += p[l];
-            } else {
-                chance *= 1 - p[l];
-                const int a = root(link.u), b = root(link.v);
-                if (a != b) piece[a] = b;
-            }
-        }
-        int joined = -1;
-        bool apart = false;
-        for (std::size_t v = 0; v < network.names.size(); ++v) {
-            if (!terminals.empty() && !terminals[v]) continue;
-            const int r = root(static_cast<int>(v));
-            if (joined < 0) joined = r;
-            apart = apart || r != joined;
-        }
-        if (!apart) continue;
-        const int k = __builtin_popcount(failed);
-        found.U += chance;
-        ++found.N[k];
-        found.W[k] += product, found.V[k] += product * sum;
-    }
-    return found;
-}
-
 // Every set of failed links with its chance, and the pieces the working links leave:
-// visit(chance, piece) where piece(v) names v's piece (two nodes are joined where they agree).
+// visit(failed, chance, piece): the failed links as bits, and piece(v) naming v's piece (two
+// nodes are joined where they agree).
 template <class Visit>
 void ForEachLinkState(const Network& network, const std::vector<long double>& p, Visit&& visit) {
     const auto m = network.links.size();
@@ -77,6 +38,32 @@ void ForEachLinkState(const Network& network, const std::vector<long double>& p,
                 if (a != b) piece[a] = b;
             }
         }
-        visit(chance, root);
+        visit(failed, chance, root);
     }
+}
+
+inline Enumerated Enumerate(const Network& network, const std::vector<long double>& p,
+                            const std::vector<char>& terminals = {}) {
+    const auto m = network.links.size();
+    Enumerated found;
+    found.N.assign(m + 1, 0), found.W.assign(m + 1, 0), found.V.assign(m + 1, 0);
+    ForEachLinkState(network, p, [&](std::uint32_t failed, long double chance, auto&& root) {
+        int joined = -1;
+        bool apart = false;
+        for (std::size_t v = 0; v < network.names.size(); ++v) {
+            if (!terminals.empty() && !terminals[v]) continue;
+            const int r = root(static_cast<int>(v));
+            if (joined < 0) joined = r;
+            apart = apart || r != joined;
+        }
+        if (!apart) return;
+        long double product = 1, sum = 0;
+        for (std::size_t l = 0; l < m; ++l)
+            if (failed >> l & 1) product *= p[l], sum += p[l];
+        const int k = __builtin_popcount(failed);
+        found.U += chance;
+        ++found.N[k];
+        found.W[k] += product, found.V[k] += product * sum;
+    });
+    return found;
 }

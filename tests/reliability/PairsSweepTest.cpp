@@ -17,7 +17,7 @@ long double PairsByEnumeration(const Network& network, const std::vector<long do
                                const std::vector<double>& weight) {
     const std::size_t n = network.names.size();
     long double pairs = 0;
-    ForEachLinkState(network, p, [&](long double chance, auto&& piece) {
+    ForEachLinkState(network, p, [&](std::uint32_t, long double chance, auto&& piece) {
         for (std::size_t u = 0; u < n; ++u)
             for (std::size_t v = u + 1; v < n; ++v)
                 if (piece(static_cast<int>(u)) == piece(static_cast<int>(v)))

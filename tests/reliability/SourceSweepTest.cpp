@@ -18,7 +18,7 @@ namespace {
 std::vector<long double> CutOffByEnumeration(const Network& network,
                                              const std::vector<long double>& p, int source) {
     std::vector<long double> cut(network.names.size(), 0);
-    ForEachLinkState(network, p, [&](long double chance, auto&& piece) {
+    ForEachLinkState(network, p, [&](std::uint32_t, long double chance, auto&& piece) {
         for (std::size_t v = 0; v < cut.size(); ++v)
             if (piece(static_cast<int>(v)) != piece(source)) cut[v] += chance;
     });
