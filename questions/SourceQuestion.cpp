@@ -1,6 +1,7 @@
 #include "SourceQuestion.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "NodeNames.h"
 #include "OwnLinksSweep.h"
@@ -114,8 +115,14 @@ void SourceQuestion::Json(const Findings& found, nlohmann::ordered_json& object)
     const SourceAnswer* answer = Of(found);
     if (!answer) return;
     nlohmann::ordered_json cutOff = nlohmann::ordered_json::array();
-    for (const SourceAnswer::CutOff& node : answer->cutOff)
-        cutOff.push_back({{"node", node.node}, {"p", static_cast<double>(node.p)}});
+    for (const SourceAnswer::CutOff& node : answer->cutOff) {
+        nlohmann::ordered_json entry = {{"node", node.node}, {"p", static_cast<double>(node.p)}};
+        // Nines of the site's staying joined: -log10 of its chance of being cut off.
+        entry["nines"] = node.p > 0
+                             ? nlohmann::ordered_json(static_cast<double>(-std::log10(node.p)))
+                             : nlohmann::ordered_json();
+        cutOff.push_back(std::move(entry));
+    }
     object["source"] = {{"name", answer->name},
                         {"expected_connected", static_cast<double>(answer->expected)},
                         {"cut_off", cutOff}};

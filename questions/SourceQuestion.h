@@ -15,7 +15,8 @@
 //
 //   the house, --source 1 -p 0.1 -> text "\tsource=1\tsource_connected=3.8…", then a line a
 //                                   node "source 1 cut_off 5 0.1…"; JSON "source": {"name": "1",
-//                                   "expected_connected": 3.8…, "cut_off": [{"node": "5", …}]}
+//                                   "expected_connected": 3.8…, "cut_off": [{"node": "5", "p":
+//                                   …, "nines": -log10 p}, …]}
 //   --source zz                  -> the input refused: "--source: no node named 'zz'"
 // What --source and --pairs are asked with: the source (none for --pairs), the nodes' weights
 // (empty: each 1) and the file they came from.

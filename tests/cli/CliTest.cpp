@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -263,6 +264,7 @@ TEST(Cli, HowMuchStaysJoinedToASource) {
                                        "--terminals", "router1," + node["node"].get<std::string>()})
                                       .out);
         EXPECT_NEAR(p, pair["estimates"][0]["U"].get<double>(), 1e-15) << node["node"];
+        EXPECT_NEAR(node["nines"].get<double>(), -std::log10(p), 1e-12);
     }
     EXPECT_NEAR(source["expected_connected"].get<double>(), joined, 1e-12);
     run = Cli({"--network", office, "-p", "0.1", "--source", "router1"});
