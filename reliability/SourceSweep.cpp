@@ -55,7 +55,8 @@ Moved Move(Key key, const Frontier::Step& at, bool works, int sourceAt) {
     int next = 0;
     for (int q = 0; q < groups.size; ++q)
         if (rename[groups.of[q]] < 0) rename[groups.of[q]] = next++;
-    for (int piece = 0; piece < 2 * MaxWidth; ++piece) {
+    // Pieces are numbered below the frontier's size with its entering nodes.
+    for (int piece = 0; piece < at.size; ++piece) {
         const int now = into[piece];
         moved.to[piece] = held[now]                 ? rename[now]
                           : markedPieces >> now & 1 ? ClosedJoined
