@@ -80,6 +80,9 @@ class Analysis : private QuestionContext {
     const Policy& Spend() const override { return policy_; }
     SampleOptions Sampling(double relError, double seconds) const override;
     void StopPoint() const override;
+    SweepControls Controls() const override { return context_.Controls(); }
+    const std::atomic<bool>* Stop() const override { return context_.stop; }
+    const OrderListener* Ordering() const override { return context_.ordering; }
 
     std::optional<double> SecondCoefficient(const Findings& found);
     // U at every p not known yet, by the sweep (or the polynomial, once it is counted), kept for

@@ -53,6 +53,9 @@ struct Findings {
     Answers answers;
     // Why importance, hardening or new links are left out, where they could be.
     std::string noInvestments;
+    // Why other questions gave no answer, where what was found stands (Request's
+    // investmentsOptional): one line each.
+    std::vector<std::string> unanswered;
     std::optional<Drawing> drawing;
     std::string noDrawing;  // why there is none, when one was asked for
 };

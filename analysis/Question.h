@@ -18,6 +18,11 @@ class QuestionContext {
     virtual SampleOptions Sampling(double relError, double seconds) const = 0;
     // Throws AnalysisStopped once the analysis is stopped.
     virtual void StopPoint() const = 0;
+    // A sweep's stop, time and threads, and who hears of its steps and of the search for its
+    // order: the analysis' own, as its models sweep.
+    virtual SweepControls Controls() const = 0;
+    virtual const std::atomic<bool>* Stop() const = 0;
+    virtual const OrderListener* Ordering() const = 0;
 };
 
 // One question the analysis answers beyond D, C and the estimates, over whichever failure model

@@ -76,6 +76,8 @@ int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ost
             err << "planar-reliability-cli: " << result.file << ": " << result.noInvestments
                 << '\n',
                 status = 1;
+        for (const std::string& why : result.unanswered)
+            err << "planar-reliability-cli: " << result.file << ": " << why << '\n', status = 1;
         // A count that gave way is no answer: said where errors go, and not a success.
         if (result.status == InputResult::Status::NoCut && result.cutsRefused)
             err << "planar-reliability-cli: " << result.file << ": " << result.noCut << '\n',

@@ -206,6 +206,7 @@ std::string JsonReport(const InputResult& result) {
     if (AnySampled(result)) object["method"] = "sampled";
     if (result.noExact) object["exact_note"] = result.noExact->note;
     if (!result.noInvestments.empty()) object["investments_note"] = result.noInvestments;
+    if (!result.unanswered.empty()) object["unanswered"] = result.unanswered;
     if (!cuts) object["note"] = result.noCut;
     return object.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

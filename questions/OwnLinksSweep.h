@@ -10,14 +10,16 @@
 
 // What --source and --pairs share: a sweep over the input's own links, each failing with its
 // own p or the first p asked for, in the order PlanLinks finds; link failures only. `sweep` is
-// given the links, their plan, their p and the budget. Nothing is swept for a dual table
-// (false).
+// given the links, their plan, their p, the budget and the analysis' controls (its stop, and who
+// hears of the steps: the tool's progress past a second). False where nothing was swept: a dual
+// table, or a refusal, which is thrown as an AnalysisError, or, where the request lets what was
+// found stand (investmentsOptional), said in found.unanswered.
 //
-//   --pairs with --node-p   -> AnalysisError "--pairs weighs link failures only: with nodes
-//                              that fail too it gives no answer yet"
-//   a sweep past the budget -> AnalysisError "<the sweep's words>; --pairs needs the sweep"
-using OwnLinksSweeper =
-    std::function<void(const SweepGraph& links, const SweepPlan& plan,
-                       const std::vector<long double>& linkP, std::size_t budget)>;
-bool SweepOwnLinks(QuestionContext& context, const Request& request, std::string_view option,
-                   const OwnLinksSweeper& sweep);
+//   --pairs with --node-p   -> "--pairs weighs link failures only: with nodes that fail too it
+//                              gives no answer yet"
+//   a sweep past the budget -> "<the sweep's words>; --pairs needs the sweep"
+using OwnLinksSweeper = std::function<void(const SweepGraph& links, const SweepPlan& plan,
+                                           const std::vector<long double>& linkP,
+                                           std::size_t budget, const SweepControls& controls)>;
+bool SweepOwnLinks(QuestionContext& context, const Request& request, Findings& found,
+                   std::string_view option, const OwnLinksSweeper& sweep);

@@ -32,12 +32,13 @@ void PairsQuestion::AskFor(const Answers& values, const QuestionInput& input,
 
 void PairsQuestion::Find(QuestionContext& context, const Request& request, Findings& found) const {
     const SourceOptions& options = request.asked.Get<SourceOptions>(Key);
-    SweepOwnLinks(context, request, "--pairs",
-                  [&](const SweepGraph& links, const SweepPlan& plan,
-                      const std::vector<long double>& linkP, std::size_t budget) {
-                      found.answers.Set(Key,
-                                        PairsSweep(links, plan, linkP, options.weight, budget));
-                  });
+    SweepOwnLinks(
+        context, request, found, "--pairs",
+        [&](const SweepGraph& links, const SweepPlan& plan, const std::vector<long double>& linkP,
+            std::size_t budget, const SweepControls& controls) {
+            found.answers.Set(Key,
+                              PairsSweep(links, plan, linkP, options.weight, budget, controls));
+        });
 }
 
 void PairsQuestion::TextFields(const Findings& found, std::string& line) const {

@@ -62,11 +62,12 @@ void SourceQuestion::Find(QuestionContext& context, const Request& request, Find
     const SourceOptions& options = request.asked.Get<SourceOptions>(Key);
     const int source = options.source;
     SourceMeasures measures;
-    if (!SweepOwnLinks(context, request, "--source",
+    if (!SweepOwnLinks(context, request, found, "--source",
                        [&](const SweepGraph& links, const SweepPlan& plan,
-                           const std::vector<long double>& linkP, std::size_t budget) {
-                           measures =
-                               SourceSweep(links, plan, linkP, source, options.weight, budget);
+                           const std::vector<long double>& linkP, std::size_t budget,
+                           const SweepControls& controls) {
+                           measures = SourceSweep(links, plan, linkP, source, options.weight,
+                                                  budget, controls);
                        }))
         return;
     const Network& network = context.Of().network->network;

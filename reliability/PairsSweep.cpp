@@ -37,6 +37,11 @@ long double PairsSweep(const SweepGraph& links, const SweepPlan& plan,
     // width (two more kept for a plan that counts it otherwise).
     const Figures figures(std::min(std::max(plan.width, 2) + 2, MaxWidth + 2));
     const std::size_t size = figures.Size();
+    // Refused at once where even the non-crossing partitions of its widest frontier would need
+    // three times the budget (as the diagrams are): the sweep would pass it long before its end.
+    if (plan.width > MaxWidth ||
+        plan.Bytes(size * sizeof(long double)) > 3 * static_cast<double>(budget))
+        throw SweepTooLarge(plan.width, plan.Bytes(size * sizeof(long double)), budget);
     std::vector<Key> keys = {0};
     std::vector<long double> values(size, 0), nextValues, here(size);
     figures.Chance(values.data()) = 1;
@@ -92,6 +97,12 @@ long double PairsSweep(const SweepGraph& links, const SweepPlan& plan,
                 if (fresh) {
                     nextKeys.push_back(key);
                     nextValues.resize(nextValues.size() + size, 0);
+                    // Refused as soon as the two levels pass the budget, not after the step: a
+                    // state's figures, its key and its slot in the index.
+                    const double bytes = static_cast<double>(keys.size() + nextKeys.size()) *
+                                         (static_cast<double>(size * sizeof(long double)) + 48);
+                    if (bytes > static_cast<double>(budget))
+                        throw SweepTooLarge::Passed(plan.width, bytes, budget, s, steps);
                 }
                 long double* to = nextValues.data() + slot->second * size;
                 figures.Chance(to) += chance * figures.Chance(f);
@@ -105,10 +116,6 @@ long double PairsSweep(const SweepGraph& links, const SweepPlan& plan,
                 }
             }
         }
-        const double bytes =
-            static_cast<double>((keys.size() + nextKeys.size()) * size) * sizeof(long double);
-        if (bytes > static_cast<double>(budget))
-            throw SweepTooLarge::Passed(plan.width, bytes, budget, s, steps);
         keys.swap(nextKeys);
         values.swap(nextValues);
         frontier.Leave();

@@ -16,6 +16,9 @@ constexpr Key Closed = Key{1} << 62;
 // piece of the successor.
 constexpr int ClosedJoined = -1, ClosedApart = -2;
 
+// A state kept: its key, its chance and its two successors.
+constexpr double StateBytes = sizeof(Key) + sizeof(long double) + 2 * sizeof(std::int32_t);
+
 struct Moved {
     Key key = 0;
     // By the state's pieces before the step (0 .. pieces - 1), then by the entering nodes' own
@@ -81,6 +84,11 @@ SourceMeasures SourceSweep(const SweepGraph& links, const SweepPlan& plan,
     const auto n = static_cast<std::size_t>(links.vertices);
     const std::size_t steps = plan.order.size();
     SweepClock clock(controls);
+    // Refused at once where even the non-crossing partitions of its widest frontier, with the
+    // pass up's pieces' chances, would need three times the budget.
+    const std::size_t upBytes = 2 * MaxMarkedWidth * sizeof(long double);
+    if (plan.width > MaxMarkedWidth || plan.Bytes(upBytes) > 3 * static_cast<double>(budget))
+        throw SweepTooLarge(plan.width, plan.Bytes(upBytes), budget);
     // The steps, and the node at each frontier position as they go.
     Frontier frontier(links, plan);
     std::vector<Frontier::Step> at(steps);
@@ -121,14 +129,21 @@ SourceMeasures SourceSweep(const SweepGraph& links, const SweepPlan& plan,
                 const Key key = Move(here.keys[i], at[s], works, sourceAt[s]).key;
                 auto [slot, fresh] =
                     index.try_emplace(key, static_cast<std::int32_t>(there.keys.size()));
-                if (fresh) there.keys.push_back(key), there.chance.push_back(0);
+                if (fresh) {
+                    there.keys.push_back(key), there.chance.push_back(0);
+                    // Refused as soon as the states kept pass the budget, not after the step.
+                    if (bytes + static_cast<double>(there.keys.size()) * StateBytes +
+                            static_cast<double>(2 * std::max(widest, there.keys.size()) *
+                                                MaxMarkedWidth * sizeof(long double)) >
+                        static_cast<double>(budget))
+                        throw SweepTooLarge::Passed(plan.width, bytes, budget, s, steps);
+                }
                 there.chance[static_cast<std::size_t>(slot->second)] +=
                     here.chance[i] * (works ? 1 - p : p);
                 here.next[2 * i + works] = slot->second;
             }
         // The states kept, and the pass up's two levels of pieces' chances at the widest.
-        bytes += static_cast<double>(there.keys.size()) *
-                 (sizeof(Key) + sizeof(long double) + 2 * sizeof(std::int32_t));
+        bytes += static_cast<double>(there.keys.size()) * StateBytes;
         widest = std::max(widest, there.keys.size());
         if (bytes + static_cast<double>(2 * widest * MaxMarkedWidth * sizeof(long double)) >
             static_cast<double>(budget))

@@ -306,7 +306,10 @@ TEST(Cli, HowMuchStaysJoinedToASource) {
     EXPECT_NE(run.err.find(office + ": --source: no node named 'routr1'; did you mean 'router1'?"),
               std::string::npos)
         << run.err;
+    // What is found stands where the question gives no answer; the run is no success.
     run = Cli({"--network", office, "--source", "router1", "--node-p", "0.01"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("\tD="), std::string::npos) << run.out;
     EXPECT_NE(run.err.find("--source weighs link failures only: with nodes that fail too it gives "
                            "no answer yet"),
               std::string::npos)
