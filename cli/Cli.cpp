@@ -3,15 +3,19 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <ostream>
 #include <variant>
 
+#include "AllPairsQuestion.h"
+#include "BlockText.h"
 #include "Evaluate.h"
 #include "Options.h"
 #include "PictureOutput.h"
 #include "Progress.h"
 #include "Report.h"
+#include "Words.h"
 
 namespace {
 
@@ -37,6 +41,31 @@ std::vector<std::string> WritePictures(const InputResult& result, const CliOptio
     return faults;
 }
 
+// --all-pairs FILE.csv: the matrix of the pairs' chances of being parted, a header row and a row
+// a node, written whole or not at all.
+std::optional<std::string> WriteAllPairs(const InputResult& result, const CliOptions& options) {
+    const std::string file = AllPairsQuestion::File(options.questions);
+    if (file.empty()) return std::nullopt;
+    const AllPairs* pairs = AllPairsQuestion::Of(result);
+    if (!pairs) return file + ": no matrix for " + result.file;
+    BlockRows rows(1, std::vector<std::string>{""});
+    for (const std::string& name : pairs->names) rows[0].push_back(name);
+    for (std::size_t u = 0; u < pairs->names.size(); ++u) {
+        rows.push_back({pairs->names[u]});
+        for (const long double U : pairs->U[u]) rows.back().push_back(ToolNumber(U));
+    }
+    const std::string text = JoinCsv(rows);
+    const std::string temporary = file + ".part";
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out || std::rename(temporary.c_str(), file.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        return file + ": cannot be written";
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
@@ -56,8 +85,9 @@ int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ost
     };
     const OrderListener ordering = [&](double share) { progress.Order(share); };
     int status = 0;
-    CliOptions later = options;  // the pictures are the first input's
+    CliOptions later = options;  // the pictures and the pairs' matrix are the first input's
     later.plot.clear(), later.draw.clear();
+    later.questions.Set("all-pairs", std::string());
     for (const Input& input : options.inputs) {
         const CliOptions& these = &input == &options.inputs.front() ? options : later;
         progress.Start();
@@ -84,6 +114,8 @@ int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ost
                 status = 1;
         for (const auto& fault : WritePictures(result, these))
             err << "planar-reliability-cli: " << fault << '\n', status = 1;
+        if (const auto fault = WriteAllPairs(result, these))
+            err << "planar-reliability-cli: " << *fault << '\n', status = 1;
         if (options.dualOut.empty()) continue;
         if (const auto fault = WriteDualOut(result, options.dualOut)) {
             err << "planar-reliability-cli: " << *fault << '\n';

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "AllPairsQuestion.h"
 #include "CandidatesQuestion.h"
 #include "ConnectedQuestion.h"
 #include "CutsQuestion.h"
@@ -34,6 +35,7 @@ const std::vector<const QuestionUnit*>& Questions() {
         One<PolynomialQuestion>(),
         One<SourceQuestion>(),
         One<PairsQuestion>(),
+        One<AllPairsQuestion>(),
     };
     // clang-format on
     return list;

@@ -342,6 +342,49 @@ TEST(Cli, JoinedPairsAreHalfTheSourcesSum) {
     EXPECT_NE(run.out.find("\tpairs_connected=9.801702"), std::string::npos) << run.out;
 }
 
+// --all-pairs: the matrix's header row and a row a node, 0 on its diagonal, symmetric, each pair
+// the U that --terminals gives it; the worst pair named; a file that cannot be written said so,
+// the answer still printed.
+TEST(Cli, EveryPairsChanceOfBeingParted) {
+    const std::string office = EXAMPLES_DIR "/office.edges";
+    const std::string matrix = ::testing::TempDir() + "office-pairs.csv";
+    Outcome run = Cli({"--network", office, "-p", "0.1", "--all-pairs", matrix});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\tworst_pair="), std::string::npos) << run.out;
+    std::ifstream in(matrix);
+    std::vector<std::vector<std::string>> rows;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::vector<std::string> cells;
+        std::stringstream split(line);
+        for (std::string cell; std::getline(split, cell, ',');) cells.push_back(cell);
+        rows.push_back(cells);
+    }
+    ASSERT_EQ(rows.size(), 9u);
+    EXPECT_EQ(rows[0][0], "");
+    for (std::size_t u = 1; u < rows.size(); ++u) {
+        ASSERT_EQ(rows[u].size(), 9u);
+        EXPECT_EQ(rows[u][0], rows[0][u]);
+        EXPECT_EQ(rows[u][u], "0");
+        for (std::size_t v = u + 1; v < rows.size(); ++v) {
+            EXPECT_EQ(rows[u][v], rows[v][u]);
+            if (u == 1) {
+                const auto pair = nlohmann::json::parse(
+                    Cli({"--network", office, "-p", "0.1", "--exact", "--json", "--terminals",
+                         rows[0][u] + "," + rows[0][v]})
+                        .out);
+                EXPECT_NEAR(std::stod(rows[u][v]), pair["estimates"][0]["U"].get<double>(), 1e-12)
+                    << rows[0][v];
+            }
+        }
+    }
+    run = Cli({"--network", office, "--all-pairs", "/no/such/dir/pairs.csv"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("\tD=2"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("/no/such/dir/pairs.csv: cannot be written"), std::string::npos)
+        << run.err;
+}
+
 // The office's links weighed, its hardening plan and new links scored, and two of its sites'
 // own question; the JSON keys of each; names that are no node refused with the name.
 TEST(Cli, ImportanceHardeningCandidatesAndTerminals) {

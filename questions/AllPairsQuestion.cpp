@@ -1,0 +1,77 @@
+#include "AllPairsQuestion.h"
+
+#include "OwnLinksSweep.h"
+#include "SourceSweep.h"
+#include "Words.h"
+
+namespace {
+
+constexpr std::string_view Key = "all-pairs";
+
+}  // namespace
+
+std::string_view AllPairsQuestion::Name() const {
+    return Key;
+}
+
+void AllPairsQuestion::Declare(CLI::App& app, Answers& values) const {
+    app.add_option("--all-pairs", values.Make<std::string>(Key),
+                   "every pair's chance of being parted, exact, as a matrix in FILE.csv (a "
+                   "header row, a row a node)")
+        ->type_name("FILE.csv");
+}
+
+bool AllPairsQuestion::Asked(const Answers& values) const {
+    return !File(values).empty();
+}
+
+std::string AllPairsQuestion::File(const Answers& values) {
+    const std::string* file = values.Find<std::string>(Key);
+    return file ? *file : std::string();
+}
+
+void AllPairsQuestion::AskFor(const Answers&, const QuestionInput&, Request& request) const {
+    request.Ask(*this, true);
+}
+
+void AllPairsQuestion::Find(QuestionContext& context, const Request& request,
+                            Findings& found) const {
+    AllPairs pairs;
+    if (!SweepOwnLinks(context, request, found, "--all-pairs",
+                       [&](const SweepGraph& links, const SweepPlan& plan,
+                           const std::vector<long double>& linkP, std::size_t budget,
+                           const SweepControls& controls) {
+                           // The sources are the steps heard of; each sweep on its own is quiet.
+                           SweepControls quiet = controls;
+                           quiet.progress = nullptr;
+                           const auto n = static_cast<std::size_t>(links.vertices);
+                           pairs.U.assign(n, std::vector<long double>(n, 0));
+                           for (std::size_t s = 0; s < n; ++s) {
+                               if (controls.progress) controls.progress(s, n);
+                               context.StopPoint();
+                               pairs.U[s] = SourceSweep(links, plan, linkP, static_cast<int>(s), {},
+                                                        budget, quiet)
+                                                .cutOff;
+                           }
+                       }))
+        return;
+    const NodeNames& names = context.Of().network->network.names;
+    for (std::size_t v = 0; v < names.size(); ++v) pairs.names.push_back(ShownName(names[v]));
+    found.answers.Set(Key, std::move(pairs));
+}
+
+const AllPairs* AllPairsQuestion::Of(const Findings& found) {
+    return found.answers.Find<AllPairs>(Key);
+}
+
+void AllPairsQuestion::TextFields(const Findings& found, std::string& line) const {
+    const AllPairs* pairs = Of(found);
+    if (!pairs) return;
+    std::size_t a = 0, b = 0;
+    for (std::size_t u = 0; u < pairs->U.size(); ++u)
+        for (std::size_t v = u + 1; v < pairs->U.size(); ++v)
+            if (pairs->U[u][v] > pairs->U[a][b] || (a == b)) a = u, b = v;
+    if (a != b)
+        line += "\tworst_pair=" + pairs->names[a] + "|" + pairs->names[b] +
+                "\tworst_pair_U=" + ToolNumber(pairs->U[a][b]);
+}
