@@ -33,20 +33,22 @@ QString Say(PictureLanguage language, const char* russian, const char* english) 
                                                 : QString::fromUtf8(english);
 }
 
-// The colour of a chance of being cut off on the key's scale, from `low` (green) through amber to
-// `high` (red), by its logarithm: the chances of a backbone's sites span orders of magnitude.
-QColor ShadeColour(double p, double low, double high) {
+// Where a chance of being cut off stands on the key's scale, from `low` (0) to `high` (1), by
+// its logarithm: the chances of a backbone's sites span orders of magnitude. 0 is at 0.
+double ShadeShare(double p, double low, double high) {
+    if (!(p > 0)) return 0;
+    if (!(high > low)) return 1;
+    return std::clamp(
+        (std::log10(std::max(p, low)) - std::log10(low)) / (std::log10(high) - std::log10(low)),
+        0.0, 1.0);
+}
+
+// The colour at a share of the scale: green, through amber, to red.
+QColor ShadeColour(double share) {
     const QColor green(46, 125, 50), amber(249, 168, 37), red(198, 40, 40);
-    double t = 1;
-    if (high > low && p > 0)
-        t = std::clamp(
-            (std::log10(std::max(p, low)) - std::log10(low)) / (std::log10(high) - std::log10(low)),
-            0.0, 1.0);
-    else if (p <= 0)
-        t = 0;
-    const QColor& from = t < 0.5 ? green : amber;
-    const QColor& to = t < 0.5 ? amber : red;
-    const double u = t < 0.5 ? 2 * t : 2 * t - 1;
+    const QColor& from = share < 0.5 ? green : amber;
+    const QColor& to = share < 0.5 ? amber : red;
+    const double u = share < 0.5 ? 2 * share : 2 * share - 1;
     return QColor::fromRgbF(from.redF() + (to.redF() - from.redF()) * u,
                             from.greenF() + (to.greenF() - from.greenF()) * u,
                             from.blueF() + (to.blueF() - from.blueF()) * u);
@@ -162,9 +164,7 @@ void AddKey(QGraphicsScene& scene, const Drawing& drawing, PictureLanguage langu
         label(text);
         x -= 20;
         QLinearGradient scale(x, 0, x + 80, 0);
-        for (const double t : {0.0, 0.5, 1.0})
-            scale.setColorAt(
-                t, ShadeColour(low * std::pow(high / std::max(low, 1e-300), t), low, high));
+        for (const double t : {0.0, 0.5, 1.0}) scale.setColorAt(t, ShadeColour(t));
         scene.addRect(QRectF(x, y - 4, 80, 8), Qt::NoPen, QBrush(scale));
         x += 86;
         label(QString::number(high, 'g', 2));
@@ -327,11 +327,7 @@ void DrawingScene::DrawMarks() {
         double most = 0;
         for (const int v : members)
             most = std::max(most, drawing_.shade[static_cast<std::size_t>(v)]);
-        const double t = high > low && most > 0
-                             ? std::clamp((std::log10(std::max(most, low)) - std::log10(low)) /
-                                              (std::log10(high) - std::log10(low)),
-                                          0.0, 1.0)
-                             : most > 0;
+        const double t = ShadeShare(most, low, high);
         return std::min(Shades - 1, static_cast<int>(t * (Shades - 1) + 0.5));
     };
     for (const auto& members : members_) {
@@ -356,11 +352,8 @@ void DrawingScene::DrawMarks() {
     }
     for (int k = 0; k < Shades; ++k)
         if (!shaded[static_cast<std::size_t>(k)].isEmpty())
-            marks_.push_back(
-                addPath(shaded[static_cast<std::size_t>(k)], Qt::NoPen,
-                        ShadeColour(low * std::pow(high / std::max(low, 1e-300),
-                                                   static_cast<double>(k) / (Shades - 1)),
-                                    low, high)));
+            marks_.push_back(addPath(shaded[static_cast<std::size_t>(k)], Qt::NoPen,
+                                     ShadeColour(static_cast<double>(k) / (Shades - 1))));
     if (!source.isEmpty()) marks_.push_back(addPath(source, Qt::NoPen, Node));
     if (drawing_.dual)
         marks_.push_back(addPath(sites, QPen(Node, 1.2 / zoom_), Qt::white));

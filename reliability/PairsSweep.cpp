@@ -56,11 +56,11 @@ long double PairsSweep(const SweepGraph& links, const SweepPlan& plan,
         nextValues.clear();
         for (std::size_t i = 0; i < keys.size(); ++i) {
             long double* from = values.data() + i * size;
+            const Groups state = Groups::Of(keys[i], at.before);
+            const int pieces = state.Count();
             for (const bool works : {false, true}) {
                 const long double chance = works ? 1 - p : p;
-                Groups groups = Groups::Of(keys[i], at.before);
-                int pieces = 0;
-                for (int q = 0; q < at.before; ++q) pieces = std::max(pieces, groups.of[q] + 1);
+                Groups groups = state;
                 groups.Append(static_cast<int>(at.entering.size()));
                 // The figures with the entering nodes' pieces added, then the merge.
                 std::copy(from, from + size, here.begin());
@@ -89,10 +89,7 @@ long double PairsSweep(const SweepGraph& links, const SweepPlan& plan,
                 const Key key = groups.Canonical();
                 // Each piece left under its new number; a closed one's figures go.
                 int rename[2 * MaxWidth];
-                std::fill(rename, rename + 2 * MaxWidth, -1);
-                int next = 0;
-                for (int q = 0; q < groups.size; ++q)
-                    if (rename[groups.of[q]] < 0) rename[groups.of[q]] = next++;
+                groups.Renumbering(rename, 2 * MaxWidth);
                 auto [slot, fresh] = index.try_emplace(key, nextKeys.size());
                 if (fresh) {
                     nextKeys.push_back(key);

@@ -54,10 +54,7 @@ Moved Move(Key key, const Frontier::Step& at, bool works, int sourceAt) {
     moved.key = groups.Canonical() | (sourceClosed ? Closed : 0);
     // The canonical numbers of the pieces left, by first appearance.
     int rename[2 * MaxWidth];
-    std::fill(rename, rename + 2 * MaxWidth, -1);
-    int next = 0;
-    for (int q = 0; q < groups.size; ++q)
-        if (rename[groups.of[q]] < 0) rename[groups.of[q]] = next++;
+    groups.Renumbering(rename, 2 * MaxWidth);
     // Pieces are numbered below the frontier's size with its entering nodes.
     for (int piece = 0; piece < at.size; ++piece) {
         const int now = into[piece];
@@ -66,13 +63,6 @@ Moved Move(Key key, const Frontier::Step& at, bool works, int sourceAt) {
                                                     : ClosedApart;
     }
     return moved;
-}
-
-int Pieces(Key key, int size) {
-    const Groups groups = Groups::OfMarked(key & ~Closed, size);
-    int most = -1;
-    for (int q = 0; q < size; ++q) most = std::max(most, static_cast<int>(groups.of[q]));
-    return most + 1;
 }
 
 }  // namespace
@@ -162,8 +152,8 @@ SourceMeasures SourceSweep(const SweepGraph& links, const SweepPlan& plan,
         upHere.assign(here.keys.size() * MaxMarkedWidth, 0);
         for (std::size_t i = 0; i < here.keys.size(); ++i) {
             const Key key = here.keys[i];
-            const int pieces = Pieces(key, at[s].before);
             const Groups groups = Groups::OfMarked(key & ~Closed, at[s].before);
+            const int pieces = groups.Count();
             Groups entered = groups;
             entered.Append(static_cast<int>(at[s].entering.size()));
             for (const bool works : {false, true}) {

@@ -102,6 +102,22 @@ struct Groups {
         }
     }
     void Mark(int position) { marked |= 1u << of[position]; }
+    // How many groups a canonical state's positions hold (numbered 0 .. Count() - 1).
+    int Count() const {
+        int count = 0;
+        for (int position = 0; position < size; ++position)
+            count = std::max(count, of[position] + 1);
+        return count;
+    }
+    // Each group's number in Canonical()'s key (by first appearance), -1 for a group below
+    // `groups` that no position holds: where a sweep's figures of a group go.
+    //   groups 2 2 0 -> rename 1, -1, 0
+    void Renumbering(int* rename, int groups) const {
+        std::fill(rename, rename + groups, -1);
+        int next = 0;
+        for (int position = 0; position < size; ++position)
+            if (rename[of[position]] < 0) rename[of[position]] = next++;
+    }
 
   private:
     // Canonical's key for frontiers past sixteen positions (group numbers past 15).

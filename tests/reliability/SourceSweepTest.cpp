@@ -6,6 +6,7 @@
 #include <numeric>
 #include <random>
 
+#include "../network/NetworkTexts.h"
 #include "LinkEnumeration.h"
 #include "LinkPlan.h"
 #include "LinkReduction.h"
@@ -85,14 +86,7 @@ TEST(SourceSweep, MatchesEnumeration) {
 
 // A grid far too wide for the budget is refused before it is swept, not after gigabytes.
 TEST(SourceSweep, AFrontierPastTheBudgetIsRefusedAtOnce) {
-    std::string text;
-    for (int r = 0; r < 12; ++r)
-        for (int c = 0; c < 12; ++c) {
-            const int v = r * 12 + c;
-            if (c + 1 < 12) text += std::to_string(v) + " " + std::to_string(v + 1) + "\n";
-            if (r + 1 < 12) text += std::to_string(v) + " " + std::to_string(v + 12) + "\n";
-        }
-    const Network network = ReadAnyNetwork(text);
+    const Network network = ReadAnyNetwork(Grid(12, 12));
     const SweepGraph graph = LinksGraph(network);
     const std::vector<long double> p(network.links.size(), 0.1L);
     EXPECT_THROW(SourceSweep(graph, PlanLinks(graph), p, 0, {}, 1 << 16), SweepTooLarge);

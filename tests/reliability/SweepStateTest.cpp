@@ -25,6 +25,12 @@ TEST(SweepState, ExamplesOfItsHeader) {
     marked.Mark(1);
     EXPECT_EQ(marked.Canonical(), Key{1} | Key{1} << (MarkBits + 1));
     EXPECT_EQ(FieldAt[MaxWidth], 64);
+    // Where a sweep's figures of each group go: groups 2 2 0 are renumbered 1, -, 0.
+    const Groups left = GroupsOf({2, 2, 0});
+    int rename[3];
+    left.Renumbering(rename, 3);
+    EXPECT_EQ(std::vector<int>(rename, rename + 3), (std::vector<int>{1, -1, 0}));
+    EXPECT_EQ(GroupsOf({0, 1, 0, 2}).Count(), 3);
 }
 
 // Random partitions of every width up to the widest: a key gives back its partition, numbered in
