@@ -30,7 +30,6 @@ class DrawingScene : public QGraphicsScene {
 
     // Shown `zoom` times its size (1: the picture's own): marks and names drawn anew for it.
     void SetZoom(double zoom);
-    double Zoom() const { return zoom_; }
     // The node whose mark is nearest `point` within `reach` (on screen, at the zoom), or -1.
     int NodeAt(QPointF point, double reach) const;
     // The line (Drawing::lines) passing nearest `point` within `reach`, or -1.

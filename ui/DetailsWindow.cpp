@@ -1,7 +1,6 @@
 #include "DetailsWindow.h"
 
 #include <QContextMenuEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -90,19 +89,20 @@ void DetailsWindow::Refresh() {
     const auto& found = cues_.DetailsFound();
     const auto counted = cues_.DetailsCuts();
     if (found && found->found && counted) {
-        cuts_->Show(CutsTable(*found->found, counted->d, counted->count, cues_.DetailsBetween(),
-                              counted->faces, DecimalSeparator()));
-        links_->Show(LinksTable(*found->found, DecimalSeparator()));
-        if (cues_.Stale())
-            for (ResultTable* table : {cuts_, links_})
-                table->Caption().setText(QStringLiteral("Устарели: нажмите «Вычислить». ") +
-                                         table->Caption().text());
+        if (tabled_ != found->compute) {  // made once a compute, as the pictures are
+            tabled_ = found->compute;
+            cuts_->Show(CutsTable(*found->found, counted->d, counted->count, cues_.DetailsBetween(),
+                                  counted->faces, DecimalSeparator()));
+            links_->Show(LinksTable(*found->found, DecimalSeparator()));
+        }
     } else {
+        tabled_ = -1;
         const QString none = cues_.DetailsComing() ? QStringLiteral("Ищутся…")
                                                    : QStringLiteral("Для этой таблицы их нет.");
         cuts_->Show({none, {}, {}});
         links_->Show({none, {}, {}});
     }
+    for (ResultTable* table : {cuts_, links_}) table->SetStale(cues_.Stale());
 }
 
 void DetailsWindow::showEvent(QShowEvent* event) {

@@ -52,4 +52,5 @@ class DetailsWindow : public QWidget {
     ResultTable* links_;
     NodesTable* nodes_;
     std::shared_ptr<const NetworkDual> listed_;  // whose nodes the list holds
+    int tabled_ = -1;                            // the compute whose tables are shown
 };

@@ -74,8 +74,6 @@ class ResultCues : public QObject {
     // details say "между A и B"; fewer, every node. A new network clears them.
     void SetTerminals(std::vector<char> terminals);
     const std::shared_ptr<const NetworkDual>& Network() const { return network_; }
-    // The note in the grid's place (GridNote.h).
-    const GridNote& Note() const { return *note_; }
     // The last compute was of the opened network: its details may be of some of its nodes.
     bool OfNetwork() const { return named_; }
     // "между A и B" while the details are of some nodes, else empty.

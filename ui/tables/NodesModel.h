@@ -19,7 +19,6 @@ class NodesModel : public QAbstractTableModel {
     explicit NodesModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
     // Anew for another network (none: empty), nothing ticked.
     void SetNetwork(std::shared_ptr<const NetworkDual> network, char separator);
-    const std::shared_ptr<const NetworkDual>& Network() const { return network_; }
     // Ticks exactly these (by node), told once.
     void SetTicked(const std::vector<char>& ticked);
     const std::vector<char>& TickedNodes() const { return ticked_; }

@@ -65,9 +65,15 @@ ResultTable::ResultTable(const QString& name, QWidget* parent)
 }
 
 void ResultTable::Show(TableTexts texts) {
-    caption_->setText(texts.caption);
     model_->SetTexts(std::move(texts));
     view_->resizeColumnsToContents();
+    SetStale(stale_);
+}
+
+void ResultTable::SetStale(bool stale) {
+    stale_ = stale;
+    caption_->setText((stale ? QStringLiteral("Устарели: нажмите «Вычислить». ") : QString()) +
+                      model_->Texts().caption);
 }
 
 std::vector<int> ResultTable::RowsShown(bool selectedOnly) const {

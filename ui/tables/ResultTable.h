@@ -23,6 +23,8 @@ class ResultTable : public QWidget {
     explicit ResultTable(const QString& name, QWidget* parent = nullptr);
 
     void Show(TableTexts texts);
+    // The inputs changed since the rows were found: the caption says so first.
+    void SetStale(bool stale);
     // The rows as the copy gives them (the selected, or all), heads first.
     QString CopyText() const;
     void Copy() const;
@@ -38,6 +40,7 @@ class ResultTable : public QWidget {
     std::vector<int> RowsShown(bool selectedOnly) const;
 
     QLabel* caption_;
+    bool stale_ = false;
     QTableView* view_;
     ResultTableModel* model_;
     QSortFilterProxyModel* sorted_;
