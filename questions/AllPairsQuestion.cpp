@@ -6,16 +6,16 @@
 
 namespace {
 
-constexpr std::string_view Key = "all-pairs";
+constexpr std::string_view AnswerKey = "all-pairs";
 
 }  // namespace
 
 std::string_view AllPairsQuestion::Name() const {
-    return Key;
+    return AnswerKey;
 }
 
 void AllPairsQuestion::Declare(CLI::App& app, Answers& values) const {
-    app.add_option("--all-pairs", values.Make<std::string>(Key),
+    app.add_option("--all-pairs", values.Make<std::string>(AnswerKey),
                    "every pair's chance of being parted, exact, as a matrix in FILE.csv (a "
                    "header row, a row a node)")
         ->type_name("FILE.csv");
@@ -26,7 +26,7 @@ bool AllPairsQuestion::Asked(const Answers& values) const {
 }
 
 std::string AllPairsQuestion::File(const Answers& values) {
-    const std::string* file = values.Find<std::string>(Key);
+    const std::string* file = values.Find<std::string>(AnswerKey);
     return file ? *file : std::string();
 }
 
@@ -57,11 +57,11 @@ void AllPairsQuestion::Find(QuestionContext& context, const Request& request,
         return;
     const NodeNames& names = context.Of().network->network.names;
     for (std::size_t v = 0; v < names.size(); ++v) pairs.names.push_back(ShownName(names[v]));
-    found.answers.Set(Key, std::move(pairs));
+    found.answers.Set(AnswerKey, std::move(pairs));
 }
 
 const AllPairs* AllPairsQuestion::Of(const Findings& found) {
-    return found.answers.Find<AllPairs>(Key);
+    return found.answers.Find<AllPairs>(AnswerKey);
 }
 
 void AllPairsQuestion::TextFields(const Findings& found, std::string& line) const {

@@ -7,22 +7,22 @@
 
 namespace {
 
-constexpr std::string_view Key = "pairs";
+constexpr std::string_view AnswerKey = "pairs";
 
 }  // namespace
 
 std::string_view PairsQuestion::Name() const {
-    return Key;
+    return AnswerKey;
 }
 
 void PairsQuestion::Declare(CLI::App& app, Answers& values) const {
-    app.add_flag("--pairs", values.Make<bool>(Key),
+    app.add_flag("--pairs", values.Make<bool>(AnswerKey),
                  "the expected number of pairs of nodes that stay joined by working links, "
                  "exact");
 }
 
 bool PairsQuestion::Asked(const Answers& values) const {
-    return FlagSet(values, Key);
+    return FlagSet(values, AnswerKey);
 }
 
 void PairsQuestion::AskFor(const Answers& values, const QuestionInput& input,
@@ -31,22 +31,22 @@ void PairsQuestion::AskFor(const Answers& values, const QuestionInput& input,
 }
 
 void PairsQuestion::Find(QuestionContext& context, const Request& request, Findings& found) const {
-    const SourceOptions& options = request.asked.Get<SourceOptions>(Key);
+    const SourceOptions& options = request.asked.Get<SourceOptions>(AnswerKey);
     SweepOwnLinks(
         context, request, found, "--pairs",
         [&](const SweepGraph& links, const SweepPlan& plan, const std::vector<long double>& linkP,
             std::size_t budget, const SweepControls& controls) {
-            found.answers.Set(Key,
+            found.answers.Set(AnswerKey,
                               PairsSweep(links, plan, linkP, options.weight, budget, controls));
         });
 }
 
 void PairsQuestion::TextFields(const Findings& found, std::string& line) const {
-    if (const auto* pairs = found.answers.Find<long double>(Key))
+    if (const auto* pairs = found.answers.Find<long double>(AnswerKey))
         line += "\tpairs_connected=" + ToolNumber(*pairs);
 }
 
 void PairsQuestion::Json(const Findings& found, nlohmann::ordered_json& object) const {
-    if (const auto* pairs = found.answers.Find<long double>(Key))
+    if (const auto* pairs = found.answers.Find<long double>(AnswerKey))
         object["pairs"] = {{"expected_connected", static_cast<double>(*pairs)}};
 }

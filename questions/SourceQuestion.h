@@ -8,15 +8,16 @@
 
 // --source S: how much of the network stays joined to one site, each link failing with its own
 // p (or the p asked for), exact by the source sweep (SourceSweep.h) over the network's links:
-// the expected number of the other nodes joined to S, and each node's chance of being cut off
-// from it, the worst first; with --weights FILE ("name weight" lines, customers say, a node not
-// listed weighing 0), the expected weight joined instead. Link failures only: where nodes fail
-// too, it says it cannot answer.
+// the expected number of the other nodes joined to S, each node's chance of being cut off from
+// it, the worst first, and the chance that more than k nodes are (LostSweep.h); with --weights FILE
+// ("name weight" lines, customers say, a node not listed weighing 0), the expected weight joined
+// instead. Link failures only: where nodes fail too, it says it cannot answer.
 //
 //   the house, --source 1 -p 0.1 -> text "\tsource=1\tsource_connected=3.8…", then a line a
 //                                   node "source 1 cut_off 5 0.1…"; JSON "source": {"name": "1",
 //                                   "expected_connected": 3.8…, "cut_off": [{"node": "5", "p":
-//                                   …, "nines": -log10 p}, …]}
+//                                   …, "nines": -log10 p}, …], "lost_over": [{"k": 0, "p": …},
+//                                   …]}, and lines "source 1 lost_over 0 0.2…"
 //   --source zz                  -> the input refused: "--source: no node named 'zz'"
 // What --source and --pairs are asked with: the source (none for --pairs), the nodes' weights
 // (empty: each 1) and the file they came from.
@@ -39,6 +40,9 @@ struct SourceAnswer {
     std::string weights;         // the file of the nodes' weights, where given
     int source = -1;
     std::vector<double> byNode;  // each node's chance of being cut off, by node
+    // lostOver[k]: the chance that more than k of the other nodes are cut off, k from 0 to the
+    // sweep's cap less one (LostSweep.h) or to all of them but one; empty where refused.
+    std::vector<long double> lostOver;
 };
 
 class SourceQuestion : public QuestionUnit {

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "SourceDiagram.h"
 #include "SweepErrors.h"
 #include "SweepGraph.h"
 #include "SweepPlan.h"
@@ -27,7 +28,18 @@ struct SourceMeasures {
     long double expected = 0;         // the expected weight of the other nodes joined to it
 };
 
-// `linkP` by edge of `links` (each edge one link, width 1); `weight` by node (empty: each 1).
+// What the diagram's evaluation keeps by state: its chance.
+inline constexpr double SourceSweepStateBytes = sizeof(long double);
+
+// Over a diagram built with SourceSweepStateBytes a state: `linkP` by link, `weight` by node
+// (empty: each 1). Its two passes are heard of as steps 0 .. 2 * steps. Throws SweepTooLarge
+// where the pass up's two widest levels pass what the budget leaves, SweepStopped and
+// SweepOutOfTime as the controls say.
+SourceMeasures SourceSweep(const SourceDiagram& diagram, std::span<const long double> linkP,
+                           std::span<const double> weight, std::size_t budget,
+                           const SweepControls& controls = {});
+
+// The diagram built and evaluated: `linkP` by edge of `links` (each edge one link, width 1).
 // Throws SweepTooLarge past the budget (its states kept, with their chances) or the frontier's
 // limit, SweepStopped and SweepOutOfTime as the controls say.
 SourceMeasures SourceSweep(const SweepGraph& links, const SweepPlan& plan,

@@ -52,3 +52,11 @@ SweepTooLarge::SweepTooLarge(int width, double bytes, std::size_t budget)
       width_(width),
       overBudget_(true),
       bytes_(bytes) {}
+
+SweepControls Offset(const SweepControls& controls, std::size_t before, std::size_t total) {
+    SweepControls part = controls;
+    if (controls.progress)
+        part.progress = [progress = controls.progress, before, total](
+                            std::size_t step, std::size_t) { progress(before + step, total); };
+    return part;
+}

@@ -21,6 +21,10 @@ struct SweepControls {
     std::function<void(std::size_t, std::size_t)> progress;
 };
 
+// The controls for one pass of several heard of as one run: the pass's step s (of its own
+// count) as step before + s of `total`.
+SweepControls Offset(const SweepControls& controls, std::size_t before, std::size_t total);
+
 // A sweep that would pass its memory budget, refused before it starts (or as soon as it passes).
 class SweepTooLarge : public std::runtime_error {
   public:

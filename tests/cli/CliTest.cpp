@@ -267,9 +267,27 @@ TEST(Cli, HowMuchStaysJoinedToASource) {
         EXPECT_NEAR(node["nines"].get<double>(), -std::log10(p), 1e-12);
     }
     EXPECT_NEAR(source["expected_connected"].get<double>(), joined, 1e-12);
+    // How many are lost, by another sweep: more than none is the network's parting (U), the
+    // chances of more than k sum to the expected number lost, and they fall with k.
+    const auto& lostOver = source["lost_over"];
+    ASSERT_EQ(lostOver.size(), 7u);
+    const auto whole =
+        nlohmann::json::parse(Cli({"--network", office, "-p", "0.1", "--exact", "--json"}).out);
+    EXPECT_NEAR(lostOver[0]["p"].get<double>() / whole["estimates"][0]["U"].get<double>(), 1,
+                1e-12);
+    double lostMean = 0;
+    for (std::size_t k = 0; k < lostOver.size(); ++k) {
+        EXPECT_EQ(lostOver[k]["k"], k);
+        if (k > 0) {
+            EXPECT_LE(lostOver[k]["p"].get<double>(), lostOver[k - 1]["p"].get<double>());
+        }
+        lostMean += lostOver[k]["p"].get<double>();
+    }
+    EXPECT_NEAR(lostMean, 7 - joined, 1e-12);
     run = Cli({"--network", office, "-p", "0.1", "--source", "router1"});
     EXPECT_NE(run.out.find("\tsource=router1\tsource_connected="), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\tsource router1 cut_off switch"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\tsource router1 lost_over 0 "), std::string::npos) << run.out;
 
     // With weights (customers): the expected weight joined; a weight that is none refused.
     const std::string weights = ::testing::TempDir() + "office-weights.txt";

@@ -1,0 +1,104 @@
+// How many nodes a source loses, as a distribution: against every set of failed links tried, on
+// small networks with the links in random orders and their own p, whole and cut short at a cap;
+// the header's path, nodes on no link, and a refusal.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "../network/NetworkTexts.h"
+#include "LinkEnumeration.h"
+#include "LinkPlan.h"
+#include "LinkReduction.h"
+#include "LostSweep.h"
+#include "NetworkText.h"
+
+namespace {
+
+// The chance that exactly k of the other nodes are not joined to `source`, by enumeration, the
+// counts from `cap` on lumped together.
+std::vector<long double> LostByEnumeration(const Network& network,
+                                           const std::vector<long double>& p, int source, int cap) {
+    std::vector<long double> lost(static_cast<std::size_t>(cap) + 1, 0);
+    ForEachLinkState(network, p, [&](std::uint32_t, long double chance, auto&& piece) {
+        int count = 0;
+        for (std::size_t v = 0; v < network.names.size(); ++v)
+            count += piece(static_cast<int>(v)) != piece(source);
+        lost[static_cast<std::size_t>(std::min(count, cap))] += chance;
+    });
+    return lost;
+}
+
+LostDistribution Swept(const Network& network, const std::vector<long double>& p, int source,
+                       int cap) {
+    const SweepGraph graph = LinksGraph(network);
+    return LostSweep(graph, PlanLinks(graph), p, source, cap, std::size_t{1} << 30);
+}
+
+void ExpectClose(const std::vector<long double>& found, const std::vector<long double>& expected,
+                 const std::string& where) {
+    ASSERT_EQ(found.size(), expected.size()) << where;
+    for (std::size_t k = 0; k < expected.size(); ++k)
+        EXPECT_NEAR(static_cast<double>(found[k] / std::max(expected[k], 1e-300L)),
+                    expected[k] > 0 ? 1.0 : 0.0, 1e-9)
+            << where << " k " << k;
+}
+
+}  // namespace
+
+TEST(LostSweep, ExamplesOfItsHeader) {
+    const Network path = ReadAnyNetwork("s a\na b\n");
+    ExpectClose(Swept(path, {0.1L, 0.2L}, 0, 2).exactly, {0.72L, 0.18L, 0.1L}, "whole");
+    ExpectClose(Swept(path, {0.1L, 0.2L}, 0, 1).exactly, {0.72L, 0.28L}, "cap 1");
+    EXPECT_EQ(Swept(path, {0.1L, 0.2L}, 0, 99).cap, 2) << "a cap past the other nodes";
+    EXPECT_EQ(LostCap(0.5L, 753), 24);
+    EXPECT_EQ(LostCap(30, 753), 125);
+    EXPECT_EQ(LostCap(2, 5), 5);
+}
+
+// Rings with chords, a K4, a network with crossings (K3,3), pieces and a spur, a wheel: from
+// every source, whole and at caps 1 and 2; tiny p keep their digits (sums of positive terms).
+TEST(LostSweep, MatchesEnumeration) {
+    const std::vector<std::string> networks = {
+        "a b\nb c\nc d\nd a\na c\n",
+        "a b\na c\na d\nb c\nb d\nc d\n",
+        "a x\na y\na z\nb x\nb y\nb z\nc x\nc y\nc z\n",
+        "a b\nb c\nc a\nc d\nd e\nx y\n",
+        "a b\nb c\nc d\nd e\ne f\nf a\na d\nb e\nc f\ng a\n",
+        "h a\nh b\nh c\nh d\nh e\na b\nb c\nc d\nd e\ne a\nb b2\nb2 c\n",
+    };
+    std::mt19937 random(11);
+    for (const std::string& text : networks) {
+        for (int round = 0; round < 3; ++round) {
+            Network network = ReadAnyNetwork(text);
+            std::shuffle(network.links.begin(), network.links.end(), random);
+            std::vector<long double> p;
+            std::uniform_real_distribution<double> odds(0.01, 0.6);
+            for (std::size_t l = 0; l < network.links.size(); ++l)
+                p.push_back(round == 2 ? 1e-6L : odds(random));
+            const int others = static_cast<int>(network.names.size()) - 1;
+            for (int source = 0; source <= others; ++source)
+                for (const int cap : {others, 1, 2}) {
+                    const std::string where =
+                        text + " source " + std::to_string(source) + " cap " + std::to_string(cap);
+                    ExpectClose(Swept(network, p, source, cap).exactly,
+                                LostByEnumeration(network, p, source, cap), where);
+                }
+        }
+    }
+}
+
+// Nodes on no link are lost whatever the links do; a source on no link loses every other node.
+TEST(LostSweep, NodesOnNoLinkAreLost) {
+    Network network = ReadAnyNetwork("a b\n");
+    network.names.Add("lone");
+    ExpectClose(Swept(network, {0.25L}, 0, 2).exactly, {0, 0.75L, 0.25L}, "from a");
+    ExpectClose(Swept(network, {0.25L}, 2, 2).exactly, {0, 0, 1}, "from the lone node");
+}
+
+// A grid far too wide for the budget is refused before it is swept.
+TEST(LostSweep, AFrontierPastTheBudgetIsRefusedAtOnce) {
+    const Network network = ReadAnyNetwork(Grid(12, 12));
+    const SweepGraph graph = LinksGraph(network);
+    const std::vector<long double> p(network.links.size(), 0.1L);
+    EXPECT_THROW(LostSweep(graph, PlanLinks(graph), p, 0, 10, 1 << 20), SweepTooLarge);
+}
