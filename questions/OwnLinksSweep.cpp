@@ -6,7 +6,8 @@
 #include "LinkReduction.h"
 
 bool SweepOwnLinks(QuestionContext& context, const Request& request, Findings& found,
-                   std::string_view option, const OwnLinksSweeper& sweep) {
+                   std::string_view option, const OwnLinksSweeper& sweep,
+                   const OwnLinksSampler& sample) {
     const Subject& subject = context.Of();
     if (!subject.network) return false;
     const std::string name(option);
@@ -24,6 +25,12 @@ bool SweepOwnLinks(QuestionContext& context, const Request& request, Findings& f
     if (linkP.empty())
         linkP.assign(network.links.size(), request.ps.empty() ? 0 : request.ps.front());
     const SweepGraph links = LinksGraph(network);
+    auto sampleOr = [&](const std::string& refused) {
+        if (!sample || !request.sample) return refuse(refused + "; " + name + " needs the sweep");
+        sample(links, linkP, refused);
+        context.StopPoint();
+        return false;
+    };
     try {
         const SweepPlan plan = PlanLinks(links, context.Stop(), context.Ordering());
         context.StopPoint();
@@ -31,9 +38,9 @@ bool SweepOwnLinks(QuestionContext& context, const Request& request, Findings& f
     } catch (const SweepStopped&) {
         throw AnalysisStopped();
     } catch (const SweepTooLarge& error) {
-        return refuse(std::string(error.what()) + "; " + name + " needs the sweep");
+        return sampleOr(error.what());
     } catch (const SweepOutOfTime& error) {
-        return refuse(std::string(error.what()) + "; " + name + " needs the sweep");
+        return sampleOr(error.what());
     }
     context.StopPoint();
     return true;

@@ -13,7 +13,7 @@
 // given the links, their plan, their p, the budget and the analysis' controls (its stop, and who
 // hears of the steps: the tool's progress past a second). False where nothing was swept: a dual
 // table, or a refusal, which is thrown as an AnalysisError, or, where the request lets what was
-// found stand (investmentsOptional), said in found.unanswered.
+// found stand (investmentsOptional), said in found.unanswered; or sampled (below).
 //
 //   --pairs with --node-p   -> "--pairs weighs link failures only: with nodes that fail too it
 //                              gives no answer yet"
@@ -21,5 +21,10 @@
 using OwnLinksSweeper = std::function<void(const SweepGraph& links, const SweepPlan& plan,
                                            const std::vector<long double>& linkP,
                                            std::size_t budget, const SweepControls& controls)>;
+// `sample`, where given and the request samples (--sample), answers in the sweep's place where
+// the sweep is refused: given the links, their p and the refusal's words.
+using OwnLinksSampler = std::function<void(
+    const SweepGraph& links, const std::vector<long double>& linkP, const std::string& refused)>;
 bool SweepOwnLinks(QuestionContext& context, const Request& request, Findings& found,
-                   std::string_view option, const OwnLinksSweeper& sweep);
+                   std::string_view option, const OwnLinksSweeper& sweep,
+                   const OwnLinksSampler& sample = {});

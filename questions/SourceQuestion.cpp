@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "LostSweep.h"
 #include "NodeNames.h"
 #include "OwnLinksSweep.h"
+#include "SourceSampler.h"
 #include "Words.h"
 
 namespace {
@@ -59,61 +61,106 @@ void SourceQuestion::AskFor(const Answers& values, const QuestionInput& input,
     request.Ask(*this, std::move(options));
 }
 
-void SourceQuestion::Find(QuestionContext& context, const Request& request, Findings& found) const {
-    const SourceOptions& options = request.asked.Get<SourceOptions>(SourceKey);
-    const int source = options.source;
-    SourceMeasures measures;
+namespace {
+
+// What either road finds: by node, the chance of being cut off; by k, of more than k lost; the
+// expected weight joined; and where sampled, the intervals.
+struct Found {
+    std::vector<long double> cutOff, lostOver;
+    std::vector<std::pair<long double, long double>> cutOffRange, lostOverRange;
+    long double expected = 0;
+    std::int64_t samples = 0;  // 0: exact
+};
+
+// The source's diagram built once for both evaluations, heard of as one run: its steps, the
+// cut-off chances' two passes, the counts' one. Where the counts do not fit, the chances found
+// stand and `lostRefused` says why.
+Found Swept(const SweepGraph& links, const SweepPlan& plan, const std::vector<long double>& linkP,
+            std::size_t budget, const SweepControls& controls, const SourceOptions& options,
+            std::string& lostRefused) {
+    const std::size_t steps = plan.order.size();
+    const SourceDiagram diagram = BuildSourceDiagram(
+        links, plan, options.source, budget, SourceSweepStateBytes, Offset(controls, 0, 4 * steps));
+    const SourceMeasures measures =
+        SourceSweep(diagram, linkP, options.weight, budget, Offset(controls, steps, 4 * steps));
+    Found found{measures.cutOff, {}, {}, {}, measures.expected, 0};
+    long double expectedLost = 0;
+    for (std::size_t v = 0; v < measures.cutOff.size(); ++v)
+        if (static_cast<int>(v) != options.source) expectedLost += measures.cutOff[v];
     LostDistribution lost;
-    std::string lostRefused;
-    if (!SweepOwnLinks(context, request, found, "--source",
-                       [&](const SweepGraph& links, const SweepPlan& plan,
-                           const std::vector<long double>& linkP, std::size_t budget,
-                           const SweepControls& controls) {
-                           // One diagram for both evaluations, heard of as one run: its
-                           // steps, the cut-off chances' two passes, the counts' one.
-                           const std::size_t steps = plan.order.size();
-                           const SourceDiagram diagram = BuildSourceDiagram(
-                               links, plan, source, budget, SourceSweepStateBytes,
-                               Offset(controls, 0, 4 * steps));
-                           measures = SourceSweep(diagram, linkP, options.weight, budget,
-                                                  Offset(controls, steps, 4 * steps));
-                           long double expectedLost = 0;
-                           for (std::size_t v = 0; v < measures.cutOff.size(); ++v)
-                               if (static_cast<int>(v) != source)
-                                   expectedLost += measures.cutOff[v];
-                           const int others = links.vertices - 1;
-                           // What the cut-off chances found stands where the counts do not fit.
-                           try {
-                               lost = LostSweep(diagram, linkP, LostCap(expectedLost, others),
-                                                budget, Offset(controls, 3 * steps, 4 * steps));
-                           } catch (const SweepTooLarge& error) {
-                               lostRefused = error.what();
-                           } catch (const SweepOutOfTime& error) {
-                               lostRefused = error.what();
-                           }
-                       }))
-        return;
-    if (!lostRefused.empty())
-        found.unanswered.push_back(lostRefused + "; --source's lost_over needs the sweep");
-    const Network& network = context.Of().network->network;
-    SourceAnswer answer{ShownName(network.names[static_cast<std::size_t>(source)]),
-                        measures.expected,
-                        {},
-                        options.weights,
-                        source,
-                        {},
-                        {}};
-    for (std::size_t v = 0; v < measures.cutOff.size(); ++v) {
-        answer.byNode.push_back(static_cast<double>(measures.cutOff[v]));
-        if (static_cast<int>(v) != source)
-            answer.cutOff.push_back({ShownName(network.names[v]), measures.cutOff[v]});
+    try {
+        lost = LostSweep(diagram, linkP, LostCap(expectedLost, links.vertices - 1), budget,
+                         Offset(controls, 3 * steps, 4 * steps));
+    } catch (const SweepTooLarge& error) {
+        lostRefused = error.what();
+    } catch (const SweepOutOfTime& error) {
+        lostRefused = error.what();
     }
     // More than k lost, as the sum of the chances of more (positive terms keep a tiny tail's
     // digits); the last coefficient is the cap or more, so the list ends below the cap.
     long double more = 0;
     for (std::size_t k = lost.exactly.size(); k-- > 1;) {
         more += lost.exactly[k];
-        answer.lostOver.insert(answer.lostOver.begin(), more);
+        found.lostOver.insert(found.lostOver.begin(), more);
+    }
+    return found;
+}
+
+Found Sampled(const SampledSource& sampled) {
+    Found found;
+    for (const SampledU& node : sampled.cutOff) {
+        found.cutOff.push_back(node.U);
+        found.cutOffRange.emplace_back(node.low, node.high);
+    }
+    for (const SampledU& more : sampled.lostOver) {
+        found.lostOver.push_back(more.U);
+        found.lostOverRange.emplace_back(more.low, more.high);
+    }
+    found.expected = sampled.expected;
+    found.samples = sampled.samples;
+    return found;
+}
+
+}  // namespace
+
+void SourceQuestion::Find(QuestionContext& context, const Request& request, Findings& found) const {
+    const SourceOptions& options = request.asked.Get<SourceOptions>(SourceKey);
+    const int source = options.source;
+    Found figures;
+    std::string lostRefused, sampledBecause;
+    const bool swept = SweepOwnLinks(
+        context, request, found, "--source",
+        [&](const SweepGraph& links, const SweepPlan& plan, const std::vector<long double>& linkP,
+            std::size_t budget, const SweepControls& controls) {
+            figures = Swept(links, plan, linkP, budget, controls, options, lostRefused);
+        },
+        [&](const SweepGraph& links, const std::vector<long double>& linkP,
+            const std::string& refused) {
+            const Policy& spend = context.Spend();
+            figures = Sampled(SampleSource(links, linkP, source, options.weight,
+                                           LostCap(0, links.vertices - 1),
+                                           context.Sampling(spend.relError, spend.sampleSeconds)));
+            sampledBecause = refused;
+        });
+    if (!swept && sampledBecause.empty()) return;
+    if (!lostRefused.empty())
+        found.unanswered.push_back(lostRefused + "; --source's lost_over needs the sweep");
+    const Network& network = context.Of().network->network;
+    SourceAnswer answer;
+    answer.name = ShownName(network.names[static_cast<std::size_t>(source)]);
+    answer.expected = figures.expected;
+    answer.weights = options.weights;
+    answer.source = source;
+    answer.lostOver = figures.lostOver;
+    answer.lostOverRange = figures.lostOverRange;
+    answer.samples = figures.samples;
+    answer.sampledBecause = sampledBecause;
+    for (std::size_t v = 0; v < figures.cutOff.size(); ++v) {
+        answer.byNode.push_back(static_cast<double>(figures.cutOff[v]));
+        if (static_cast<int>(v) == source) continue;
+        SourceAnswer::CutOff node{ShownName(network.names[v]), figures.cutOff[v]};
+        if (!figures.cutOffRange.empty()) std::tie(node.low, node.high) = figures.cutOffRange[v];
+        answer.cutOff.push_back(node);
     }
     std::stable_sort(answer.cutOff.begin(), answer.cutOff.end(),
                      [](const auto& a, const auto& b) { return a.p > b.p; });
@@ -133,8 +180,10 @@ void SourceQuestion::Mark(Findings& found) const {
 }
 
 void SourceQuestion::TextFields(const Findings& found, std::string& line) const {
-    if (const SourceAnswer* answer = Of(found))
+    if (const SourceAnswer* answer = Of(found)) {
         line += "\tsource=" + answer->name + "\tsource_connected=" + ToolNumber(answer->expected);
+        if (answer->samples > 0) line += "\tsource_sampled=" + std::to_string(answer->samples);
+    }
 }
 
 void SourceQuestion::TextLines(const Findings& found, const std::string& head,
@@ -155,6 +204,9 @@ void SourceQuestion::Json(const Findings& found, nlohmann::ordered_json& object)
     nlohmann::ordered_json cutOff = nlohmann::ordered_json::array();
     for (const SourceAnswer::CutOff& node : answer->cutOff) {
         nlohmann::ordered_json entry = {{"node", node.node}, {"p", static_cast<double>(node.p)}};
+        if (node.low >= 0)
+            entry["low"] = static_cast<double>(node.low),
+            entry["high"] = static_cast<double>(node.high);
         // Nines of the site's staying joined: -log10 of its chance of being cut off.
         entry["nines"] = node.p > 0
                              ? nlohmann::ordered_json(static_cast<double>(-std::log10(node.p)))
@@ -162,11 +214,19 @@ void SourceQuestion::Json(const Findings& found, nlohmann::ordered_json& object)
         cutOff.push_back(std::move(entry));
     }
     nlohmann::ordered_json lostOver = nlohmann::ordered_json::array();
-    for (std::size_t k = 0; k < answer->lostOver.size(); ++k)
-        lostOver.push_back({{"k", k}, {"p", static_cast<double>(answer->lostOver[k])}});
+    for (std::size_t k = 0; k < answer->lostOver.size(); ++k) {
+        nlohmann::ordered_json entry = {{"k", k}, {"p", static_cast<double>(answer->lostOver[k])}};
+        if (k < answer->lostOverRange.size())
+            entry["low"] = static_cast<double>(answer->lostOverRange[k].first),
+            entry["high"] = static_cast<double>(answer->lostOverRange[k].second);
+        lostOver.push_back(std::move(entry));
+    }
     object["source"] = {{"name", answer->name},
                         {"expected_connected", static_cast<double>(answer->expected)},
                         {"cut_off", cutOff},
                         {"lost_over", lostOver}};
     if (!answer->weights.empty()) object["source"]["weights"] = answer->weights;
+    if (answer->samples > 0)
+        object["source"]["sampled"] = {{"samples", answer->samples},
+                                       {"because", answer->sampledBecause}};
 }

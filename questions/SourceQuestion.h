@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "QuestionUnit.h"
@@ -35,6 +37,7 @@ struct SourceAnswer {
     struct CutOff {
         std::string node;
         long double p;
+        long double low = -1, high = -1;  // the 95 % interval, where sampled
     };
     std::vector<CutOff> cutOff;  // every other node, the most often cut off first
     std::string weights;         // the file of the nodes' weights, where given
@@ -43,6 +46,9 @@ struct SourceAnswer {
     // lostOver[k]: the chance that more than k of the other nodes are cut off, k from 0 to the
     // sweep's cap less one (LostSweep.h) or to all of them but one; empty where refused.
     std::vector<long double> lostOver;
+    std::vector<std::pair<long double, long double>> lostOverRange;  // where sampled
+    std::int64_t samples = 0;    // 0: exact; else sampled, the sweep refused as
+    std::string sampledBecause;  // this says
 };
 
 class SourceQuestion : public QuestionUnit {

@@ -86,17 +86,6 @@ Counts Batch(const SweepGraph& links, std::span<const long double> linkP,
     return counts;
 }
 
-// Wilson's score interval at 95 % for `failures` of `samples`.
-void Wilson(SampledU& result, std::int64_t failures, std::int64_t samples) {
-    const long double z = 1.959963984540054L, n = static_cast<long double>(samples);
-    const long double share = static_cast<long double>(failures) / n;
-    const long double middle = (share + z * z / (2 * n)) / (1 + z * z / n);
-    const long double half =
-        z / (1 + z * z / n) * std::sqrt(share * (1 - share) / n + z * z / (4 * n * n));
-    result.U = share, result.samples = samples;
-    result.low = std::max(0.0L, middle - half), result.high = std::min(1.0L, middle + half);
-}
-
 }  // namespace
 
 namespace {
@@ -178,6 +167,16 @@ SampledU Run(const SweepGraph& links, std::span<const long double> linkP,
 }
 
 }  // namespace
+
+void Wilson(SampledU& result, std::int64_t failures, std::int64_t samples) {
+    const long double z = 1.959963984540054L, n = static_cast<long double>(samples);
+    const long double share = static_cast<long double>(failures) / n;
+    const long double middle = (share + z * z / (2 * n)) / (1 + z * z / n);
+    const long double half =
+        z / (1 + z * z / n) * std::sqrt(share * (1 - share) / n + z * z / (4 * n * n));
+    result.U = share, result.samples = samples;
+    result.low = std::max(0.0L, middle - half), result.high = std::min(1.0L, middle + half);
+}
 
 SampledU SampleLinks(const SweepGraph& links, std::span<const long double> linkP,
                      const SampleOptions& options, const std::vector<char>& terminals) {

@@ -18,6 +18,10 @@
 SampledU SampleLinks(const SweepGraph& links, std::span<const long double> linkP,
                      const SampleOptions& options = {}, const std::vector<char>& terminals = {});
 
+// Wilson's score interval at 95 % for `failures` of `samples`, with their share as U.
+//   0 of 100 -> U 0, [0, 0.037];  50 of 100 -> [0.404, 0.596]
+void Wilson(SampledU& result, std::int64_t failures, std::int64_t samples);
+
 // Each link's importance sampled with U, from the same samples: a sample fallen apart in exactly
 // two pieces is rescued by each failed link between them, so U were that link never to fail is U
 // less its rescues, and dU/dp its rescues over its p; each with Wilson's interval (of the

@@ -1,6 +1,8 @@
 // The command-line tool as users run it: arguments in, lines and exit status out.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -332,6 +334,39 @@ TEST(Cli, HowMuchStaysJoinedToASource) {
                            "no answer yet"),
               std::string::npos)
         << run.err;
+}
+
+// --source past the sweep's budget, with --sample: every figure sampled with its interval, which
+// holds the exact one (given a half-width's slack: the same seed gives the same draws, so this is
+// no coin toss); the reason the sweep was refused kept; without --sample, refused.
+TEST(Cli, ASourcePastTheSweepIsSampled) {
+    const std::string office = EXAMPLES_DIR "/office.edges";
+    const auto exact = nlohmann::json::parse(
+        Cli({"--network", office, "-p", "0.1", "--source", "router1", "--json"}).out)["source"];
+    const Outcome run = Cli({"--network", office, "-p", "0.1", "--source", "router1", "--json",
+                             "--sample", "--max-memory", "1KB"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto sampled = nlohmann::json::parse(run.out)["source"];
+    EXPECT_GT(sampled["sampled"]["samples"].get<int>(), 1000);
+    EXPECT_NE(sampled["sampled"]["because"].get<std::string>().find("above the budget of 1 KiB"),
+              std::string::npos);
+    auto within = [](const nlohmann::json& figure, double p) {
+        const double low = figure["low"].get<double>(), high = figure["high"].get<double>();
+        return low - (high - low) / 2 <= p && p <= high + (high - low) / 2;
+    };
+    std::map<std::string, double> cutOff;
+    for (const auto& node : exact["cut_off"]) cutOff[node["node"]] = node["p"].get<double>();
+    for (const auto& node : sampled["cut_off"])
+        EXPECT_TRUE(within(node, cutOff[node["node"]])) << node;
+    ASSERT_EQ(sampled["lost_over"].size(), exact["lost_over"].size());
+    for (std::size_t k = 0; k < exact["lost_over"].size(); ++k)
+        EXPECT_TRUE(within(sampled["lost_over"][k], exact["lost_over"][k]["p"].get<double>())) << k;
+    EXPECT_NEAR(sampled["expected_connected"].get<double>(),
+                exact["expected_connected"].get<double>(), 0.01);
+    const Outcome refused =
+        Cli({"--network", office, "--source", "router1", "--max-memory", "1KB"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("--source needs the sweep"), std::string::npos) << refused.err;
 }
 
 // --pairs: the expected number of joined pairs is half the sum, over every node as the source,

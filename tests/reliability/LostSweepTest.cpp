@@ -1,8 +1,9 @@
 // How many nodes a source loses, as a distribution: against every set of failed links tried, on
 // small networks with the links in random orders and their own p, whole and cut short at a cap;
-// the header's path, nodes on no link, and a refusal.
+// against sampling on a strip of 10^5 links; the header's path, nodes on no link, a refusal.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 #include "../network/NetworkTexts.h"
@@ -11,6 +12,8 @@
 #include "LinkReduction.h"
 #include "LostSweep.h"
 #include "NetworkText.h"
+#include "SourceSampler.h"
+#include "SourceSweep.h"
 
 namespace {
 
@@ -101,4 +104,42 @@ TEST(LostSweep, AFrontierPastTheBudgetIsRefusedAtOnce) {
     const SweepGraph graph = LinksGraph(network);
     const std::vector<long double> p(network.links.size(), 0.1L);
     EXPECT_THROW(LostSweep(graph, PlanLinks(graph), p, 0, 10, 1 << 20), SweepTooLarge);
+}
+
+// On a planar strip of 10^5 links, three nodes wide, the distribution sums to one, and every
+// chance of more than k lost lies within the samples' reach (4.5 standard errors: all of them
+// at once); so do the cut-off chances of nodes at both ends and in the middle.
+TEST(LostSweep, AgreesWithSamplingOnAHundredThousandLinks) {
+    const Network network = ReadAnyNetwork(Grid(3, 20000));
+    ASSERT_GE(network.links.size(), 99990u);
+    const SweepGraph graph = LinksGraph(network);
+    const std::vector<long double> p(network.links.size(), 0.02L);
+    const SweepPlan plan = PlanLinks(graph);
+    const int source = 0;
+    const LostDistribution lost = LostSweep(graph, plan, p, source, 24, std::size_t{1} << 30);
+    long double sum = 0;
+    for (const long double chance : lost.exactly) sum += chance;
+    EXPECT_NEAR(static_cast<double>(sum), 1, 1e-10);  // doubles' rounding over 10^5 steps
+    SampleOptions options;
+    options.relError = 0.1;
+    options.seed = 5;
+    const SampledSource sampled = SampleSource(graph, p, source, {}, 24, options);
+    ASSERT_GE(sampled.samples, 1024);
+    auto reach = [&](long double share) {
+        const double n = static_cast<double>(sampled.samples);
+        return 4.5 * std::sqrt(static_cast<double>(share * (1 - share)) / n) + 3 / n;
+    };
+    long double more = 1;
+    for (std::size_t k = 0; k < sampled.lostOver.size(); ++k) {
+        more -= lost.exactly[k];
+        EXPECT_NEAR(static_cast<double>(sampled.lostOver[k].U), static_cast<double>(more),
+                    reach(more))
+            << "more than " << k << " lost";
+    }
+    const SourceMeasures exact = SourceSweep(graph, plan, p, source, {}, std::size_t{1} << 30);
+    for (const std::size_t v :
+         {std::size_t{1}, std::size_t{2}, network.names.size() / 2, network.names.size() - 1})
+        EXPECT_NEAR(static_cast<double>(sampled.cutOff[v].U), static_cast<double>(exact.cutOff[v]),
+                    reach(exact.cutOff[v]))
+            << "node " << v;
 }

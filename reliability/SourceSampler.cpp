@@ -1,0 +1,95 @@
+#include "SourceSampler.h"
+
+#include <algorithm>
+#include <chrono>
+#include <numeric>
+#include <random>
+
+#include "LinkSampler.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Samples between two looks at the interval.
+constexpr std::int64_t RoundSamples = 1024;
+
+}  // namespace
+
+SampledSource SampleSource(const SweepGraph& links, std::span<const long double> linkP, int source,
+                           std::span<const double> weight, int cap, const SampleOptions& options) {
+    const auto n = static_cast<std::size_t>(links.vertices);
+    const std::size_t m = links.edges.size();
+    const auto caps = static_cast<std::size_t>(std::max(cap, 1));
+    std::vector<std::int64_t> cut(n, 0), over(caps, 0);
+    long double joinedWeight = 0;
+    std::mt19937_64 random(options.seed * 0x9E3779B97F4A7C15ull + 0x5EED);
+    std::uniform_real_distribution<double> uniform(0, 1);
+    std::vector<int> piece(n);
+    const Clock::time_point start = Clock::now(),
+                            deadline =
+                                start + std::chrono::duration_cast<Clock::duration>(
+                                            std::chrono::duration<double>(options.timeLimit));
+    Clock::time_point heard = start;
+    SampledSource found;
+    // Every link certain to work or to fail: one sample is the answer.
+    const bool certain =
+        std::all_of(linkP.begin(), linkP.end(), [](long double p) { return p <= 0 || p >= 1; });
+    for (;;) {
+        const std::int64_t round = certain ? 1 : RoundSamples;
+        for (std::int64_t s = 0; s < round; ++s) {
+            std::iota(piece.begin(), piece.end(), 0);
+            auto root = [&](int v) {
+                while (piece[v] != v) v = piece[v] = piece[piece[v]];
+                return v;
+            };
+            for (std::size_t e = 0; e < m; ++e) {
+                if (uniform(random) < static_cast<double>(linkP[e])) continue;
+                const int a = root(links.edges[e].a), b = root(links.edges[e].b);
+                if (a != b) piece[a] = b;
+            }
+            const int home = root(source);
+            std::size_t lost = 0;
+            for (std::size_t v = 0; v < n; ++v) {
+                if (static_cast<int>(v) == source) continue;
+                if (root(static_cast<int>(v)) != home) {
+                    ++cut[v], ++lost;
+                } else {
+                    joinedWeight += weight.empty() ? 1.0L : static_cast<long double>(weight[v]);
+                }
+            }
+            for (std::size_t k = 0; k < std::min(lost, caps); ++k) ++over[k];
+        }
+        found.samples += round;
+        if (certain) {
+            found.stop = SampledU::Stop::Exact;
+            break;
+        }
+        SampledU any;
+        Wilson(any, over[0], found.samples);
+        const Clock::time_point now = Clock::now();
+        if (options.progress && now - heard > std::chrono::milliseconds(500)) {
+            heard = now;
+            options.progress({found.samples, any.HalfWidth(),
+                              std::chrono::duration<double>(now - start).count()});
+        }
+        if (over[0] > 0 && any.HalfWidth() <= options.relError) break;
+        if (now > deadline) {
+            found.stop = SampledU::Stop::TimeLimit;
+            break;
+        }
+        if (options.stop && options.stop->load(std::memory_order_relaxed)) {
+            found.stop = SampledU::Stop::Stopped;
+            break;
+        }
+    }
+    found.cutOff.resize(n), found.lostOver.resize(caps);
+    for (std::size_t v = 0; v < n; ++v) Wilson(found.cutOff[v], cut[v], found.samples);
+    for (std::size_t k = 0; k < caps; ++k) Wilson(found.lostOver[k], over[k], found.samples);
+    found.expected = joinedWeight / static_cast<long double>(found.samples);
+    found.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    for (SampledU& figure : found.cutOff) figure.stop = found.stop, figure.seconds = found.seconds;
+    for (SampledU& figure : found.lostOver)
+        figure.stop = found.stop, figure.seconds = found.seconds;
+    return found;
+}
