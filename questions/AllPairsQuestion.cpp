@@ -1,7 +1,7 @@
 #include "AllPairsQuestion.h"
 
+#include "AllPairsSweep.h"
 #include "OwnLinksSweep.h"
-#include "SourceSweep.h"
 #include "Words.h"
 
 namespace {
@@ -41,18 +41,7 @@ void AllPairsQuestion::Find(QuestionContext& context, const Request& request,
                        [&](const SweepGraph& links, const SweepPlan& plan,
                            const std::vector<long double>& linkP, std::size_t budget,
                            const SweepControls& controls) {
-                           // The sources are the steps heard of; each sweep on its own is quiet.
-                           SweepControls quiet = controls;
-                           quiet.progress = nullptr;
-                           const auto n = static_cast<std::size_t>(links.vertices);
-                           pairs.U.assign(n, std::vector<long double>(n, 0));
-                           for (std::size_t s = 0; s < n; ++s) {
-                               if (controls.progress) controls.progress(s, n);
-                               context.StopPoint();
-                               pairs.U[s] = SourceSweep(links, plan, linkP, static_cast<int>(s), {},
-                                                        budget, quiet)
-                                                .cutOff;
-                           }
+                           pairs.U = AllPairsSweep(links, plan, linkP, budget, controls);
                        }))
         return;
     const NodeNames& names = context.Of().network->network.names;

@@ -6,8 +6,8 @@
 #include "QuestionUnit.h"
 
 // --all-pairs FILE.csv: every pair's two-terminal unreliability, each link failing with its own
-// p (or the p asked for), exact: a source sweep (SourceSweep.h) from every node, in one plan, its
-// progress heard as the sources go. The tool writes the matrix into FILE.csv, a header row
+// p (or the p asked for), exact from one diagram (AllPairsSweep.h), its progress heard as the
+// sources go. The tool writes the matrix into FILE.csv, a header row
 // ",n1,n2,…" and a row a node, 0 on the diagonal; the text report names the worst pair.
 //
 //   the path a-b-c at 0.1 -> rows "a,0,0.1,0.19", "b,0.1,0,0.1", "c,0.19,0.1,0"

@@ -1,0 +1,85 @@
+// Every pair's chance of being parted, from one diagram: against every set of failed links
+// tried, on small networks with the links in random orders and their own p, on one thread and
+// on two; nodes on no link; the header's path.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "AllPairsSweep.h"
+#include "LinkEnumeration.h"
+#include "LinkPlan.h"
+#include "LinkReduction.h"
+#include "NetworkText.h"
+
+namespace {
+
+std::vector<std::vector<long double>> PartedByEnumeration(const Network& network,
+                                                          const std::vector<long double>& p) {
+    const std::size_t n = network.names.size();
+    std::vector<std::vector<long double>> U(n, std::vector<long double>(n, 0));
+    ForEachLinkState(network, p, [&](std::uint32_t, long double chance, auto&& piece) {
+        for (std::size_t u = 0; u < n; ++u)
+            for (std::size_t v = 0; v < n; ++v)
+                if (piece(static_cast<int>(u)) != piece(static_cast<int>(v))) U[u][v] += chance;
+    });
+    return U;
+}
+
+std::vector<std::vector<long double>> Swept(const Network& network,
+                                            const std::vector<long double>& p, int threads = 1) {
+    const SweepGraph graph = LinksGraph(network);
+    SweepControls controls;
+    controls.threads = threads;
+    return AllPairsSweep(graph, PlanLinks(graph), p, std::size_t{1} << 30, controls);
+}
+
+void ExpectClose(const std::vector<std::vector<long double>>& found,
+                 const std::vector<std::vector<long double>>& expected, const std::string& where) {
+    ASSERT_EQ(found.size(), expected.size()) << where;
+    for (std::size_t u = 0; u < expected.size(); ++u)
+        for (std::size_t v = 0; v < expected.size(); ++v)
+            EXPECT_NEAR(static_cast<double>(found[u][v] / std::max(expected[u][v], 1e-300L)),
+                        expected[u][v] > 0 ? 1.0 : 0.0, 1e-9)
+                << where << " pair " << u << " " << v;
+}
+
+}  // namespace
+
+TEST(AllPairsSweep, ExamplesOfItsHeader) {
+    const Network path = ReadAnyNetwork("a b\nb c\n");
+    ExpectClose(Swept(path, {0.1L, 0.2L}), {{0, 0.1L, 0.28L}, {0.1L, 0, 0.2L}, {0.28L, 0.2L, 0}},
+                "path");
+}
+
+// Rings with chords, a K4, a network with crossings (K3,3), pieces and a spur, a wheel with a
+// detour; tiny p keep their digits (sums of positive terms).
+TEST(AllPairsSweep, MatchesEnumeration) {
+    const std::vector<std::string> networks = {
+        "a b\nb c\nc d\nd a\na c\n",
+        "a b\na c\na d\nb c\nb d\nc d\n",
+        "a x\na y\na z\nb x\nb y\nb z\nc x\nc y\nc z\n",
+        "a b\nb c\nc a\nc d\nd e\nx y\n",
+        "a b\nb c\nc d\nd e\ne f\nf a\na d\nb e\nc f\ng a\n",
+        "h a\nh b\nh c\nh d\nh e\na b\nb c\nc d\nd e\ne a\nb b2\nb2 c\n",
+    };
+    std::mt19937 random(13);
+    for (const std::string& text : networks)
+        for (int round = 0; round < 4; ++round) {
+            Network network = ReadAnyNetwork(text);
+            std::shuffle(network.links.begin(), network.links.end(), random);
+            std::vector<long double> p;
+            std::uniform_real_distribution<double> odds(0.01, 0.6);
+            for (std::size_t l = 0; l < network.links.size(); ++l)
+                p.push_back(round == 3 ? 1e-6L : odds(random));
+            const auto expected = PartedByEnumeration(network, p);
+            ExpectClose(Swept(network, p, 1 + round % 2), expected,
+                        text + " round " + std::to_string(round));
+        }
+}
+
+// A node on no link is parted from every other.
+TEST(AllPairsSweep, NodesOnNoLinkArePartedFromAll) {
+    Network network = ReadAnyNetwork("a b\n");
+    network.names.Add("lone");
+    ExpectClose(Swept(network, {0.25L}), {{0, 0.25L, 1}, {0.25L, 0, 1}, {1, 1, 0}}, "lone");
+}
