@@ -23,6 +23,8 @@
 #include "NetworkDual.h"
 #include "NetworkText.h"
 #include "NetworkTexts.h"
+#include "AllPairsSweep.h"
+#include "LostSweep.h"
 #include "PairsSweep.h"
 #include "SourceSweep.h"
 
@@ -186,6 +188,33 @@ void BM_PairsKdl(benchmark::State& state) {
         benchmark::DoNotOptimize(PairsSweep(links, PlanLinks(links), p, {}, std::size_t{4} << 30));
 }
 BENCHMARK(BM_PairsKdl)->Unit(benchmark::kMillisecond);
+
+// How many nodes Chicago loses, as a distribution to its default cap of 24 (the source's
+// diagram built, then the pass down with a polynomial a set of pieces); and every pair's chance
+// of being parted (one diagram, a pass up, a pass down from each node, on every core).
+void BM_LostKdl(benchmark::State& state) {
+    const Network kdl = Zoo("Kdl.graphml");
+    const SweepGraph links = LinksGraph(kdl);
+    const std::vector<long double> p(links.edges.size(), 0.01L);
+    int chicago = 0;
+    while (std::string_view(kdl.names[static_cast<std::size_t>(chicago)]) != "Chicago") ++chicago;
+    const SweepPlan plan = PlanLinks(links);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LostSweep(links, plan, p, chicago, 24, std::size_t{4} << 30));
+}
+BENCHMARK(BM_LostKdl)->Unit(benchmark::kMillisecond);
+
+void BM_AllPairsKdl(benchmark::State& state) {
+    const Network kdl = Zoo("Kdl.graphml");
+    const SweepGraph links = LinksGraph(kdl);
+    const std::vector<long double> p(links.edges.size(), 0.01L);
+    const SweepPlan plan = PlanLinks(links);
+    SweepControls controls;
+    controls.threads = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AllPairsSweep(links, plan, p, std::size_t{4} << 30, controls));
+}
+BENCHMARK(BM_AllPairsKdl)->Unit(benchmark::kMillisecond);
 
 void BM_OwnLinksCutsOfABackboneOfKdlsSize(benchmark::State& state) {
     LowOrder(state, Backbone(754, 146, 4));
