@@ -14,17 +14,17 @@
 #include <string>
 #include <tuple>
 
+#include "AllPairsSweep.h"
 #include "DualDiagram.h"
 #include "ElementDiagram.h"
 #include "LinkBlocks.h"
 #include "LinkDiagram.h"
 #include "LinkPlan.h"
 #include "LinkSweep.h"
+#include "LostSweep.h"
 #include "NetworkDual.h"
 #include "NetworkText.h"
 #include "NetworkTexts.h"
-#include "AllPairsSweep.h"
-#include "LostSweep.h"
 #include "PairsSweep.h"
 #include "SourceSweep.h"
 

@@ -1,5 +1,9 @@
 #include "AllPairsQuestion.h"
 
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
 #include "AllPairsSweep.h"
 #include "OwnLinksSweep.h"
 #include "Words.h"
@@ -53,14 +57,48 @@ const AllPairs* AllPairsQuestion::Of(const Findings& found) {
     return found.answers.Find<AllPairs>(AnswerKey);
 }
 
+std::vector<AllPairs::Pair> AllPairs::Worst(std::size_t count) const {
+    std::vector<Pair> all;
+    for (std::size_t u = 0; u < U.size(); ++u)
+        for (std::size_t v = u + 1; v < U.size(); ++v) all.push_back({u, v, U[u][v]});
+    const std::size_t kept = std::min(count, all.size());
+    // The most often parted first; equal ones in the nodes' order.
+    std::partial_sort(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(kept), all.end(),
+                      [](const Pair& x, const Pair& y) {
+                          return x.U != y.U ? x.U > y.U : std::tie(x.a, x.b) < std::tie(y.a, y.b);
+                      });
+    all.resize(kept);
+    return all;
+}
+
 void AllPairsQuestion::TextFields(const Findings& found, std::string& line) const {
     const AllPairs* pairs = Of(found);
     if (!pairs) return;
-    std::size_t a = 0, b = 0;
-    for (std::size_t u = 0; u < pairs->U.size(); ++u)
-        for (std::size_t v = u + 1; v < pairs->U.size(); ++v)
-            if (pairs->U[u][v] > pairs->U[a][b] || (a == b)) a = u, b = v;
-    if (a != b)
-        line += "\tworst_pair=" + pairs->names[a] + "|" + pairs->names[b] +
-                "\tworst_pair_U=" + ToolNumber(pairs->U[a][b]);
+    for (const AllPairs::Pair& worst : pairs->Worst(1))
+        line += "\tworst_pair=" + pairs->names[worst.a] + "|" + pairs->names[worst.b] +
+                "\tworst_pair_U=" + ToolNumber(worst.U);
+}
+
+void AllPairsQuestion::TextLines(const Findings& found, const std::string& head,
+                                 std::string& text) const {
+    if (const AllPairs* pairs = Of(found))
+        for (const AllPairs::Pair& worst : pairs->Worst(WorstPairsListed))
+            text += head + "worst_pair " + pairs->names[worst.a] + "|" + pairs->names[worst.b] +
+                    " " + ToolNumber(worst.U);
+}
+
+void AllPairsQuestion::Json(const Findings& found, nlohmann::ordered_json& object) const {
+    const AllPairs* pairs = Of(found);
+    if (!pairs) return;
+    nlohmann::ordered_json worst = nlohmann::ordered_json::array();
+    for (const AllPairs::Pair& pair : pairs->Worst(WorstPairsListed)) {
+        nlohmann::ordered_json entry = {{"a", pairs->names[pair.a]},
+                                        {"b", pairs->names[pair.b]},
+                                        {"U", static_cast<double>(pair.U)}};
+        entry["nines"] = pair.U > 0
+                             ? nlohmann::ordered_json(static_cast<double>(-std::log10(pair.U)))
+                             : nlohmann::ordered_json();
+        worst.push_back(std::move(entry));
+    }
+    object["all_pairs"] = {{"worst", worst}};
 }

@@ -396,8 +396,8 @@ TEST(Cli, JoinedPairsAreHalfTheSourcesSum) {
 }
 
 // --all-pairs: the matrix's header row and a row a node, 0 on its diagonal, symmetric, each pair
-// the U that --terminals gives it; the worst pair named; a file that cannot be written said so,
-// the answer still printed.
+// the U that --terminals gives it; the worst pairs named, as the matrix has them; a file that
+// cannot be written said so, the answer still printed.
 TEST(Cli, EveryPairsChanceOfBeingParted) {
     const std::string office = EXAMPLES_DIR "/office.edges";
     const std::string matrix = ::testing::TempDir() + "office-pairs.csv";
@@ -430,6 +430,25 @@ TEST(Cli, EveryPairsChanceOfBeingParted) {
                     << rows[0][v];
             }
         }
+    }
+    // The worst pairs by name, the worst first, each as the matrix has it: 28 pairs, 20 listed.
+    const auto json = nlohmann::json::parse(
+        Cli({"--network", office, "-p", "0.1", "--all-pairs", matrix, "--json"}).out);
+    const auto& worst = json["all_pairs"]["worst"];
+    ASSERT_EQ(worst.size(), 20u);
+    std::map<std::string, std::size_t> row;
+    for (std::size_t u = 1; u < rows.size(); ++u) row[rows[0][u]] = u;
+    double highest = 0;
+    for (std::size_t u = 1; u < rows.size(); ++u)
+        for (std::size_t v = u + 1; v < rows.size(); ++v)
+            highest = std::max(highest, std::stod(rows[u][v]));
+    EXPECT_NEAR(worst[0]["U"].get<double>(), highest, 1e-12);
+    for (std::size_t k = 0; k < worst.size(); ++k) {
+        const double U = worst[k]["U"].get<double>();
+        if (k > 0) {
+            EXPECT_LE(U, worst[k - 1]["U"].get<double>());
+        }
+        EXPECT_NEAR(std::stod(rows[row[worst[k]["a"]]][row[worst[k]["b"]]]), U, 1e-12) << k;
     }
     run = Cli({"--network", office, "--all-pairs", "/no/such/dir/pairs.csv"});
     EXPECT_EQ(run.status, 1);
