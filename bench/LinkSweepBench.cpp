@@ -166,14 +166,19 @@ void BM_PlannedKdl(benchmark::State& state) {
 BENCHMARK(BM_PlannedKdl)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OwnLinksBackboneOfKdlsSize)->Unit(benchmark::kMillisecond);
 
+int NodeNamed(const Network& network, std::string_view name) {
+    int node = 0;
+    while (network.names[static_cast<std::size_t>(node)] != name) ++node;
+    return node;
+}
+
 // How much stays joined on Kdl: every node's chance of being cut off from Chicago (the source
 // sweep kept whole, down and up), and the expected joined pairs (one sweep), the plan included.
 void BM_SourceKdl(benchmark::State& state) {
     const Network kdl = Zoo("Kdl.graphml");
     const SweepGraph links = LinksGraph(kdl);
     const std::vector<long double> p(links.edges.size(), 0.01L);
-    int chicago = 0;
-    while (std::string_view(kdl.names[static_cast<std::size_t>(chicago)]) != "Chicago") ++chicago;
+    const int chicago = NodeNamed(kdl, "Chicago");
     for (auto _ : state)
         benchmark::DoNotOptimize(
             SourceSweep(links, PlanLinks(links), p, chicago, {}, std::size_t{4} << 30));
@@ -196,8 +201,7 @@ void BM_LostKdl(benchmark::State& state) {
     const Network kdl = Zoo("Kdl.graphml");
     const SweepGraph links = LinksGraph(kdl);
     const std::vector<long double> p(links.edges.size(), 0.01L);
-    int chicago = 0;
-    while (std::string_view(kdl.names[static_cast<std::size_t>(chicago)]) != "Chicago") ++chicago;
+    const int chicago = NodeNamed(kdl, "Chicago");
     const SweepPlan plan = PlanLinks(links);
     for (auto _ : state)
         benchmark::DoNotOptimize(LostSweep(links, plan, p, chicago, 24, std::size_t{4} << 30));

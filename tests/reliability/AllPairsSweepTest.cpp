@@ -51,30 +51,15 @@ TEST(AllPairsSweep, ExamplesOfItsHeader) {
                 "path");
 }
 
-// Rings with chords, a K4, a network with crossings (K3,3), pieces and a spur, a wheel with a
-// detour; tiny p keep their digits (sums of positive terms).
+// The small networks, on one thread and on two in turn; tiny p keep their digits (sums of
+// positive terms).
 TEST(AllPairsSweep, MatchesEnumeration) {
-    const std::vector<std::string> networks = {
-        "a b\nb c\nc d\nd a\na c\n",
-        "a b\na c\na d\nb c\nb d\nc d\n",
-        "a x\na y\na z\nb x\nb y\nb z\nc x\nc y\nc z\n",
-        "a b\nb c\nc a\nc d\nd e\nx y\n",
-        "a b\nb c\nc d\nd e\ne f\nf a\na d\nb e\nc f\ng a\n",
-        "h a\nh b\nh c\nh d\nh e\na b\nb c\nc d\nd e\ne a\nb b2\nb2 c\n",
-    };
-    std::mt19937 random(13);
-    for (const std::string& text : networks)
-        for (int round = 0; round < 4; ++round) {
-            Network network = ReadAnyNetwork(text);
-            std::shuffle(network.links.begin(), network.links.end(), random);
-            std::vector<long double> p;
-            std::uniform_real_distribution<double> odds(0.01, 0.6);
-            for (std::size_t l = 0; l < network.links.size(); ++l)
-                p.push_back(round == 3 ? 1e-6L : odds(random));
-            const auto expected = PartedByEnumeration(network, p);
-            ExpectClose(Swept(network, p, 1 + round % 2), expected,
-                        text + " round " + std::to_string(round));
-        }
+    int round = 0;
+    ForEachShuffledNetwork(
+        13, 4,
+        [&](const Network& network, const std::vector<long double>& p, const std::string& where) {
+            ExpectClose(Swept(network, p, 1 + round++ % 2), PartedByEnumeration(network, p), where);
+        });
 }
 
 // A node on no link is parted from every other.

@@ -58,36 +58,20 @@ TEST(LostSweep, ExamplesOfItsHeader) {
     EXPECT_EQ(LostCap(2, 5), 5);
 }
 
-// Rings with chords, a K4, a network with crossings (K3,3), pieces and a spur, a wheel: from
-// every source, whole and at caps 1 and 2; tiny p keep their digits (sums of positive terms).
+// The small networks from every source, whole and at caps 1 and 2; tiny p keep their digits
+// (sums of positive terms).
 TEST(LostSweep, MatchesEnumeration) {
-    const std::vector<std::string> networks = {
-        "a b\nb c\nc d\nd a\na c\n",
-        "a b\na c\na d\nb c\nb d\nc d\n",
-        "a x\na y\na z\nb x\nb y\nb z\nc x\nc y\nc z\n",
-        "a b\nb c\nc a\nc d\nd e\nx y\n",
-        "a b\nb c\nc d\nd e\ne f\nf a\na d\nb e\nc f\ng a\n",
-        "h a\nh b\nh c\nh d\nh e\na b\nb c\nc d\nd e\ne a\nb b2\nb2 c\n",
-    };
-    std::mt19937 random(11);
-    for (const std::string& text : networks) {
-        for (int round = 0; round < 3; ++round) {
-            Network network = ReadAnyNetwork(text);
-            std::shuffle(network.links.begin(), network.links.end(), random);
-            std::vector<long double> p;
-            std::uniform_real_distribution<double> odds(0.01, 0.6);
-            for (std::size_t l = 0; l < network.links.size(); ++l)
-                p.push_back(round == 2 ? 1e-6L : odds(random));
+    ForEachShuffledNetwork(
+        11, 3,
+        [](const Network& network, const std::vector<long double>& p, const std::string& where) {
             const int others = static_cast<int>(network.names.size()) - 1;
             for (int source = 0; source <= others; ++source)
-                for (const int cap : {others, 1, 2}) {
-                    const std::string where =
-                        text + " source " + std::to_string(source) + " cap " + std::to_string(cap);
+                for (const int cap : {others, 1, 2})
                     ExpectClose(Swept(network, p, source, cap).exactly,
-                                LostByEnumeration(network, p, source, cap), where);
-                }
-        }
-    }
+                                LostByEnumeration(network, p, source, cap),
+                                where + " source " + std::to_string(source) + " cap " +
+                                    std::to_string(cap));
+        });
 }
 
 // Nodes on no link are lost whatever the links do; a source on no link loses every other node.

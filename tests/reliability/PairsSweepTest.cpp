@@ -42,30 +42,18 @@ TEST(PairsSweep, ExamplesOfItsHeader) {
 }
 
 TEST(PairsSweep, MatchesEnumeration) {
-    const std::vector<std::string> networks = {
-        "a b\nb c\nc d\nd a\na c\n",
-        "a b\na c\na d\nb c\nb d\nc d\n",
-        "a x\na y\na z\nb x\nb y\nb z\nc x\nc y\nc z\n",
-        "a b\nb c\nc a\nc d\nd e\nx y\n",
-        "a b\nb c\nc d\nd e\ne f\nf a\na d\nb e\nc f\ng a\na b\n",
-    };
-    std::mt19937 random(11);
-    for (const std::string& text : networks)
-        for (int round = 0; round < 4; ++round) {
-            Network network = ReadAnyNetwork(text);
-            std::shuffle(network.links.begin(), network.links.end(), random);
-            std::vector<long double> p;
-            std::uniform_real_distribution<double> odds(0.01, 0.6);
-            for (std::size_t l = 0; l < network.links.size(); ++l) p.push_back(odds(random));
+    ForEachShuffledNetwork(
+        11, 4,
+        [](const Network& network, const std::vector<long double>& p, const std::string& where) {
             std::vector<double> weight;
             for (std::size_t v = 0; v < network.names.size(); ++v) weight.push_back(1 + v % 4);
             for (const auto& given : {std::vector<double>{}, weight}) {
                 const long double expected = PairsByEnumeration(network, p, given);
                 EXPECT_NEAR(static_cast<double>(Swept(network, p, given)),
                             static_cast<double>(expected), 1e-12 * static_cast<double>(expected))
-                    << text << " round " << round;
+                    << where;
             }
-        }
+        });
 }
 
 // A grid far too wide for the budget is refused before it is swept, not after gigabytes.

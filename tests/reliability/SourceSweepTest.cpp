@@ -44,26 +44,13 @@ TEST(SourceSweep, ExamplesOfItsHeader) {
     EXPECT_NEAR(static_cast<double>(found.expected), 1.62, 1e-15);
 }
 
-// Rings with chords, K4s, a network with crossings (K3,3), pieces and a spur: every node's
-// chance and the expected weight, as enumeration gives them, whatever the links' order and
-// whichever node is the source; tiny p keep their digits (a sum of positive terms).
+// The small networks: every node's chance and the expected weight, as enumeration gives them,
+// whatever the links' order and whichever node is the source; tiny p keep their digits (a sum
+// of positive terms).
 TEST(SourceSweep, MatchesEnumeration) {
-    const std::vector<std::string> networks = {
-        "a b\nb c\nc d\nd a\na c\n",
-        "a b\na c\na d\nb c\nb d\nc d\n",
-        "a x\na y\na z\nb x\nb y\nb z\nc x\nc y\nc z\n",
-        "a b\nb c\nc a\nc d\nd e\nx y\n",
-        "a b\nb c\nc d\nd e\ne f\nf a\na d\nb e\nc f\ng a\n",
-    };
-    std::mt19937 random(7);
-    for (const std::string& text : networks) {
-        for (int round = 0; round < 4; ++round) {
-            Network network = ReadAnyNetwork(text);
-            std::shuffle(network.links.begin(), network.links.end(), random);
-            std::vector<long double> p;
-            std::uniform_real_distribution<double> odds(0.01, 0.6);
-            for (std::size_t l = 0; l < network.links.size(); ++l)
-                p.push_back(round == 3 ? 1e-6L : odds(random));
+    ForEachShuffledNetwork(
+        7, 4,
+        [](const Network& network, const std::vector<long double>& p, const std::string& where) {
             std::vector<double> weight;
             for (std::size_t v = 0; v < network.names.size(); ++v) weight.push_back(1 + v % 3);
             for (int source = 0; source < static_cast<int>(network.names.size()); ++source) {
@@ -74,14 +61,13 @@ TEST(SourceSweep, MatchesEnumeration) {
                     EXPECT_NEAR(
                         static_cast<double>(found.cutOff[v] / std::max(expected[v], 1e-300L)),
                         expected[v] > 0 ? 1.0 : 0.0, 1e-9)
-                        << text << " source " << source << " node " << v;
+                        << where << " source " << source << " node " << v;
                     if (static_cast<int>(v) != source) joined += weight[v] * (1 - expected[v]);
                 }
                 EXPECT_NEAR(static_cast<double>(found.expected), static_cast<double>(joined), 1e-12)
-                    << text << " source " << source;
+                    << where << " source " << source;
             }
-        }
-    }
+        });
 }
 
 // A grid far too wide for the budget is refused before it is swept, not after gigabytes.
