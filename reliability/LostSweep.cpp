@@ -41,6 +41,7 @@ double BoundBytes(int width, std::size_t coefficients) {
 }  // namespace
 
 int LostCap(long double expectedLost, int others) {
+    if (others <= LostWholeUpTo) return std::max(1, others);
     const double spread = std::sqrt(std::max(0.0, static_cast<double>(expectedLost)));
     const double room = std::ceil(2 * static_cast<double>(expectedLost) + 10 * spread + 10);
     return std::max(1, static_cast<int>(std::min<double>(others, std::max(24.0, room))));

@@ -30,10 +30,12 @@ struct LostDistribution {
     int cap = 0;
 };
 
-// The cap a sweep is asked with: room for all but a sliver of the distribution, the expected
-// number lost twice over and ten times its spread as if it were Poisson's, at least 24 (each
-// count costs a coefficient a set), and no more than the other nodes.
-//   expected 0.5, 753 others -> 24;  expected 30 -> 125;  expected 2, 5 others -> 5
+// The cap a sweep is asked with: every other node up to LostWholeUpTo of them (the whole
+// distribution); past that, room for all but a sliver of it, the expected number lost twice over
+// and ten times its spread as if it were Poisson's, at least 24 (each count costs a coefficient
+// a set), and no more than the other nodes.
+//   expected 0.5, 753 others -> 24;  expected 30, 753 others -> 125;  39 others -> 39
+inline constexpr int LostWholeUpTo = 200;
 int LostCap(long double expectedLost, int others);
 
 // Over a source's diagram (SourceDiagram.h), `linkP` by link: its one pass down heard of as its

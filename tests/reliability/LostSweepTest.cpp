@@ -55,7 +55,7 @@ TEST(LostSweep, ExamplesOfItsHeader) {
     EXPECT_EQ(Swept(path, {0.1L, 0.2L}, 0, 99).cap, 2) << "a cap past the other nodes";
     EXPECT_EQ(LostCap(0.5L, 753), 24);
     EXPECT_EQ(LostCap(30, 753), 125);
-    EXPECT_EQ(LostCap(2, 5), 5);
+    EXPECT_EQ(LostCap(0.5L, 39), 39);
 }
 
 // The small networks from every source, whole and at caps 1 and 2; tiny p keep their digits
