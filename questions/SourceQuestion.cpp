@@ -23,7 +23,9 @@ std::string_view SourceQuestion::Name() const {
 void SourceQuestion::Declare(CLI::App& app, Answers& values) const {
     app.add_option("--source", values.Make<std::string>(SourceKey),
                    "how much stays joined to this node: the expected number of the other nodes "
-                   "joined to it, and each node's chance of being cut off from it, exact")
+                   "joined to it, each node's chance of being cut off from it and the chance "
+                   "that more than k are, exact (with --sample, sampled where the sweep does not "
+                   "fit)")
         ->type_name("S");
     app.add_option("--weights", values.Make<std::string>(WeightsKey),
                    "with --source or --pairs: each node's weight (customers, say) from \"name "
