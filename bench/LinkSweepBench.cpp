@@ -194,19 +194,28 @@ void BM_PairsKdl(benchmark::State& state) {
 }
 BENCHMARK(BM_PairsKdl)->Unit(benchmark::kMillisecond);
 
-// How many nodes Chicago loses, as a distribution to its default cap of 24 (the source's
-// diagram built, then the pass down with a polynomial a set of pieces); and every pair's chance
-// of being parted (one diagram, a pass up, a pass down from each node, on every core).
+// How many nodes Chicago loses, as a distribution to the cap the tool asks for (28 at p = 0.01;
+// 306 at p = 0.1, where it loses 98 on average) on the two cores of the machine the tool is
+// measured on (the source's diagram built, then the pass down with a polynomial a set of
+// pieces); and every pair's chance of being parted (one diagram, a pass up, passes down from
+// the nodes in batches).
 void BM_LostKdl(benchmark::State& state) {
     const Network kdl = Zoo("Kdl.graphml");
     const SweepGraph links = LinksGraph(kdl);
-    const std::vector<long double> p(links.edges.size(), 0.01L);
+    const std::vector<long double> p(links.edges.size(), state.range(0) / 100.0L);
     const int chicago = NodeNamed(kdl, "Chicago");
     const SweepPlan plan = PlanLinks(links);
+    const SourceMeasures measures = SourceSweep(links, plan, p, chicago, {}, std::size_t{4} << 30);
+    const int others = static_cast<int>(kdl.names.size()) - 1;
+    const int cap = LostCap(others - measures.expected, others);
+    SweepControls controls;
+    controls.threads = 2;
     for (auto _ : state)
-        benchmark::DoNotOptimize(LostSweep(links, plan, p, chicago, 24, std::size_t{4} << 30));
+        benchmark::DoNotOptimize(
+            LostSweep(links, plan, p, chicago, cap, std::size_t{4} << 30, controls));
+    state.counters["cap"] = cap;
 }
-BENCHMARK(BM_LostKdl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LostKdl)->Arg(1)->Arg(10)->ArgName("p_percent")->Unit(benchmark::kMillisecond);
 
 void BM_AllPairsKdl(benchmark::State& state) {
     const Network kdl = Zoo("Kdl.graphml");
@@ -214,7 +223,7 @@ void BM_AllPairsKdl(benchmark::State& state) {
     const std::vector<long double> p(links.edges.size(), 0.01L);
     const SweepPlan plan = PlanLinks(links);
     SweepControls controls;
-    controls.threads = 0;
+    controls.threads = 2;
     for (auto _ : state)
         benchmark::DoNotOptimize(AllPairsSweep(links, plan, p, std::size_t{4} << 30, controls));
 }

@@ -114,79 +114,129 @@ std::vector<std::vector<long double>> AllPairsSweep(const SweepGraph& links, con
     for (std::size_t s = 0; s < steps; ++s)
         for (const int v : at[s].entering) enters[static_cast<std::size_t>(v)] = s;
     std::vector<std::vector<long double>> U(n, std::vector<long double>(n, 1));
-    std::vector<std::vector<double>> found(n);  // by source u: by v, read in u's pass
+    std::vector<double> found(n * n, 1);  // by source u, by v: read in u's pass
 
-    // A pass down from u: mass by state and u's piece (before the step), and what has closed.
-    auto pass = [&](std::size_t u, std::vector<double>& mass, std::vector<double>& nextMass) {
-        std::vector<double>& row = found[u];
-        row.assign(n, 1);
-        double closed = 0;  // the chance u's piece has closed: apart from all still to leave
-        const std::size_t first = enters[u];
+    // The sources on a link in the order they enter, taken AllPairsBatch at a time: one pass
+    // down carries a batch's masses side by side, so that a state's moves are looked up once for
+    // all of them, and the innermost loops run over the batch.
+    std::vector<std::size_t> sources;
+    for (std::size_t u = 0; u < n; ++u)
+        if (diagram.onLink[u]) sources.push_back(u);
+    std::stable_sort(sources.begin(), sources.end(),
+                     [&](std::size_t x, std::size_t y) { return enters[x] < enters[y]; });
+    constexpr std::size_t B = AllPairsBatch;
+    const std::size_t batches = (sources.size() + B - 1) / B;
+
+    // What the passes read of each state, decoded once for all of them: its pieces, its link's
+    // two ends' pieces, and the leaving nodes'; and where its masses start.
+    std::vector<std::vector<std::uint8_t>> shape(steps);
+    std::vector<std::vector<std::size_t>> massAt(steps + 1);
+    for (std::size_t s = 0; s < steps; ++s) {
+        const std::size_t stride = 3 + at[s].leaving.size();
+        shape[s].resize(levels[s].keys.size() * stride);
+        massAt[s].assign(levels[s].keys.size() + 1, 0);
+        for (std::size_t i = 0; i < levels[s].keys.size(); ++i) {
+            const Decoded d = Decode(levels[s].keys[i], at[s]);
+            std::uint8_t* own = shape[s].data() + i * stride;
+            own[0] = static_cast<std::uint8_t>(d.pieces);
+            own[1] = static_cast<std::uint8_t>(d.linkA),
+            own[2] = static_cast<std::uint8_t>(d.linkB);
+            for (std::size_t k = 0; k < at[s].leaving.size(); ++k)
+                own[3 + k] = d.entered.of[at[s].leaving[k]];
+            massAt[s][i + 1] = massAt[s][i] + static_cast<std::size_t>(d.pieces) * B;
+        }
+    }
+    massAt[steps].assign(levels[steps].keys.size() + 1, 0);
+    auto joined = [](const std::uint8_t* own, bool works, int x, int y) {
+        return x == y || (works && ((x == own[1] && y == own[2]) || (x == own[2] && y == own[1])));
+    };
+
+    // A pass down from a batch: mass by state, piece (before the step) and source; what of each
+    // has closed; and by node v, by source, the chance of being apart, as far as it is read.
+    auto pass = [&](std::size_t batch, std::vector<double>& mass, std::vector<double>& nextMass,
+                    std::vector<double>& rows) {
+        const std::size_t begin = batch * B, count = std::min(B, sources.size() - begin);
+        rows.assign(n * B, 1);
+        double closed[B] = {};
+        const std::size_t first = enters[sources[begin]];
+        mass.assign(massAt[first].back(), 0);
         for (std::size_t s = first; s < steps; ++s) {
             const Frontier::Step& step = at[s];
-            const auto size = static_cast<std::size_t>(step.size);
+            const std::size_t stride = 3 + step.leaving.size();
             const std::size_t states = levels[s].keys.size();
             const double p = static_cast<double>(linkP[static_cast<std::size_t>(diagram.order[s])]);
             for (const int v : diagram.leavingNodes[s])
-                if (static_cast<std::size_t>(v) != u) row[static_cast<std::size_t>(v)] = closed;
-            nextMass.assign(levels[s + 1].keys.size() * MaxMarkedWidth, 0);
-            int enteringAt = -1;  // u's position where it enters at this step
-            if (s == first)
-                for (std::size_t k = 0; k < step.entering.size(); ++k)
-                    if (static_cast<std::size_t>(step.entering[k]) == u)
-                        enteringAt = step.before + static_cast<int>(k);
+                for (std::size_t b = 0; b < B; ++b)
+                    rows[static_cast<std::size_t>(v) * B + b] = closed[b];
+            nextMass.assign(massAt[s + 1].back(), 0);
+            // The batch's sources that enter here, each in its own new piece.
+            std::size_t enteringSource[B], enteringPiece[B], entering = 0;
+            for (std::size_t b = 0; b < count; ++b)
+                if (enters[sources[begin + b]] == s)
+                    for (std::size_t k = 0; k < step.entering.size(); ++k)
+                        if (static_cast<std::size_t>(step.entering[k]) == sources[begin + b])
+                            enteringSource[entering] = b, enteringPiece[entering++] = k;
+            double m[MaxWidth * B];
             for (std::size_t i = 0; i < states; ++i) {
-                const Decoded d = Decode(levels[s].keys[i], at[s]);
-                for (int piece = 0; piece < static_cast<int>(size); ++piece) {
-                    double m;
-                    if (enteringAt >= 0) {
-                        if (piece != d.entered.of[enteringAt]) continue;
-                        m = chance[s][i];
-                    } else {
-                        if (piece >= d.pieces) break;
-                        m = mass[i * MaxMarkedWidth + static_cast<std::size_t>(piece)];
-                    }
-                    if (m == 0) continue;
+                const std::uint8_t* own = shape[s].data() + i * stride;
+                const std::size_t pieces = own[0];
+                const std::size_t all = entering > 0 ? pieces + step.entering.size() : pieces;
+                std::copy_n(mass.data() + massAt[s][i], pieces * B, m);
+                std::fill(m + pieces * B, m + all * B, 0.0);
+                for (std::size_t e = 0; e < entering; ++e)
+                    m[(pieces + enteringPiece[e]) * B + enteringSource[e]] += chance[s][i];
+                for (std::size_t piece = 0; piece < all; ++piece) {
+                    const double* here = m + piece * B;
+                    bool any = false;
+                    for (std::size_t b = 0; b < B; ++b) any = any || here[b] != 0;
+                    if (!any) continue;
                     for (const bool works : {false, true}) {
                         const std::int8_t* to = diagram.To(s, i, works);
                         const auto next = static_cast<std::size_t>(levels[s].next[2 * i + works]);
-                        const double w = m * (works ? 1 - p : p);
+                        const double odds = works ? 1 - p : p;
                         const int goes = to[piece];
                         for (std::size_t k = 0; k < step.leaving.size(); ++k) {
-                            const auto v = static_cast<std::size_t>(diagram.leavingNodes[s][k]);
-                            if (v == u) continue;
-                            const int theirs = d.entered.of[step.leaving[k]];
-                            if (Joined(d, works, piece, theirs)) continue;
+                            const int theirs = own[3 + k];
+                            if (joined(own, works, static_cast<int>(piece), theirs)) continue;
                             const int gv = to[theirs];
-                            row[v] += goes < 0 || gv < 0
-                                          ? w
-                                          : w * apart[s + 1][pairsAt[s + 1][next] +
-                                                             PairAt(std::min(goes, gv),
-                                                                    std::max(goes, gv))];
+                            const double parted =
+                                odds * (goes < 0 || gv < 0
+                                            ? 1
+                                            : apart[s + 1][pairsAt[s + 1][next] +
+                                                           PairAt(std::min(goes, gv),
+                                                                  std::max(goes, gv))]);
+                            double* row = rows.data() +
+                                          static_cast<std::size_t>(diagram.leavingNodes[s][k]) * B;
+                            for (std::size_t b = 0; b < B; ++b) row[b] += here[b] * parted;
                         }
-                        if (goes < 0)
-                            closed += w;
-                        else
-                            nextMass[next * MaxMarkedWidth + static_cast<std::size_t>(goes)] += w;
+                        if (goes < 0) {
+                            for (std::size_t b = 0; b < B; ++b) closed[b] += here[b] * odds;
+                        } else {
+                            double* there = nextMass.data() + massAt[s + 1][next] +
+                                            static_cast<std::size_t>(goes) * B;
+                            for (std::size_t b = 0; b < B; ++b) there[b] += here[b] * odds;
+                        }
                     }
                 }
             }
             mass.swap(nextMass);
         }
+        for (std::size_t b = 0; b < count; ++b)
+            for (std::size_t v = 0; v < n; ++v) found[sources[begin + b] * n + v] = rows[v * B + b];
     };
 
     SweepTeam team(controls.threads);
-    std::atomic<std::size_t> nextSource = 0, done = 0;
+    std::atomic<std::size_t> nextBatch = 0, done = 0;
     std::atomic<bool> failed = false;
     team.Run([&](int thread) {
-        std::vector<double> mass, nextMass;
-        for (std::size_t u; (u = nextSource++) < n && !failed;) {
+        std::vector<double> mass, nextMass, rows;
+        for (std::size_t batch; (batch = nextBatch++) < batches && !failed;) {
             if (controls.stop && controls.stop->load(std::memory_order_relaxed)) {
                 failed = true;
                 break;
             }
-            if (diagram.onLink[u]) pass(u, mass, nextMass);
-            ++done;
+            pass(batch, mass, nextMass, rows);
+            done += std::min(B, sources.size() - batch * B);
             if (thread == 0 && controls.progress) controls.progress(done, n);
         }
     });
@@ -197,7 +247,7 @@ std::vector<std::vector<long double>> AllPairsSweep(const SweepGraph& links, con
             if (!diagram.onLink[u] || !diagram.onLink[v]) continue;  // parted from all
             // Read in the pass of the one that enters first, where the other leaves after.
             const bool fromU = enters[u] <= enters[v];
-            const double parted = fromU ? found[u][v] : found[v][u];
+            const double parted = fromU ? found[u * n + v] : found[v * n + u];
             U[u][v] = U[v][u] = std::min(1.0, parted);
         }
     }

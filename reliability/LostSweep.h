@@ -36,6 +36,9 @@ struct LostDistribution {
 // a set), and no more than the other nodes.
 //   expected 0.5, 753 others -> 24;  expected 30, 753 others -> 125;  39 others -> 39
 inline constexpr int LostWholeUpTo = 200;
+// Polynomials of this many coefficients or more are shared out among the controls' threads,
+// each its range of coefficients; shorter ones would cost the threads more than they save.
+inline constexpr std::size_t LostSharedFrom = 16;
 int LostCap(long double expectedLost, int others);
 
 // Over a source's diagram (SourceDiagram.h), `linkP` by link: its one pass down heard of as its

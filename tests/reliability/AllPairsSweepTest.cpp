@@ -1,6 +1,7 @@
 // Every pair's chance of being parted, from one diagram: against every set of failed links
 // tried, on small networks with the links in random orders and their own p, on one thread and
-// on two; nodes on no link; the header's path.
+// on two; more nodes than a pass carries, against the source sweep; nodes on no link; the
+// header's path.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -10,6 +11,7 @@
 #include "LinkPlan.h"
 #include "LinkReduction.h"
 #include "NetworkText.h"
+#include "SourceSweep.h"
 
 namespace {
 
@@ -67,4 +69,37 @@ TEST(AllPairsSweep, NodesOnNoLinkArePartedFromAll) {
     Network network = ReadAnyNetwork("a b\n");
     network.names.Add("lone");
     ExpectClose(Swept(network, {0.25L}), {{0, 0.25L, 1}, {0.25L, 0, 1}, {1, 1, 0}}, "lone");
+}
+
+// More nodes than one pass carries (AllPairsBatch), their links shuffled, each with its own p:
+// every row matches the source sweep from that node, which enumeration checks on its own.
+TEST(AllPairsSweep, ManyBatchesMatchTheSourceSweepFromEachNode) {
+    std::string text;
+    const int rows = 4, cols = 21;
+    auto name = [&](int r, int c) { return std::to_string(r * cols + c); };
+    std::vector<std::string> lines;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            if (c + 1 < cols) lines.push_back(name(r, c) + " " + name(r, c + 1));
+            if (r + 1 < rows) lines.push_back(name(r, c) + " " + name(r + 1, c));
+        }
+    std::mt19937 random(7);
+    std::shuffle(lines.begin(), lines.end(), random);
+    for (const std::string& line : lines) text += line + "\n";
+    const Network network = ReadAnyNetwork(text);
+    ASSERT_GT(network.names.size(), 2 * AllPairsBatch);
+    std::uniform_real_distribution<double> own(0.01, 0.3);
+    std::vector<long double> p(network.links.size());
+    for (long double& each : p) each = own(random);
+    const SweepGraph graph = LinksGraph(network);
+    const SweepPlan plan = PlanLinks(graph);
+    const auto all = Swept(network, p, 2);
+    for (std::size_t u = 0; u < network.names.size(); ++u) {
+        const SourceMeasures from =
+            SourceSweep(graph, plan, p, static_cast<int>(u), {}, std::size_t{1} << 30);
+        for (std::size_t v = 0; v < network.names.size(); ++v)
+            EXPECT_NEAR(static_cast<double>(all[u][v] / std::max(from.cutOff[v], 1e-300L)),
+                        v == u ? 0.0 : 1.0, 1e-9)
+                << "from " << network.names[u] << " to " << network.names[v];
+    }
 }
