@@ -14,6 +14,7 @@
 #include "NetworkText.h"
 #include "NodeNames.h"
 #include "Questions.h"
+#include "Words.h"
 
 namespace {
 
@@ -145,6 +146,29 @@ std::vector<long double> NodePOf(const Network& network, const CliOptions& optio
     return nodeP;
 }
 
+// Where the links' own p come from, as the report says it: "its third field", "1 - the
+// availability in the edges' attribute avail", "1 - e^(-0.001 x km), km the great-circle
+// distance between its ends".
+std::string OwnPText(const CliOptions& options, bool graphFile) {
+    const std::string where =
+        graphFile ? "the edges' attribute" + std::string(options.hours ? "s " : " ") + options.linkP
+        : options.hours ? "its third and fourth fields"
+                        : "its third field";
+    switch (options.Figure()) {
+        case LinkFigure::P: return where;
+        case LinkFigure::Availability: return "1 - the availability in " + where;
+        case LinkFigure::Hours: return "MTTR / (MTBF + MTTR), the hours in " + where;
+        case LinkFigure::Km: break;
+    }
+    const std::string km =
+        graphFile && options.linkP.empty() ? "the great-circle distance between its ends" : where;
+    const std::string rate = ToolNumber(options.perKm.rate);
+    if (options.perKm.repairHours > 0)
+        return "the share of the time down at " + rate + " cuts a km a year, each mended in " +
+               ToolNumber(options.perKm.repairHours) + " h, km " + km;
+    return "1 - e^(-" + rate + " x km), km " + km;
+}
+
 // Reads a network; gives what the analysis takes, or nothing when the network has no cut at all.
 std::optional<Subject> ReadNetworkInput(const std::string& file, std::istream& in,
                                         const CliOptions& options, InputResult& result) {
@@ -152,9 +176,9 @@ std::optional<Subject> ReadNetworkInput(const std::string& file, std::istream& i
     NetworkTextCheck check;
     try {
         // before embedding
-        read = ReadAnyNetwork(
-            ReadInput(file, in, MaxNetworkBytes, &check),
-            NetworkAttributes{options.linkP, options.nodePAttr, false, options.availability});
+        read = ReadAnyNetwork(ReadInput(file, in, MaxNetworkBytes, &check),
+                              NetworkAttributes{options.linkP, options.nodePAttr, false,
+                                                options.Figure(), options.perKm});
     } catch (const NetworkError& error) {
         Bad(file, error.Line(), error.what());
     }
@@ -163,6 +187,11 @@ std::optional<Subject> ReadNetworkInput(const std::string& file, std::istream& i
             "--availability: its links have no figures of their own: give each link's "
             "availability as a third field (\"u v 0.9995\") or name its edge attribute with "
             "--link-p");
+    if (options.hours && read.linkP.empty())
+        Bad(file, 0,
+            "--mtbf-mttr: its links have no figures of their own: give each link's MTBF and "
+            "MTTR in hours as a third and fourth field (\"u v 8760 12\") or name its two edge "
+            "attributes with --link-p MTBF,MTTR");
     auto outcome = std::make_shared<const NetworkDual>(NetworkToDual(std::move(read)));
     const Network& network = outcome->network;
     for (const std::string& warning : network.warnings)
@@ -210,9 +239,8 @@ std::optional<Subject> ReadNetworkInput(const std::string& file, std::istream& i
             subject.linkP.clear();
             result.ownPSetAside = true;
         } else {
-            result.ownP = graphFile ? "the edges' attribute " + options.linkP : "its third field";
-            if (options.availability) result.ownP = "1 - the availability in " + result.ownP;
-            result.availability = options.availability;
+            result.ownP = OwnPText(options, graphFile);
+            result.availability = options.Downtime();
         }
     }
     result.dual = subject.dual;

@@ -19,12 +19,21 @@ struct Declared {
     std::string nodePText, sizeText;
     CLI::Option *relError, *timeLimit, *seed, *threads;  // each goes with --sample
     CLI::Option *network, *dual;
+    CLI::Option *availability, *hours, *perKm, *mttr;  // what the links' own figures are
 };
 
 // A default as the help writes it: "0.01", "60".
 std::string Shown(long double value) {
     return FigureText(value, 6, '.');
 }
+
+// A rate or a time: a finite number above 0, said so where it is not.
+const CLI::Validator AboveZero(
+    [](std::string& text) {
+        const std::optional<double> value = PositiveFigure(text);
+        return value ? std::string() : "'" + text + "' is not a number above 0";
+    },
+    "");
 
 void Declare(CLI::App& app, CliOptions& options, Declared& declared) {
     app.add_flag("--json", options.json, "one JSON object per input per line");
@@ -76,12 +85,34 @@ void Declare(CLI::App& app, CliOptions& options, Declared& declared) {
     for (const QuestionUnit* question : Questions()) question->Declare(app, options.questions);
     app.add_option("--link-p", options.linkP,
                    "each link fails with its own p, the GraphML or GML file's edge attribute "
-                   "NAME (an edge list gives it as a third field, \"u v p\")")
+                   "NAME (an edge list gives it as a third field, \"u v p\"); or the figure "
+                   "--availability, --mtbf-mttr (MTBF,MTTR: two attributes) or --per-km (the "
+                   "length) reads")
         ->type_name("NAME");
-    app.add_flag("--availability", options.availability,
-                 "the links' own figures (an edge list's third field, or --link-p NAME) are "
-                 "availabilities, the share of the time each link works: its p is 1 - "
-                 "availability, and U is also given as downtime a year and as nines");
+    declared.availability =
+        app.add_flag("--availability", options.availability,
+                     "the links' own figures (an edge list's third field, or --link-p NAME) are "
+                     "availabilities, the share of the time each link works: its p is 1 - "
+                     "availability, and U is also given as downtime a year and as nines");
+    declared.hours = app.add_flag(
+        "--mtbf-mttr", options.hours,
+        "the links' own figures are their MTBF and MTTR in hours (an edge list's third and "
+        "fourth fields, \"u v 8760 12\", or --link-p MTBF,MTTR naming two edge attributes): "
+        "its p is MTTR / (MTBF + MTTR), and U is also given as downtime a year and as nines");
+    declared.perKm =
+        app.add_option("--per-km", options.perKm.rate,
+                       "each km of a link is cut RATE times a year: its p is the chance of a cut "
+                       "in a year, 1 - e^(-RATE x km), its length in km an edge list's third "
+                       "field, --link-p NAME's edge attribute, or else the great-circle distance "
+                       "between its ends' Longitude and Latitude")
+            ->type_name("RATE")
+            ->check(AboveZero);
+    declared.mttr = app.add_option("--mttr", options.perKm.repairHours,
+                                   "with --per-km: the hours a cut takes to mend; a link's p is "
+                                   "then the share of the time it is down, and U is also given "
+                                   "as downtime a year and as nines")
+                        ->type_name("HOURS")
+                        ->check(AboveZero);
     app.add_option("--node-p", declared.nodePText,
                    "nodes fail too: every node with this p, a failed node taking its links down "
                    "(D, C, U, the cuts and the importance then count nodes and links together)")
@@ -158,12 +189,19 @@ std::optional<std::string> Conflict(const CliOptions& options, const Declared& d
     if (declared.threads->count() > 0 && !options.sample && !options.exact &&
         !asked(&QuestionUnit::Threaded))
         return "--threads goes with --exact, --count-connected or --sample";
-    if (options.availability && !declared.probabilityTexts.empty())
-        return "--availability reads the links' own figures: it does not go with -p";
-    if (options.availability &&
-        std::any_of(options.inputs.begin(), options.inputs.end(),
-                    [](const Input& input) { return input.kind == Input::Kind::Dual; }))
-        return "--availability takes --network inputs";
+    const int figures = options.availability + options.hours + (declared.perKm->count() > 0);
+    if (figures > 1)
+        return "give the links' figures one way: --availability, --mtbf-mttr or --per-km";
+    if (declared.mttr->count() > 0 && declared.perKm->count() == 0)
+        return "--mttr goes with --per-km";
+    for (const CLI::Option* figure : {declared.availability, declared.hours, declared.perKm}) {
+        if (figure->count() == 0) continue;
+        if (!declared.probabilityTexts.empty())
+            return figure->get_name() + " reads the links' own figures: it does not go with -p";
+        if (std::any_of(options.inputs.begin(), options.inputs.end(),
+                        [](const Input& input) { return input.kind == Input::Kind::Dual; }))
+            return figure->get_name() + " takes --network inputs";
+    }
     const int nodeOptions =
         !declared.nodePText.empty() + !options.nodePAttr.empty() + !options.nodePFile.empty();
     if (nodeOptions > 1) return "give the nodes' p once: --node-p, --node-p-attr or --node-p-file";

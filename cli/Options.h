@@ -8,6 +8,7 @@
 
 #include "Answers.h"
 #include "Limits.h"
+#include "LinkFigures.h"
 #include "PictureOutput.h"
 #include "Policy.h"
 
@@ -38,8 +39,21 @@ struct CliOptions {
     std::vector<long double> probabilities;  // DefaultP when none was given
     bool pGiven = false;                     // -p named: every link fails with it
     std::string linkP;  // --link-p NAME: the graph file's edge attribute of each link's own p
-    bool availability = false;  // --availability: those figures are each link's availability
-    std::string terminals;      // --terminals A,B[,C...]: the nodes that must stay connected
+    // What those figures are, where not the p: --availability, --mtbf-mttr, or --per-km RATE
+    // (the length in km, the great-circle distance where none is given) with --mttr HOURS.
+    bool availability = false, hours = false;
+    PerKm perKm = {};  // rate 0: not given
+    LinkFigure Figure() const {
+        return availability     ? LinkFigure::Availability
+               : hours          ? LinkFigure::Hours
+               : perKm.rate > 0 ? LinkFigure::Km
+                                : LinkFigure::P;
+    }
+    // U also as downtime a year and as nines: the p are shares of the time a link is down.
+    bool Downtime() const {
+        return availability || hours || (perKm.rate > 0 && perKm.repairHours > 0);
+    }
+    std::string terminals;  // --terminals A,B[,C...]: the nodes that must stay connected
     // Nodes that fail too: every node at --node-p (0: not given), or each at its own p, the graph
     // file's node attribute --node-p-attr NAME, or "name p" lines of --node-p-file FILE.
     long double nodeP = 0;

@@ -20,17 +20,15 @@ Network ReadEdgeList(std::string_view text, const NetworkAttributes& attributes)
                                ShownName(attributes.nodeP) +
                                "' for their p: only GraphML and GML files give nodes attributes",
                            Fault::Probability);
-    return ReadNetwork(text);
+    return ReadNetwork(text, ColumnsOf(attributes.figure));
 }
 
 Network ReadGraphML(std::string_view text, const NetworkAttributes& attributes) {
-    return ReadGraphFile(text, NetworkFormat::GraphML, attributes.linkP, attributes.nodeP,
-                         attributes.whereGiven);
+    return ReadGraphFile(text, NetworkFormat::GraphML, attributes);
 }
 
 Network ReadGML(std::string_view text, const NetworkAttributes& attributes) {
-    return ReadGraphFile(text, NetworkFormat::GML, attributes.linkP, attributes.nodeP,
-                         attributes.whereGiven);
+    return ReadGraphFile(text, NetworkFormat::GML, attributes);
 }
 
 std::optional<std::int32_t> Count(const std::string& field) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "LinkFigures.h"
 #include "Network.h"
 
 // Every kind of file the programs open, in one list: a network as an edge list, GraphML or GML,
@@ -23,12 +24,15 @@ enum class FileKind { Matrix, EdgeList, GraphML, GML };
 // attribute of each node's (graph files; an edge list gives a link's p in its third field).
 // `whereGiven`: an attribute the file does not have leaves every link (node) at the one p typed
 // (the window, which names no attribute but "p"), rather than being a fault.
-// `availability`: the links' own figures are availabilities, their p 1 - availability
-// (Availability.h).
+// `figure`: what the links' own figures are where they are not their p (LinkFigures.h):
+// availabilities; MTBF and MTTR, `linkP` then naming two attributes ("mtbf,mttr"); or lengths,
+// `linkP` naming the edges' attribute of km, or empty for the distance between the link's ends,
+// made a p by `perKm`.
 struct NetworkAttributes {
     std::string linkP, nodeP;
     bool whereGiven = false;
-    bool availability = false;
+    LinkFigure figure = LinkFigure::P;
+    PerKm perKm = {};
 };
 
 struct FileFormat {

@@ -120,10 +120,12 @@ Places PlacesOf(const igraph_t& graph, const Attributes& attributes) {
     return places;
 }
 
-// Each link's (or node's) own p from the edges' (nodes') attribute `name`, numeric or text, a
-// number from 0 to 1 on every one.
+// Each link's (or node's) own figure from the edges' (nodes') attribute `name`, numeric or text,
+// on every one: a p from 0 to 1, or a figure above 0 where `what` names another than the p
+// ("MTBF", "length").
 std::vector<double> AttributePOf(const igraph_t& graph, const std::string& name, const char* kind,
-                                 bool edges, bool whereGiven) {
+                                 bool edges, bool whereGiven, std::string_view what = "p") {
+    const bool probability = what == "p";
     const Attributes attributes = AttributesOf(graph, edges);
     const char* const whose = edges ? "edges" : "nodes";
     const bool numeric = Has(attributes, name.c_str(), IGRAPH_ATTRIBUTE_NUMERIC);
@@ -135,7 +137,8 @@ std::vector<double> AttributePOf(const igraph_t& graph, const std::string& name,
                 known += (known.empty() ? "" : ", ") + ShownName(each);
         throw NetworkError(0,
                            std::string("the ") + kind + " file's " + whose +
-                               " have no attribute '" + ShownName(name) + "' for their p" +
+                               " have no attribute '" + ShownName(name) + "' for their " +
+                               std::string(what) +
                                (known.empty() ? " (they have none)" : " (they have " + known + ")"),
                            NetworkError::Fault::Probability);
     }
@@ -150,18 +153,21 @@ std::vector<double> AttributePOf(const igraph_t& graph, const std::string& name,
             std::ostringstream shown;
             if (!std::isnan(value)) shown << value;
             text = shown.str();
-            if (value >= 0 && value <= 1) p = value;
+            if (probability ? value >= 0 && value <= 1 : std::isfinite(value) && value > 0)
+                p = value;
         } else {
             text = edges ? EAS(&graph, name.c_str(), k) : VAS(&graph, name.c_str(), k);
-            p = LinkProbability(text);
+            p = probability ? LinkProbability(text) : PositiveFigure(text);
         }
         if (!p)
             throw NetworkError(
                 static_cast<int>(k + 1),
                 (edges ? "edge " : "node ") + std::to_string(k + 1) + ": its " + ShownName(name) +
                     (text.empty() ? " is missing"
-                                  : " '" + ShownName(text) + "' is not a probability") +
-                    " (a number from 0 to 1)",
+                                  : " '" + ShownName(text) + "' is not a " +
+                                        (probability ? "probability" : "number")) +
+                    (probability ? " (a number from 0 to 1)"
+                                 : " (its " + std::string(what) + ", a number above 0)"),
                 NetworkError::Fault::Probability);
         found.push_back(*p);
     }
@@ -212,6 +218,13 @@ std::string NormalisedTypes(std::string_view text, std::vector<std::string>& war
 
 Network ReadGraphFile(std::string_view text, NetworkFormat format, const std::string& linkP,
                       const std::string& nodeP, bool whereGiven) {
+    return ReadGraphFile(text, format, NetworkAttributes{linkP, nodeP, whereGiven});
+}
+
+Network ReadGraphFile(std::string_view text, NetworkFormat format, const NetworkAttributes& given) {
+    const std::string& linkP = given.linkP;
+    const std::string& nodeP = given.nodeP;
+    const bool whereGiven = given.whereGiven;
     const char* const kind = format == NetworkFormat::GML ? "GML" : "GraphML";
     const Handlers handlers;
     std::vector<std::string> typeWarnings;
@@ -242,9 +255,23 @@ Network ReadGraphFile(std::string_view text, NetworkFormat format, const std::st
     const Attributes attributes = AttributesOf(graph.graph);
     for (const std::string& name : NamesOf(graph.graph, attributes)) network.names.Add(name);
     network.places = PlacesOf(graph.graph, attributes);
-    const std::vector<double> edgeP =
-        linkP.empty() ? std::vector<double>{}
-                      : AttributePOf(graph.graph, linkP, kind, true, whereGiven);
+    std::vector<double> edgeP, edgeRepair;
+    if (given.figure == LinkFigure::Hours) {
+        // Two attributes, "mtbf,mttr".
+        const std::size_t comma = linkP.find(',');
+        if (comma == std::string::npos)
+            throw NetworkError(0,
+                               (linkP.empty() ? std::string("--mtbf-mttr")
+                                              : "--link-p '" + ShownName(linkP) + "'") +
+                                   ": name the edges' two attributes of MTBF and MTTR in "
+                                   "hours with --link-p, as \"mtbf,mttr\"",
+                               NetworkError::Fault::Probability);
+        edgeP = AttributePOf(graph.graph, linkP.substr(0, comma), kind, true, false, "MTBF");
+        edgeRepair = AttributePOf(graph.graph, linkP.substr(comma + 1), kind, true, false, "MTTR");
+    } else if (!linkP.empty()) {
+        edgeP = AttributePOf(graph.graph, linkP, kind, true, whereGiven,
+                             given.figure == LinkFigure::Km ? "length" : "p");
+    }
     if (!nodeP.empty()) network.nodeP = AttributePOf(graph.graph, nodeP, kind, false, whereGiven);
     int loops = 0;
     for (igraph_integer_t e = 0; e < igraph_ecount(&graph.graph); ++e) {
@@ -259,6 +286,8 @@ Network ReadGraphFile(std::string_view text, NetworkFormat format, const std::st
         }
         network.links.push_back({u, v, static_cast<int>(e + 1)});
         if (!edgeP.empty()) network.linkP.push_back(edgeP[static_cast<std::size_t>(e)]);
+        if (!edgeRepair.empty())
+            network.linkRepair.push_back(edgeRepair[static_cast<std::size_t>(e)]);
     }
     if (loops > 1)
         network.warnings.push_back(std::to_string(loops - 1) +
@@ -269,6 +298,7 @@ Network ReadGraphFile(std::string_view text, NetworkFormat format, const std::st
                                    "direction");
         FoldDirectedExport(network);
     }
-    NoteAvailabilities(network);
+    if (given.figure == LinkFigure::P || given.figure == LinkFigure::Availability)
+        NoteAvailabilities(network);
     return network;
 }

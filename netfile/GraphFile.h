@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "FileFormats.h"
 #include "Network.h"
 #include "NetworkFormat.h"
 
@@ -26,3 +27,11 @@
 //   the same, whereGiven        -> no p of their own: linkP and nodeP of the network empty
 Network ReadGraphFile(std::string_view text, NetworkFormat format, const std::string& linkP = {},
                       const std::string& nodeP = {}, bool whereGiven = false);
+// The links' figures as `attributes` say (FileFormats.h): with MTBF and MTTR, its linkP names
+// the two attributes, "mtbf,mttr", read into linkP and linkRepair; with lengths, the attribute
+// of km, where it names one. Each a number above 0 on every edge.
+//   Abilene.graphml, MTBF and MTTR "mtbf" -> NetworkError "--link-p 'mtbf': name the edges' two
+//                                            attributes of MTBF and MTTR in hours with
+//                                            --link-p, as \"mtbf,mttr\""
+Network ReadGraphFile(std::string_view text, NetworkFormat format,
+                      const NetworkAttributes& attributes);

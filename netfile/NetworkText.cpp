@@ -1,6 +1,5 @@
 #include "NetworkText.h"
 
-#include "Availability.h"
 #include "FileFormats.h"
 #include "NetworkFormat.h"
 
@@ -36,6 +35,6 @@ Network ReadAnyNetwork(std::string_view text, const NetworkAttributes& attribute
     FileKind kind = RecogniseFile(text);
     if (kind == FileKind::Matrix) kind = FileKind::EdgeList;
     Network network = FormatOf(kind).read(text, attributes);
-    if (attributes.availability) TakeAvailabilities(network);
+    TakeFigures(network, attributes.figure, attributes.perKm);
     return network;
 }

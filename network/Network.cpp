@@ -10,6 +10,7 @@
 
 #include "BlockText.h"
 #include "Exception.h"
+#include "LinkFigures.h"
 #include "LinkLine.h"
 #include "NumberText.h"
 
@@ -126,10 +127,12 @@ void FoldDirectedExport(Network& network) {
         if (network.links[l].u > network.links[l].v) continue;
         network.links[kept] = network.links[l];
         if (!network.linkP.empty()) network.linkP[kept] = network.linkP[l];
+        if (!network.linkRepair.empty()) network.linkRepair[kept] = network.linkRepair[l];
         ++kept;
     }
     network.links.resize(kept);
     if (!network.linkP.empty()) network.linkP.resize(kept);
+    if (!network.linkRepair.empty()) network.linkRepair.resize(kept);
     network.warnings.push_back(
         "every link appears in both directions, as a directed export "
         "writes it: read as " +
@@ -178,6 +181,10 @@ std::string ShownName(std::string_view name) {
 }
 
 Network ReadNetwork(std::string_view text) {
+    return ReadNetwork(text, LinkColumns{1, true, "its own p, a number from 0 to 1"});
+}
+
+Network ReadNetwork(std::string_view text, const LinkColumns& columns) {
     if (text.size() > MaxNetworkBytes)
         throw NetworkError(0, "larger than " + std::to_string(MaxNetworkBytes >> 20) + " MiB",
                            NetworkError::Fault::TooLarge);
@@ -212,30 +219,44 @@ Network ReadNetwork(std::string_view text) {
             throw NetworkError(line, error.what, NetworkError::Fault::Quote);
         }
         if (fields.empty()) continue;
-        if (fields.size() != 2 && fields.size() != 3)
-            throw NetworkError(line,
-                               "expected two node names, found " + std::to_string(fields.size()),
-                               NetworkError::Fault::TokenCount, static_cast<int>(fields.size()));
+        const auto withFigures = static_cast<std::size_t>(2 + columns.count);
+        if (fields.size() != 2 && fields.size() != withFigures)
+            throw NetworkError(
+                line,
+                columns.count > 1 && fields.size() > 2
+                    ? "expected two node names and " + std::string(columns.words) + ", found " +
+                          std::to_string(fields.size()) + " fields"
+                    : "expected two node names, found " + std::to_string(fields.size()),
+                NetworkError::Fault::TokenCount, static_cast<int>(fields.size()));
+        const auto figure = [&](std::size_t k) {
+            return columns.probability ? LinkProbability(fields[k]) : PositiveFigure(fields[k]);
+        };
         const bool isFirst = std::exchange(first, false);
-        // A first line of two column titles, or of a word where a p stands, may be a header row.
+        // A first line of two column titles, or of a word where a figure stands, may be a
+        // header row.
         const bool titles = isFirst && ColumnTitle(fields[0]) && ColumnTitle(fields[1]) &&
-                            (fields.size() == 2 || !LinkProbability(fields[2]));
+                            (fields.size() == 2 || !figure(2));
         if (isFirst && fields[0] != fields[1] &&
-            (titles || (fields.size() == 3 && Wordy(fields[2])))) {
+            (titles || (fields.size() == withFigures && Wordy(fields[2])))) {
             header = fields, headerLine = line;  // decided once every other link is read
             headerTitles = titles;
             header.resize(2);
             continue;
         }
-        std::optional<double> p;
-        if (fields.size() == 3) {
-            p = LinkProbability(fields[2]);
-            if (!p)
-                throw NetworkError(line,
-                                   "'" + ShownName(fields[2]) +
-                                       "' is not a probability: a link's third field is its own "
-                                       "p, a number from 0 to 1",
-                                   NetworkError::Fault::Probability);
+        std::optional<double> p, repair;
+        if (fields.size() == withFigures) {
+            for (std::size_t k = 2; k < withFigures; ++k)
+                if (!figure(k))
+                    throw NetworkError(line,
+                                       "'" + ShownName(fields[k]) + "' is not a " +
+                                           (columns.probability ? "probability" : "number") +
+                                           ": a link's " +
+                                           (columns.count == 1 ? "third field is "
+                                                               : "third and fourth fields are ") +
+                                           std::string(columns.words),
+                                       NetworkError::Fault::Probability);
+            p = figure(2);
+            if (columns.count == 2) repair = figure(3);
         }
         if (firstLink == 0) firstLink = line, ownP = p.has_value();
         if (p.has_value() != ownP) throw MixedProbabilities(line, firstLink, ownP);
@@ -247,6 +268,7 @@ Network ReadNetwork(std::string_view text) {
             continue;
         }
         if (p) network.linkP.push_back(*p);
+        if (repair) network.linkRepair.push_back(*repair);
         network.links.push_back({u, v, line});
     }
     if (!header.empty()) {
@@ -268,7 +290,7 @@ Network ReadNetwork(std::string_view text) {
         }
     }
     FoldDirectedExport(network);
-    NoteAvailabilities(network);
+    if (columns.probability) NoteAvailabilities(network);
     return network;
 }
 

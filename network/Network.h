@@ -85,6 +85,9 @@ struct Network {
     // Each link's own probability of failing, by position in `links`; empty where the file gives
     // none and every link fails with one p.
     std::vector<double> linkP;
+    // Each link's MTTR in hours, by position, while linkP holds its MTBF as read (LinkFigures.h:
+    // TakeFigures makes the two its p); empty otherwise.
+    std::vector<double> linkRepair;
     // Each node's own probability of failing, by node, where a graph file's attribute gives it;
     // empty where nodes do not fail.
     std::vector<double> nodeP;
@@ -143,7 +146,14 @@ class NetworkError : public std::runtime_error {
     int found_;
 };
 
+// `columns`: what a link's fields past its two nodes hold (LinkFigures.h), its own p unless
+// told: with two, a link's line has four fields, the fourth in linkRepair.
+//   "a b 9990 10\n", MTBF and MTTR -> link a-b, linkP 9990, linkRepair 10
+//   "a b x\n", a length             -> NetworkError line 1 "'x' is not a number: a link's
+//                                      third field is its length in km, a number above 0"
+struct LinkColumns;
 Network ReadNetwork(std::string_view text);
+Network ReadNetwork(std::string_view text, const LinkColumns& columns);
 
 // A name as a message quotes it: its first MaxShownName bytes (whole characters) and "…".
 std::string ShownName(std::string_view name);

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "Cli.h"
+#include "LinkFigures.h"
 
 namespace {
 
@@ -239,6 +240,104 @@ TEST(Cli, AvailabilitiesGiveDowntimeAndNines) {
               "availability as a third field (\"u v 0.9995\") or name its edge attribute with "
               "--link-p"}}) {
         run = Cli(refused.arguments, triangle);
+        EXPECT_EQ(run.status, refused.status) << run.err;
+        EXPECT_NE(run.err.find(refused.message), std::string::npos) << run.err;
+    }
+}
+
+// MTBF and MTTR, and lengths with a rate per km: the same triangle as its p give it, as an edge
+// list's columns and as a GraphML file's attributes (lengths there from the nodes' places), U as
+// the p give it, downtime and nines where the p are shares of the time down; and the uses that
+// cannot be, refused with their reason.
+TEST(Cli, HoursAndLengthsBecomeTheLinksP) {
+    auto U = [](const Outcome& run) {
+        EXPECT_EQ(run.status, 0) << run.err;
+        return nlohmann::json::parse(run.out)["estimates"][0];
+    };
+    const auto byP =
+        U(Cli({"--network", "-", "--exact", "--json"}, "a b 0.001\nb c 0.002\nc a 0.004\n"));
+    const auto hours = U(Cli({"--network", "-", "--exact", "--json", "--mtbf-mttr"},
+                             "a b 9990 10\nb c 4990 10\nc a 2490 10\n"));
+    EXPECT_NEAR(hours["U"].get<double>() / byP["U"].get<double>(), 1, 1e-12);
+    EXPECT_NEAR(hours["downtime_minutes_per_year"].get<double>(), hours["U"].get<double>() * 525960,
+                1e-9);
+    const std::string placed =
+        "<?xml version=\"1.0\"?><graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\">"
+        "<key id=\"x\" for=\"node\" attr.name=\"Longitude\" attr.type=\"double\"/>"
+        "<key id=\"y\" for=\"node\" attr.name=\"Latitude\" attr.type=\"double\"/>"
+        "<key id=\"f\" for=\"edge\" attr.name=\"mtbf\" attr.type=\"double\"/>"
+        "<key id=\"r\" for=\"edge\" attr.name=\"mttr\" attr.type=\"string\"/>"
+        "<graph edgedefault=\"undirected\">"
+        "<node id=\"a\"><data key=\"x\">0</data><data key=\"y\">0</data></node>"
+        "<node id=\"b\"><data key=\"x\">1</data><data key=\"y\">0</data></node>"
+        "<node id=\"c\"><data key=\"x\">0</data><data key=\"y\">2</data></node>"
+        "<edge source=\"a\" target=\"b\"><data key=\"f\">9990</data><data "
+        "key=\"r\">10</data></edge>"
+        "<edge source=\"b\" target=\"c\"><data key=\"f\">4990</data><data "
+        "key=\"r\">10</data></edge>"
+        "<edge source=\"c\" target=\"a\"><data key=\"f\">2490</data><data "
+        "key=\"r\">10</data></edge>"
+        "</graph></graphml>";
+    const Outcome graphHours = Cli(
+        {"--network", "-", "--exact", "--json", "--mtbf-mttr", "--link-p", "mtbf,mttr"}, placed);
+    EXPECT_NEAR(U(graphHours)["U"].get<double>() / byP["U"].get<double>(), 1, 1e-12);
+    EXPECT_EQ(nlohmann::json::parse(graphHours.out)["link_p"],
+              "MTTR / (MTBF + MTTR), the hours in the edges' attributes mtbf,mttr");
+
+    // The great-circle lengths of the triangle's sides, each made a p, against the edge list
+    // that gives the same lengths.
+    const double ab = GreatCircleKm(0, 0, 1, 0), bc = GreatCircleKm(1, 0, 0, 2),
+                 ca = GreatCircleKm(0, 2, 0, 0);
+    std::ostringstream lengths;
+    lengths.precision(17);
+    lengths << "a b " << ab << "\nb c " << bc << "\nc a " << ca << "\n";
+    for (const std::vector<std::string>& mend :
+         {std::vector<std::string>{}, std::vector<std::string>{"--mttr", "12"}}) {
+        std::vector<std::string> arguments = {"--network", "-",        "--exact",
+                                              "--json",    "--per-km", "0.0001"};
+        arguments.insert(arguments.end(), mend.begin(), mend.end());
+        const auto fromList = U(Cli(arguments, lengths.str()));
+        const Outcome fromPlaces = Cli(arguments, placed);
+        EXPECT_NEAR(U(fromPlaces)["U"].get<double>() / fromList["U"].get<double>(), 1, 1e-12);
+        const PerKm perKm{0.0001, mend.empty() ? 0 : 12.0};
+        const double pab = PerKmP(perKm, ab), pbc = PerKmP(perKm, bc), pca = PerKmP(perKm, ca);
+        EXPECT_NEAR(
+            fromList["U"].get<double>() / (pab * pbc + pbc * pca + pca * pab - 2 * pab * pbc * pca),
+            1, 1e-12);
+        EXPECT_EQ(fromList.contains("downtime_minutes_per_year"), !mend.empty());
+    }
+    EXPECT_EQ(nlohmann::json::parse(
+                  Cli({"--network", "-", "--json", "--per-km", "0.0001"}, placed).out)["link_p"],
+              "1 - e^(-0.0001 x km), km the great-circle distance between its ends");
+
+    struct Refused {
+        std::vector<std::string> arguments;
+        int status;
+        std::string message;
+    };
+    for (const Refused& refused : std::vector<Refused>{
+             {{"--network", "-", "--mtbf-mttr", "--per-km", "1"},
+              2,
+              "give the links' figures one way: --availability, --mtbf-mttr or --per-km"},
+             {{"--network", "-", "--mttr", "12"}, 2, "--mttr goes with --per-km"},
+             {{"--network", "-", "--per-km", "0.1", "-p", "0.1"},
+              2,
+              "--per-km reads the links' own figures: it does not go with -p"},
+             {{"--dual", "-", "--mtbf-mttr"}, 2, "--mtbf-mttr takes --network inputs"},
+             {{"--network", "-", "--per-km", "0"}, 2, "--per-km: '0' is not a number above 0"},
+             {{"--network", EXAMPLES_DIR "/house.edges", "--mtbf-mttr"},
+              1,
+              "--mtbf-mttr: its links have no figures of their own: give each link's MTBF and "
+              "MTTR in hours as a third and fourth field (\"u v 8760 12\") or name its two edge "
+              "attributes with --link-p MTBF,MTTR"},
+             {{"--network", EXAMPLES_DIR "/house.edges", "--per-km", "0.001"},
+              1,
+              "no length in km: give each link its length as a third field"},
+             {{"--network", "-", "--mtbf-mttr", "--link-p", "mtbf"},
+              1,
+              "--link-p 'mtbf': name the edges' two attributes of MTBF and MTTR in hours with "
+              "--link-p, as \"mtbf,mttr\""}}) {
+        const Outcome run = Cli(refused.arguments, placed);
         EXPECT_EQ(run.status, refused.status) << run.err;
         EXPECT_NE(run.err.find(refused.message), std::string::npos) << run.err;
     }
