@@ -174,10 +174,11 @@ std::optional<std::string> Conflict(const CliOptions& options, const Declared& d
             return (q->*which)() && q->Asked(options.questions);
         });
     };
-    if (const std::string* weights = options.questions.Find<std::string>("weights");
-        weights && !weights->empty() && !QuestionNamed("source").Asked(options.questions) &&
-        !QuestionNamed("pairs").Asked(options.questions))
-        return "--weights goes with --source or --pairs";
+    for (const char* weighting : {"weights", "weights-attr"})
+        if (const std::string* weights = options.questions.Find<std::string>(weighting);
+            weights && !weights->empty() && !QuestionNamed("source").Asked(options.questions) &&
+            !QuestionNamed("pairs").Asked(options.questions))
+            return "--" + std::string(weighting) + " goes with --source or --pairs";
     const bool weighs = asked(&QuestionUnit::NetworkOnly) || !options.terminals.empty();
     if (weighs && std::any_of(options.inputs.begin(), options.inputs.end(),
                               [](const Input& input) { return input.kind == Input::Kind::Dual; }))

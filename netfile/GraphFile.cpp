@@ -255,6 +255,12 @@ Network ReadGraphFile(std::string_view text, NetworkFormat format, const Network
     const Attributes attributes = AttributesOf(graph.graph);
     for (const std::string& name : NamesOf(graph.graph, attributes)) network.names.Add(name);
     network.places = PlacesOf(graph.graph, attributes);
+    for (const auto& [name, type] : attributes) {
+        if (type != IGRAPH_ATTRIBUTE_NUMERIC) continue;
+        std::vector<double>& figures = network.nodeFigures[name];
+        for (igraph_integer_t v = 0; v < igraph_vcount(&graph.graph); ++v)
+            figures.push_back(VAN(&graph.graph, name.c_str(), v));
+    }
     std::vector<double> edgeP, edgeRepair;
     if (given.figure == LinkFigure::Hours) {
         // Two attributes, "mtbf,mttr".

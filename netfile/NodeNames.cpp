@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <sstream>
 #include <unordered_map>
 
 #include "LinkLine.h"
@@ -210,5 +211,30 @@ std::vector<double> WeightsOf(const Network& network, std::string_view text) {
         listed[static_cast<std::size_t>(node)] = 1;
         weight[static_cast<std::size_t>(node)] = value;
     });
+    return weight;
+}
+
+std::vector<double> WeightsOfAttribute(const Network& network, const std::string& name) {
+    const auto found = network.nodeFigures.find(name);
+    if (found == network.nodeFigures.end()) {
+        std::string known;
+        for (const auto& [each, figures] : network.nodeFigures)
+            known += (known.empty() ? "" : ", ") + ShownName(each);
+        throw NameError{
+            0, "the nodes have no numeric attribute '" + ShownName(name) + "' for their weight" +
+                   (known.empty() ? " (they have none)" : " (they have " + known + ")")};
+    }
+    std::vector<double> weight(found->second);
+    for (std::size_t v = 0; v < weight.size(); ++v) {
+        if (std::isnan(weight[v])) {
+            weight[v] = 0;
+        } else if (!(weight[v] >= 0) || !std::isfinite(weight[v])) {
+            std::ostringstream shown;
+            shown << weight[v];
+            throw NameError{0, "node '" + ShownName(network.names[v]) + "': its " +
+                                   ShownName(name) + " '" + shown.str() +
+                                   "' is not a weight (a number from 0 up)"};
+        }
+    }
     return weight;
 }

@@ -46,3 +46,12 @@ std::vector<long double> NodePOf(const Network& network, std::string_view text,
 //   "a 10\nc 2,5\n" over a, b, c -> 10, 0, 2.5     "a -1\n" -> NameError line 1 "'-1' is not
 //   a weight (a number from 0 up)"
 std::vector<double> WeightsOf(const Network& network, std::string_view text);
+// Each node's weight from the graph file's numeric node attribute `name`, a node without it
+// weighing 0.
+//   Abilene.graphml, "Latitude" -> each node's latitude
+//   Abilene.graphml, "customers" -> NameError 0 "the nodes have no numeric attribute
+//                                   'customers' for their weight (they have Internal,
+//                                   Latitude, Longitude, id)"
+//   a node's -3                  -> NameError 0 "node 'x': its customers '-3' is not a weight
+//                                   (a number from 0 up)"
+std::vector<double> WeightsOfAttribute(const Network& network, const std::string& name);

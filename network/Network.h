@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -91,6 +92,9 @@ struct Network {
     // Each node's own probability of failing, by node, where a graph file's attribute gives it;
     // empty where nodes do not fail.
     std::vector<double> nodeP;
+    // A graph file's numeric node attributes (customers, say), by name: by node, NaN for a node
+    // without it.
+    std::map<std::string, std::vector<double>> nodeFigures;
 };
 
 // A link's own probability as a file gives it: a number from 0 to 1 ("0.01", "1e-3", or "0,01"

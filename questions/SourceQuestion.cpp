@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr std::string_view SourceKey = "source", WeightsKey = "weights";
+constexpr std::string_view SourceKey = "source", WeightsKey = "weights",
+                           WeightsAttrKey = "weights-attr";
 
 }  // namespace
 
@@ -32,12 +33,28 @@ void SourceQuestion::Declare(CLI::App& app, Answers& values) const {
                    "weight\" lines, a node not listed weighing 0; the expectations are then of "
                    "weight")
         ->type_name("FILE");
+    app.add_option("--weights-attr", values.Make<std::string>(WeightsAttrKey),
+                   "with --source or --pairs: each node's weight from the GraphML or GML file's "
+                   "numeric node attribute NAME, a node without it weighing 0")
+        ->type_name("NAME");
 }
 
 SourceOptions WeightsAsked(const Answers& values, const QuestionInput& input) {
     SourceOptions options;
     const std::string* file = values.Find<std::string>(WeightsKey);
-    if (!file || file->empty()) return options;
+    const std::string* attribute = values.Find<std::string>(WeightsAttrKey);
+    const bool byFile = file && !file->empty(), byAttribute = attribute && !attribute->empty();
+    if (byFile && byAttribute)
+        throw QuestionInputError{{}, 0, "give the weights once: --weights or --weights-attr"};
+    if (byAttribute) {
+        options.weights = "the nodes' attribute " + *attribute;
+        try {
+            options.weight = WeightsOfAttribute(*input.network, *attribute);
+        } catch (const NameError& error) {
+            throw QuestionInputError{{}, 0, "--weights-attr: " + error.what};
+        }
+    }
+    if (!byFile) return options;
     options.weights = *file;
     try {
         options.weight = WeightsOf(*input.network, input.read(*file));

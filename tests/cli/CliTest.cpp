@@ -245,6 +245,59 @@ TEST(Cli, AvailabilitiesGiveDowntimeAndNines) {
     }
 }
 
+// Weights from the graph file's numeric node attribute, a node without it weighing 0: the same
+// expectations as the same weights in a file; an attribute the nodes lack, or a weight that is
+// none, refused with what they have.
+TEST(Cli, WeightsFromANodeAttribute) {
+    auto graph = [](const std::string& cWeight) {
+        return "<?xml version=\"1.0\"?><graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\">"
+               "<key id=\"w\" for=\"node\" attr.name=\"customers\" attr.type=\"double\"/>"
+               "<graph edgedefault=\"undirected\"><node id=\"a\"/>"
+               "<node id=\"b\"><data key=\"w\">100</data></node>"
+               "<node id=\"c\"><data key=\"w\">" +
+               cWeight +
+               "</data></node><node id=\"d\"/>"
+               "<edge source=\"a\" target=\"b\"/><edge source=\"b\" target=\"c\"/>"
+               "<edge source=\"c\" target=\"a\"/><edge source=\"c\" target=\"d\"/>"
+               "</graph></graphml>";
+    };
+    const std::string weights = ::testing::TempDir() + "attribute-weights.txt";
+    std::ofstream(weights) << "b 100\nc 2,5\n";
+    const std::string network = ::testing::TempDir() + "attribute-weights.graphml";
+    std::ofstream(network) << graph("2.5");
+    for (const char* question : {"--source", "--pairs"}) {
+        std::vector<std::string> arguments = {"--network", network, "--json", question};
+        if (std::string(question) == "--source") arguments.push_back("a");
+        std::vector<std::string> byFile = arguments, byAttribute = arguments;
+        byFile.insert(byFile.end(), {"--weights", weights});
+        byAttribute.insert(byAttribute.end(), {"--weights-attr", "customers"});
+        const auto fromFile = nlohmann::json::parse(Cli(byFile).out);
+        const Outcome run = Cli(byAttribute);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const auto fromAttribute = nlohmann::json::parse(run.out);
+        const char* key = question + 2;
+        EXPECT_DOUBLE_EQ(fromAttribute[key]["expected_connected"].get<double>(),
+                         fromFile[key]["expected_connected"].get<double>())
+            << question;
+    }
+    Outcome run = Cli({"--network", network, "--source", "a", "--weights-attr", "users"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("--weights-attr: the nodes have no numeric attribute 'users' for "
+                           "their weight (they have customers)"),
+              std::string::npos)
+        << run.err;
+    std::ofstream(network) << graph("-3");
+    run = Cli({"--network", network, "--source", "a", "--weights-attr", "customers"});
+    EXPECT_NE(run.err.find("--weights-attr: node 'c': its customers '-3' is not a weight (a "
+                           "number from 0 up)"),
+              std::string::npos)
+        << run.err;
+    run = Cli({"--network", network, "--source", "a", "--weights-attr", "customers", "--weights",
+               weights});
+    EXPECT_NE(run.err.find("give the weights once: --weights or --weights-attr"), std::string::npos)
+        << run.err;
+}
+
 // MTBF and MTTR, and lengths with a rate per km: the same triangle as its p give it, as an edge
 // list's columns and as a GraphML file's attributes (lengths there from the nodes' places), U as
 // the p give it, downtime and nines where the p are shares of the time down; and the uses that
