@@ -4,6 +4,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "Availability.h"
 #include "LostSweep.h"
 #include "NodeNames.h"
 #include "OwnLinksSweep.h"
@@ -248,4 +249,40 @@ void SourceQuestion::Json(const Findings& found, nlohmann::ordered_json& object)
     if (answer->samples > 0)
         object["source"]["sampled"] = {{"samples", answer->samples},
                                        {"because", answer->sampledBecause}};
+}
+
+void SourceQuestion::WindowLines(const Findings& found, char separator,
+                                 std::vector<std::string>& lines) const {
+    const SourceAnswer* answer = Of(found);
+    if (!answer) return;
+    const std::size_t others = answer->cutOff.size();
+    lines.push_back("От узла " + answer->name + ": в среднем с ним связаны " +
+                    WindowFigure(answer->expected, separator) +
+                    (answer->weights.empty() ? " из " + std::to_string(others) + " других узлов"
+                                             : " (вес связанных узлов)") +
+                    (answer->samples > 0
+                         ? ", по выборке из " + std::to_string(answer->samples) + " испытаний"
+                         : std::string()) +
+                    ".");
+    lines.push_back("Чаще всего отрезаны от него (вероятность отрезанности, девяток связности):");
+    const std::size_t shown = std::min(others, WindowSitesListed);
+    for (std::size_t k = 0; k < shown; ++k) {
+        const SourceAnswer::CutOff& node = answer->cutOff[k];
+        std::string line = "  " + node.node + ": " + WindowFigure(node.p, separator);
+        if (node.low >= 0)
+            line += " [" + WindowFigure(node.low, separator) + "; " +
+                    WindowFigure(node.high, separator) + "]";
+        if (const std::optional<double> nines = Nines(node.p))
+            line += ", " + WindowFigure(*nines, separator);
+        lines.push_back(std::move(line));
+    }
+    if (shown < others) lines.push_back("  … и ещё " + std::to_string(others - shown) + " узлов");
+    if (answer->lostOver.empty()) return;
+    lines.push_back("Вероятность, что отрезано больше k узлов:");
+    // The head of the list, up to where the chance is past telling from 0.
+    for (std::size_t k = 0; k < std::min(answer->lostOver.size(), WindowSitesListed); ++k) {
+        lines.push_back("  больше " + std::to_string(k) + ": " +
+                        WindowFigure(answer->lostOver[k], separator));
+        if (answer->lostOver[k] < WindowLostNegligible) break;
+    }
 }

@@ -65,6 +65,15 @@ class SourceQuestion : public QuestionUnit {
     void TextLines(const Findings& found, const std::string& head,
                    std::string& text) const override;
     void Json(const Findings& found, nlohmann::ordered_json& object) const override;
+    // "От узла A: в среднем с ним связаны 5,83 из 6 других узлов.", the sites most often cut off
+    // with their chance and nines, and the chance that more than k are.
+    void WindowLines(const Findings& found, char separator,
+                     std::vector<std::string>& lines) const override;
 
     static const SourceAnswer* Of(const Findings& found);
 };
+
+// The window's details name this many sites, and as many entries of the lost counts at most,
+// those after a chance below WindowLostNegligible left out.
+inline constexpr std::size_t WindowSitesListed = 20;
+inline constexpr long double WindowLostNegligible = 1e-12L;

@@ -8,6 +8,7 @@
 
 #include "Limits.h"
 #include "Questions.h"
+#include "SourceQuestion.h"
 
 // One compute's work, shared by its worker runs; only the worker reads and writes the analysis,
 // one run at a time.
@@ -15,6 +16,7 @@ struct AnalysisJob::Run {
     int compute = 0;
     long double p = 0;
     Cuts cuts = Cuts::Known;
+    int source = -1;  // the node the details say how much stays joined to, or none
     std::unique_ptr<Analysis> analysis;
     // The details' own, where they are of some nodes (terminals) rather than every node.
     std::unique_ptr<Analysis> between;
@@ -65,10 +67,10 @@ void AnalysisJob::Stop() {
 }
 
 void AnalysisJob::Start(int compute, Subject subject, long double p, bool details,
-                        std::vector<char> terminals, Cuts cuts) {
+                        std::vector<char> terminals, Cuts cuts, int source) {
     Stop();
     run_ = std::make_shared<Run>();
-    run_->compute = compute, run_->p = p, run_->cuts = cuts;
+    run_->compute = compute, run_->p = p, run_->cuts = cuts, run_->source = source;
     run_->detailsWanted.store(details);
     if (!terminals.empty()) {
         Subject between = subject;
@@ -145,6 +147,11 @@ void AnalysisJob::Launch(bool findU) {
         request.Ask(QuestionNamed("importance"), true);
         request.Ask(QuestionNamed("harden"), DetailsHardenSteps);
         request.investmentsOptional = true;
+        if (run->source >= 0) {
+            SourceOptions from;
+            from.source = run->source;
+            request.Ask(QuestionNamed("source"), std::move(from));
+        }
         // Between terminals, U is the details' own to find.
         if (run->between) request.exact = request.sample = true;
         Analysis& analysis = run->between ? *run->between : *run->analysis;

@@ -44,12 +44,13 @@ class AnalysisJob : public QObject {
     ~AnalysisJob() override;
 
     // A compute's analysis: the one before is stopped. `details`: the details are wanted too;
-    // with `terminals` (by node of the subject's network), the details are of those nodes.
+    // with `terminals` (by node of the subject's network), the details are of those nodes; with
+    // a `source` node, they also say how much of the network stays joined to it.
     // `cuts`: whether D, C and the estimate are delivered first (Stage::Cuts), before U is looked
     // for, or alone (a p that is no probability has no U).
     enum class Cuts { Known, First, Alone };
     void Start(int compute, Subject subject, long double p, bool details,
-               std::vector<char> terminals = {}, Cuts cuts = Cuts::Known);
+               std::vector<char> terminals = {}, Cuts cuts = Cuts::Known, int source = -1);
     // The details of the current compute are wanted now (after U, when that is still running).
     void WantDetails();
     void Stop();

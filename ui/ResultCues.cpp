@@ -220,7 +220,8 @@ void ResultCues::StartAnalysis(const ComputeOutcome& out) {
                 named_ && !Between().isEmpty() ? terminals_ : std::vector<char>{},
                 !out.pending  ? AnalysisJob::Cuts::Known
                 : probability ? AnalysisJob::Cuts::First
-                              : AnalysisJob::Cuts::Alone);
+                              : AnalysisJob::Cuts::Alone,
+                named_ ? SourceNode() : -1);
 }
 
 void ResultCues::Found(const AnalysisJob::Result& result) {
@@ -302,6 +303,13 @@ void ResultCues::SetTerminals(std::vector<char> terminals) {
         StartAnalysis(*last_);  // the details again, of these nodes
         emit Changed();
     }
+}
+
+int ResultCues::SourceNode() const {
+    if (!network_ || terminals_.size() != network_->network.names.size()) return -1;
+    if (std::count(terminals_.begin(), terminals_.end(), 1) != 1) return -1;
+    return static_cast<int>(std::find(terminals_.begin(), terminals_.end(), 1) -
+                            terminals_.begin());
 }
 
 QString ResultCues::Between() const {

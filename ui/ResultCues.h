@@ -109,6 +109,8 @@ class ResultCues : public QObject {
     std::vector<char> terminals_;  // of the opened network; empty: every node
     // "между A и B": the terminals by name, while the details are of them.
     QString Between() const;
+    // The one node ticked, that the details say how much stays joined to; -1 for none or more.
+    int SourceNode() const;
     AnalysisJob* job_;
     GridNote* note_;  // owned by the grid: why it is empty, where it is
 };

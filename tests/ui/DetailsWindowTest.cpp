@@ -162,6 +162,37 @@ class DetailsWindowTest : public QObject {
                  qPrintable(texts.join(", ")));
     }
 
+    // One node ticked: the details also say how much stays joined to it (as the tool's --source
+    // finds it), and the drawing shades each site by its chance of being cut off, with its key.
+    void theDetailsFromOneNode() {
+        TypeInto(form_->Edit4, "0,1");
+        form_->OpenMatrixFile(EXAMPLES_DIR "/office.edges");
+        form_->WaitOpened();
+        Key(Qt::Key_F2);
+        Click(form_->BitBtn2);
+        Job().Wait();
+        NodesModel& nodes = form_->Details()->Nodes().Model();
+        for (int row = 0; row < nodes.rowCount(); ++row)
+            if (nodes.index(row, 0).data().toString() == "router1")
+                QVERIFY(nodes.setData(nodes.index(row, 0), Qt::Checked, Qt::CheckStateRole));
+        Job().Wait();
+        const QString text = form_->Details()->Text();
+        QVERIFY2(text.contains("От узла router1: в среднем с ним связаны 6,948 из 7 других "
+                               "узлов.\nЧаще всего отрезаны от него (вероятность отрезанности, "
+                               "девяток связности):\n  switch6: 0,0154, 1,813\n"),
+                 qPrintable(text));
+        QVERIFY2(text.contains("Вероятность, что отрезано больше k узлов:\n  больше 0: 0,03111\n"
+                               "  больше 1: 0,007555\n"),
+                 qPrintable(text));
+        QCOMPARE(form_->Edit2->text(), QString("2"));  // the window's own fields stay every node's
+        QStringList texts;
+        DetailsPictures& pictures = form_->Details()->Pictures();
+        for (QGraphicsItem* item : pictures.DrawingView().scene()->items())
+            if (auto* label = dynamic_cast<QGraphicsSimpleTextItem*>(item)) texts << label->text();
+        QVERIFY2(texts.contains("вероятность отрыва от router1: 0.0036"),
+                 qPrintable(texts.join(", ")));
+    }
+
     // Taking the open back and doing it again, or typing a cell and taking it back, leaves the
     // network's dual in the grid: its details still name its links.
     void theNamesOutliveAnUndoAndARedo() {
