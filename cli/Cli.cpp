@@ -48,11 +48,14 @@ std::optional<std::string> WriteAllPairs(const InputResult& result, const CliOpt
     if (file.empty()) return std::nullopt;
     const AllPairs* pairs = AllPairsQuestion::Of(result);
     if (!pairs) return file + ": no matrix for " + result.file;
-    BlockRows rows(1, std::vector<std::string>{""});
-    for (const std::string& name : pairs->names) rows[0].push_back(name);
-    for (std::size_t u = 0; u < pairs->names.size(); ++u) {
-        rows.push_back({pairs->names[u]});
-        for (const long double U : pairs->U[u]) rows.back().push_back(ToolNumber(U));
+    const std::size_t n = pairs->names.size();
+    BlockRows rows(n + 1, std::vector<std::string>(n + 1));
+    for (std::size_t v = 0; v < n; ++v) rows[0][v + 1] = rows[v + 1][0] = pairs->names[v];
+    // The matrix is symmetric: each pair's figure written once, copied to its mirror.
+    for (std::size_t u = 0; u < n; ++u) {
+        rows[u + 1][u + 1] = ToolNumber(pairs->U[u][u]);
+        for (std::size_t v = u + 1; v < n; ++v)
+            rows[v + 1][u + 1] = rows[u + 1][v + 1] = ToolNumber(pairs->U[u][v]);
     }
     const std::string text = JoinCsv(rows);
     const std::string temporary = file + ".part";

@@ -63,7 +63,8 @@ void Declare(CLI::App& app, CliOptions& options, Declared& declared) {
                            std::to_string(DefaultSeed) + ")")
             ->type_name("N");
     declared.threads = app.add_option("--threads", options.policy.threads,
-                                      "with --exact, --count-connected or --sample: threads to "
+                                      "with --exact, --count-connected, --source, --all-pairs "
+                                      "or --sample: threads to "
                                       "sweep or sample on, the same results whatever their "
                                       "number (default: every core)")
                            ->type_name("T")
@@ -189,7 +190,8 @@ std::optional<std::string> Conflict(const CliOptions& options, const Declared& d
             return option->get_name() + " goes with --sample";
     if (declared.threads->count() > 0 && !options.sample && !options.exact &&
         !asked(&QuestionUnit::Threaded))
-        return "--threads goes with --exact, --count-connected or --sample";
+        return "--threads goes with --exact, --count-connected, --source, --all-pairs or "
+               "--sample";
     const int figures = options.availability + options.hours + (declared.perKm->count() > 0);
     if (figures > 1)
         return "give the links' figures one way: --availability, --mtbf-mttr or --per-km";

@@ -1110,8 +1110,8 @@ TEST(Cli, SamplingStopsAtItsTimeLimitAndSaysSo) {
     const Outcome threadsAlone = Cli({"--threads", "2", "--network", House});
     EXPECT_EQ(threadsAlone.status, 2);
     EXPECT_EQ(threadsAlone.err,
-              "planar-reliability-cli: --threads goes with --exact, --count-connected or "
-              "--sample\nRun with --help for usage.\n");
+              "planar-reliability-cli: --threads goes with --exact, --count-connected, --source, "
+              "--all-pairs or --sample\nRun with --help for usage.\n");
 }
 
 }  // namespace

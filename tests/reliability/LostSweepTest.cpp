@@ -1,6 +1,7 @@
 // How many nodes a source loses, as a distribution: against every set of failed links tried, on
 // small networks with the links in random orders and their own p, whole and cut short at a cap;
-// against sampling on a strip of 10^5 links; the header's path, nodes on no link, a refusal.
+// against sampling on a strip of 10^5 links; the same on one thread and on two; the header's
+// path, nodes on no link, a refusal.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -126,4 +127,35 @@ TEST(LostSweep, AgreesWithSamplingOnAHundredThousandLinks) {
         EXPECT_NEAR(static_cast<double>(sampled.cutOff[v].U), static_cast<double>(exact.cutOff[v]),
                     reach(exact.cutOff[v]))
             << "node " << v;
+}
+
+// A level long enough to be shared between threads (LostSharedFrom): the same figures to the
+// last bit on one thread and on two, and the whole distribution of a grid's 149 other nodes,
+// its coefficients short while few nodes have left, summing to 1 and giving back the expected
+// number lost that the source sweep finds.
+TEST(LostSweep, SharedLevelsGiveTheSameFiguresOnAnyThreads) {
+    const Network network = ReadAnyNetwork(Grid(5, 30));
+    const SweepGraph graph = LinksGraph(network);
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> own(0.05, 0.3);
+    std::vector<long double> p(network.links.size());
+    for (long double& each : p) each = own(random);
+    const SweepPlan plan = PlanLinks(graph);
+    const int others = static_cast<int>(network.names.size()) - 1;
+    const SourceDiagram diagram = BuildSourceDiagram(graph, plan, 0, std::size_t{1} << 30, 0);
+    std::size_t widest = 0;
+    for (const SourceDiagram::Level& level : diagram.levels)
+        widest = std::max(widest, level.keys.size());
+    ASSERT_GE(widest * static_cast<std::size_t>(others + 1), 4 * LostSharedFrom);
+    SweepControls one, two;
+    one.threads = 1, two.threads = 2;
+    const LostDistribution alone = LostSweep(diagram, p, others, std::size_t{1} << 30, one);
+    const LostDistribution shared = LostSweep(diagram, p, others, std::size_t{1} << 30, two);
+    EXPECT_EQ(alone.exactly, shared.exactly);
+    long double sum = 0, mean = 0;
+    for (std::size_t k = 0; k < alone.exactly.size(); ++k)
+        sum += alone.exactly[k], mean += k * alone.exactly[k];
+    EXPECT_NEAR(static_cast<double>(sum), 1, 1e-12);
+    const SourceMeasures measures = SourceSweep(graph, plan, p, 0, {}, std::size_t{1} << 30);
+    EXPECT_NEAR(static_cast<double>(mean), static_cast<double>(others - measures.expected), 1e-9);
 }
