@@ -165,6 +165,7 @@ void Analysis::Judge(Findings& found) {
 Findings Analysis::Find(const Request& request, const SampleListener& progress) {
     Findings found;
     found.ownP = model_->OwnP();
+    found.timeShares = request.timeShares && found.ownP;
     model_->Cuts(found);
     Request sweep = request;
     if (request.curve && sweep.alsoSweep.empty()) sweep.alsoSweep = CurvePs(CurveExactPoints);

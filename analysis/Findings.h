@@ -37,6 +37,7 @@ struct Findings {
     // Each link failed with its own p (Subject::linkP): the estimates' p is only a label, their
     // P and P2 sum over the cuts the products of their links' p.
     bool ownP = false;
+    bool timeShares = false;  // as the request says: chances come with downtime a year too
     int D = 0;
     double C = 0;
     std::string noCut;

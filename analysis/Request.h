@@ -23,6 +23,9 @@ struct Request {
     // (Findings::noInvestments) rather than refused.
     bool investmentsOptional = false;
     bool drawing = false;
+    // The links' p are shares of the time each is down (availabilities, MTBF and MTTR): the
+    // words give a chance of being apart as downtime a year too (Findings::timeShares).
+    bool timeShares = false;
     // Other p the caller will ask for later (the curve's), swept in the same pass as `ps`.
     std::vector<long double> alsoSweep;
 

@@ -282,6 +282,7 @@ Request ToolRequest(const CliOptions& options, const InputResult& result, const 
     request.ps = options.probabilities;
     if (ownP) request.ps.resize(1);  // one U: each link's own p, whatever p is named
     request.exact = options.exact;
+    request.timeShares = options.Downtime();
     request.sample = options.sample;
     request.curve = !options.plot.empty();
     request.drawing = !options.draw.empty();

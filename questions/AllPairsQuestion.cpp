@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "AllPairsSweep.h"
+#include "Availability.h"
 #include "OwnLinksSweep.h"
 #include "Words.h"
 
@@ -84,7 +85,9 @@ void AllPairsQuestion::TextLines(const Findings& found, const std::string& head,
     if (const AllPairs* pairs = Of(found))
         for (const AllPairs::Pair& worst : pairs->Worst(WorstPairsListed))
             text += head + "worst_pair " + pairs->names[worst.a] + "|" + pairs->names[worst.b] +
-                    " " + ToolNumber(worst.U);
+                    " " + ToolNumber(worst.U) +
+                    (found.timeShares ? " " + ToolNumber(DowntimeMinutesPerYear(worst.U)) + "min/yr"
+                                      : std::string());
 }
 
 void AllPairsQuestion::Json(const Findings& found, nlohmann::ordered_json& object) const {
@@ -98,6 +101,7 @@ void AllPairsQuestion::Json(const Findings& found, nlohmann::ordered_json& objec
         entry["nines"] = pair.U > 0
                              ? nlohmann::ordered_json(static_cast<double>(-std::log10(pair.U)))
                              : nlohmann::ordered_json();
+        if (found.timeShares) entry["downtime_minutes_per_year"] = DowntimeMinutesPerYear(pair.U);
         worst.push_back(std::move(entry));
     }
     object["all_pairs"] = {{"worst", worst}};

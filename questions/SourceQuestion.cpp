@@ -211,7 +211,9 @@ void SourceQuestion::TextLines(const Findings& found, const std::string& head,
     if (const SourceAnswer* answer = Of(found))
         for (const SourceAnswer::CutOff& node : answer->cutOff)
             text += head + "source " + answer->name + " cut_off " + node.node + " " +
-                    ToolNumber(node.p);
+                    ToolNumber(node.p) +
+                    (found.timeShares ? " " + ToolNumber(DowntimeMinutesPerYear(node.p)) + "min/yr"
+                                      : std::string());
     if (const SourceAnswer* answer = Of(found))
         for (std::size_t k = 0; k < answer->lostOver.size(); ++k)
             text += head + "source " + answer->name + " lost_over " + std::to_string(k) + " " +
@@ -231,6 +233,7 @@ void SourceQuestion::Json(const Findings& found, nlohmann::ordered_json& object)
         entry["nines"] = node.p > 0
                              ? nlohmann::ordered_json(static_cast<double>(-std::log10(node.p)))
                              : nlohmann::ordered_json();
+        if (found.timeShares) entry["downtime_minutes_per_year"] = DowntimeMinutesPerYear(node.p);
         cutOff.push_back(std::move(entry));
     }
     nlohmann::ordered_json lostOver = nlohmann::ordered_json::array();
@@ -269,6 +272,8 @@ void SourceQuestion::WindowLines(const Findings& found, char separator,
     for (std::size_t k = 0; k < shown; ++k) {
         const SourceAnswer::CutOff& node = answer->cutOff[k];
         std::string line = "  " + node.node + ": " + WindowFigure(node.p, separator);
+        if (found.timeShares)
+            line += " (" + WindowFigure(DowntimeMinutesPerYear(node.p), separator) + " мин/год)";
         if (node.low >= 0)
             line += " [" + WindowFigure(node.low, separator) + "; " +
                     WindowFigure(node.high, separator) + "]";

@@ -211,6 +211,29 @@ TEST(Cli, AvailabilitiesGiveDowntimeAndNines) {
     // Without --exact there is no U, and so no downtime.
     json = nlohmann::json::parse(Cli({"--network", "-", "--availability", "--json"}, triangle).out);
     EXPECT_FALSE(json["estimates"][0].contains("downtime_minutes_per_year"));
+    // Each site's chance of being cut off and each pair's of being parted come as downtime too;
+    // b is cut off from a where a-b fails and one of the other two does: 0.1 x (1 - 0.8 x 0.7).
+    const std::string matrix = ::testing::TempDir() + "availability-pairs.csv";
+    run = Cli({"--network", "-", "--availability", "--source", "a", "--all-pairs", matrix,
+               "--json"},
+              triangle);
+    json = nlohmann::json::parse(run.out);
+    for (const auto& node : json["source"]["cut_off"])
+        EXPECT_NEAR(node["downtime_minutes_per_year"].get<double>(),
+                    node["p"].get<double>() * 525960, 1e-9)
+            << node;
+    EXPECT_NEAR(json["source"]["cut_off"][1]["downtime_minutes_per_year"].get<double>(),
+                0.1 * (1 - 0.8 * 0.7) * 525960, 1e-7)
+        << json["source"]["cut_off"];
+    for (const auto& pair : json["all_pairs"]["worst"])
+        EXPECT_NEAR(pair["downtime_minutes_per_year"].get<double>(),
+                    pair["U"].get<double>() * 525960, 1e-9);
+    run = Cli({"--network", "-", "--availability", "--source", "a"}, triangle);
+    EXPECT_NE(run.out.find("\tsource a cut_off b 0.044 23142.24min/yr"), std::string::npos)
+        << run.out;
+    json = nlohmann::json::parse(
+        Cli({"--network", "-", "--source", "a", "--json"}, "a b 0.1\nb c 0.2\nc a 0.3\n").out);
+    EXPECT_FALSE(json["source"]["cut_off"][0].contains("downtime_minutes_per_year"));
     const std::string graphml =
         "<?xml version=\"1.0\"?><graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\">"
         "<key id=\"a\" for=\"edge\" attr.name=\"avail\" attr.type=\"double\"/>"
