@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <tuple>
+#include <variant>
 
 #include "Availability.h"
 #include "LostSweep.h"
@@ -87,30 +89,60 @@ namespace {
 // expected weight joined; and where sampled, the intervals.
 struct Found {
     std::vector<long double> cutOff, lostOver;
+    std::vector<long double> lostWeightOver;  // by percent x: more than x % of the weight lost
     std::vector<std::pair<long double, long double>> cutOffRange, lostOverRange;
     long double expected = 0;
-    std::int64_t samples = 0;  // 0: exact
+    std::int64_t samples = 0;   // 0: exact
+    std::string weightRefused;  // why the weight's distribution is not given, where weighed
 };
 
 // The source's diagram built once for both evaluations, heard of as one run: its steps, the
 // cut-off chances' two passes, the counts' one. Where the counts do not fit, the chances found
 // stand and `lostRefused` says why.
+// The other nodes' weights as whole units, their greatest common divisor one unit, where they
+// are whole numbers of at most LostWeightUnitsUpTo units in all; else why not.
+std::variant<std::vector<int>, std::string> WeightUnits(const std::vector<double>& weight,
+                                                        int source) {
+    std::int64_t divisor = 0;
+    for (std::size_t v = 0; v < weight.size(); ++v) {
+        if (static_cast<int>(v) == source) continue;
+        if (weight[v] != std::floor(weight[v]) || weight[v] > 1e15)
+            return std::string("the weights are not all whole numbers");
+        divisor = std::gcd(divisor, static_cast<std::int64_t>(weight[v]));
+    }
+    if (divisor == 0) return std::string("every other node weighs 0");
+    std::vector<int> units(weight.size(), 0);
+    std::int64_t total = 0;
+    for (std::size_t v = 0; v < weight.size(); ++v) {
+        if (static_cast<int>(v) == source) continue;
+        total += static_cast<std::int64_t>(weight[v]) / divisor;
+        if (total > LostWeightUnitsUpTo)
+            return "the weights come to more than " + std::to_string(LostWeightUnitsUpTo) +
+                   " units of their greatest common divisor (" + std::to_string(divisor) + ")";
+        units[v] = static_cast<int>(static_cast<std::int64_t>(weight[v]) / divisor);
+    }
+    return units;
+}
+
 Found Swept(const SweepGraph& links, const SweepPlan& plan, const std::vector<long double>& linkP,
             std::size_t budget, const SweepControls& controls, const SourceOptions& options,
             std::string& lostRefused) {
     const std::size_t steps = plan.order.size();
-    const SourceDiagram diagram = BuildSourceDiagram(
-        links, plan, options.source, budget, SourceSweepStateBytes, Offset(controls, 0, 4 * steps));
-    const SourceMeasures measures =
-        SourceSweep(diagram, linkP, options.weight, budget, Offset(controls, steps, 4 * steps));
-    Found found{measures.cutOff, {}, {}, {}, measures.expected, 0};
+    const std::size_t passes = options.weight.empty() ? 4 : 5;
+    const SourceDiagram diagram =
+        BuildSourceDiagram(links, plan, options.source, budget, SourceSweepStateBytes,
+                           Offset(controls, 0, passes * steps));
+    const SourceMeasures measures = SourceSweep(diagram, linkP, options.weight, budget,
+                                                Offset(controls, steps, passes * steps));
+    Found found;
+    found.cutOff = measures.cutOff, found.expected = measures.expected;
     long double expectedLost = 0;
     for (std::size_t v = 0; v < measures.cutOff.size(); ++v)
         if (static_cast<int>(v) != options.source) expectedLost += measures.cutOff[v];
     LostDistribution lost;
     try {
         lost = LostSweep(diagram, linkP, LostCap(expectedLost, links.vertices - 1), budget,
-                         Offset(controls, 3 * steps, 4 * steps));
+                         Offset(controls, 3 * steps, passes * steps));
     } catch (const SweepTooLarge& error) {
         lostRefused = error.what();
     } catch (const SweepOutOfTime& error) {
@@ -123,6 +155,33 @@ Found Swept(const SweepGraph& links, const SweepPlan& plan, const std::vector<lo
         more += lost.exactly[k];
         found.lostOver.insert(found.lostOver.begin(), more);
     }
+    if (options.weight.empty() || !lostRefused.empty()) return found;
+    // The weight's distribution, in whole units of it, all of them: more than x % of it lost is
+    // more than x % of the units.
+    const auto units = WeightUnits(options.weight, options.source);
+    if (const std::string* why = std::get_if<std::string>(&units)) {
+        found.weightRefused = *why;
+        return found;
+    }
+    const std::vector<int>& unit = std::get<std::vector<int>>(units);
+    int total = 0;
+    for (std::size_t v = 0; v < unit.size(); ++v) total += unit[v];
+    LostDistribution weight;
+    try {
+        weight =
+            LostSweep(diagram, linkP, total, budget, Offset(controls, 4 * steps, 5 * steps), unit);
+    } catch (const SweepTooLarge& error) {
+        found.weightRefused = error.what();
+        return found;
+    } catch (const SweepOutOfTime& error) {
+        found.weightRefused = error.what();
+        return found;
+    }
+    std::vector<long double> over(weight.exactly.size() + 1, 0);  // over[k]: k units or more
+    for (std::size_t k = weight.exactly.size(); k-- > 0;) over[k] = over[k + 1] + weight.exactly[k];
+    for (int percent = 0; percent < 100; ++percent)
+        found.lostWeightOver.push_back(
+            over[static_cast<std::size_t>(percent * static_cast<std::int64_t>(total) / 100) + 1]);
     return found;
 }
 
@@ -172,6 +231,13 @@ void SourceQuestion::Find(QuestionContext& context, const Request& request, Find
     answer.weights = options.weights;
     answer.source = source;
     answer.lostOver = figures.lostOver;
+    answer.lostWeightOver = figures.lostWeightOver;
+    // An extra of the weights, not asked by name: where it cannot be, the answer says why, and
+    // the run stands.
+    if (!options.weight.empty() && figures.lostWeightOver.empty() && lostRefused.empty())
+        answer.noLostWeightOver =
+            "more than x % of the weight cut off needs the sweep and whole-number weights: " +
+            (figures.samples > 0 ? std::string("it was sampled") : figures.weightRefused);
     answer.lostOverRange = figures.lostOverRange;
     answer.samples = figures.samples;
     answer.sampledBecause = sampledBecause;
@@ -218,6 +284,13 @@ void SourceQuestion::TextLines(const Findings& found, const std::string& head,
         for (std::size_t k = 0; k < answer->lostOver.size(); ++k)
             text += head + "source " + answer->name + " lost_over " + std::to_string(k) + " " +
                     ToolNumber(answer->lostOver[k]);
+    if (const SourceAnswer* answer = Of(found))
+        for (std::size_t x = 0; x < answer->lostWeightOver.size(); ++x)
+            text += head + "source " + answer->name + " lost_weight_over " + std::to_string(x) +
+                    "% " + ToolNumber(answer->lostWeightOver[x]);
+    if (const SourceAnswer* answer = Of(found); answer && !answer->noLostWeightOver.empty())
+        text +=
+            head + "source " + answer->name + " no lost_weight_over: " + answer->noLostWeightOver;
 }
 
 void SourceQuestion::Json(const Findings& found, nlohmann::ordered_json& object) const {
@@ -248,6 +321,15 @@ void SourceQuestion::Json(const Findings& found, nlohmann::ordered_json& object)
                         {"expected_connected", static_cast<double>(answer->expected)},
                         {"cut_off", cutOff},
                         {"lost_over", lostOver}};
+    if (!answer->lostWeightOver.empty()) {
+        nlohmann::ordered_json byWeight = nlohmann::ordered_json::array();
+        for (std::size_t x = 0; x < answer->lostWeightOver.size(); ++x)
+            byWeight.push_back(
+                {{"percent", x}, {"p", static_cast<double>(answer->lostWeightOver[x])}});
+        object["source"]["lost_weight_over"] = byWeight;
+    }
+    if (!answer->noLostWeightOver.empty())
+        object["source"]["no_lost_weight_over"] = answer->noLostWeightOver;
     if (!answer->weights.empty()) object["source"]["weights"] = answer->weights;
     if (answer->samples > 0)
         object["source"]["sampled"] = {{"samples", answer->samples},
@@ -282,6 +364,13 @@ void SourceQuestion::WindowLines(const Findings& found, char separator,
         lines.push_back(std::move(line));
     }
     if (shown < others) lines.push_back("  … и ещё " + std::to_string(others - shown) + " узлов");
+    if (!answer->lostWeightOver.empty()) {
+        std::string line = "Вероятность, что отрезано больше доли веса:";
+        for (const std::size_t x : {10, 25, 50})
+            line += (x == 10 ? " " : "; ") + std::to_string(x) +
+                    " %: " + WindowFigure(answer->lostWeightOver[x], separator);
+        lines.push_back(line);
+    }
     if (answer->lostOver.empty()) return;
     lines.push_back("Вероятность, что отрезано больше k узлов:");
     // The head of the list, up to where the chance is past telling from 0.

@@ -47,8 +47,12 @@ struct SourceAnswer {
     // sweep's cap less one (LostSweep.h) or to all of them but one; empty where refused.
     std::vector<long double> lostOver;
     std::vector<std::pair<long double, long double>> lostOverRange;  // where sampled
-    std::int64_t samples = 0;    // 0: exact; else sampled, the sweep refused as
-    std::string sampledBecause;  // this says
+    // lostWeightOver[x]: the chance that more than x % of the other nodes' weight is cut off,
+    // x = 0 .. 99, where weights were given as whole numbers (LostWeightUnitsUpTo); else empty.
+    std::vector<long double> lostWeightOver;
+    std::string noLostWeightOver;  // why not, where weights were given
+    std::int64_t samples = 0;      // 0: exact; else sampled, the sweep refused as
+    std::string sampledBecause;    // this says
 };
 
 class SourceQuestion : public QuestionUnit {
@@ -77,4 +81,7 @@ class SourceQuestion : public QuestionUnit {
 // The window's details name this many sites, and as many entries of the lost counts at most,
 // those after a chance below WindowLostNegligible left out.
 inline constexpr std::size_t WindowSitesListed = 20;
+// The weight's distribution is swept in whole units of the weights' greatest common divisor,
+// each a coefficient of every set of pieces: this many at most.
+inline constexpr int LostWeightUnitsUpTo = 1000;
 inline constexpr long double WindowLostNegligible = 1e-12L;

@@ -68,6 +68,7 @@ struct StepMove {
     const std::vector<std::size_t>& nextOffsets;
     double p;
     std::size_t inWidth, outWidth, top;
+    std::span<const int> units;  // by node, each 1 where empty
 
     // State i's move (its link working or failing) added to its successor's polynomials. `from`
     // and `shift` (a thread's own, 2^MaxMarkedWidth each) are by set of the successor's pieces
@@ -95,12 +96,14 @@ struct StepMove {
             else if (goes >= 0 && is.bit[goes] >= 0)
                 into[is.bit[goes]] |= std::size_t{1} << was.bit[piece];
         }
-        for (const int q : at.leaving) {
-            const int goes = goesTo[entered.of[q]];
+        for (std::size_t k = 0; k < at.leaving.size(); ++k) {
+            const int goes = goesTo[entered.of[at.leaving[k]]];
+            const int unit =
+                units.empty() ? 1 : units[static_cast<std::size_t>(diagram.leavingNodes[s][k])];
             if (goes == ClosedApart)
-                ++baseShift;
+                baseShift += unit;
             else if (goes >= 0 && is.bit[goes] >= 0)
-                ++leaveShift[is.bit[goes]];
+                leaveShift[is.bit[goes]] += unit;
         }
         const std::size_t sets = std::size_t{1} << is.count;
         const double chance = works ? 1 - p : p;
@@ -151,17 +154,20 @@ LostDistribution LostSweep(const SweepGraph& links, const SweepPlan& plan,
 }
 
 LostDistribution LostSweep(const SourceDiagram& diagram, std::span<const long double> linkP,
-                           int cap, std::size_t budget, const SweepControls& controls) {
+                           int cap, std::size_t budget, const SweepControls& controls,
+                           std::span<const int> units) {
     const auto n = static_cast<std::size_t>(diagram.vertices);
-    const int others = diagram.vertices - 1;
     const int source = diagram.source;
+    auto unit = [&](std::size_t v) { return units.empty() ? 1 : units[v]; };
+    int others = 0;  // the other nodes' units in all
+    int alone = 0;   // those of the nodes on no link: lost whatever the links do
+    for (std::size_t v = 0; v < n; ++v)
+        if (static_cast<int>(v) != source)
+            others += unit(v), alone += diagram.onLink[v] ? 0 : unit(v);
     LostDistribution lost;
     lost.cap = std::clamp(cap, 1, std::max(others, 1));
     const auto top = static_cast<std::size_t>(lost.cap);  // the last coefficient: top or more
     lost.exactly.assign(top + 1, 0);
-    int alone = 0;  // the other nodes on no link: lost whatever the links do
-    for (std::size_t v = 0; v < n; ++v)
-        alone += !diagram.onLink[v] && static_cast<int>(v) != source;
     if (!diagram.onLink[static_cast<std::size_t>(source)]) {
         lost.exactly[std::min(static_cast<std::size_t>(others), top)] = 1;
         return lost;
@@ -194,7 +200,10 @@ LostDistribution LostSweep(const SourceDiagram& diagram, std::span<const long do
         const int after = at.size - static_cast<int>(at.leaving.size());
         const double p = static_cast<double>(linkP[static_cast<std::size_t>(diagram.order[s])]);
         const std::size_t inWidth = reach + 1;
-        reach = std::min(top, reach + at.leaving.size());
+        std::size_t leavingUnits = 0;
+        for (const int v : diagram.leavingNodes[s])
+            leavingUnits += unit(static_cast<std::size_t>(v));
+        reach = std::min(top, reach + leavingUnits);
         const std::size_t outWidth = reach + 1;
         // The successors' places, by their pieces apart, and the two levels' figures for the
         // budget.
@@ -230,7 +239,8 @@ LostDistribution LostSweep(const SourceDiagram& diagram, std::span<const long do
                             p,
                             inWidth,
                             outWidth,
-                            top};
+                            top,
+                            units};
         const int threads = nextOffsets.back() >= LostSharedFrom ? team.Ready() : 1;
         team.Run(threads, [&](int t) {
             const std::size_t total = nextOffsets.back();

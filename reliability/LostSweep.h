@@ -42,10 +42,15 @@ inline constexpr std::size_t LostSharedFrom = 16;
 int LostCap(long double expectedLost, int others);
 
 // Over a source's diagram (SourceDiagram.h), `linkP` by link: its one pass down heard of as its
-// steps. Throws SweepTooLarge where two levels' figures pass what the budget leaves,
-// SweepStopped and SweepOutOfTime as the controls say.
+// steps. With `units` (by node, whole numbers from 0 up), what is counted is the units lost
+// rather than the nodes, the cap and exactly[k] in units: a weight's distribution where the
+// weights are whole numbers.
+//   a path s-a-b at 0.1 and 0.2, units 0, 3, 5 -> exactly 0: 0.72, 5: 0.18, 8: 0.1
+// Throws SweepTooLarge where two levels' figures pass what the budget leaves, SweepStopped and
+// SweepOutOfTime as the controls say.
 LostDistribution LostSweep(const SourceDiagram& diagram, std::span<const long double> linkP,
-                           int cap, std::size_t budget, const SweepControls& controls = {});
+                           int cap, std::size_t budget, const SweepControls& controls = {},
+                           std::span<const int> units = {});
 
 // The diagram built and evaluated: `linkP` by edge of `links` (each edge one link, width 1).
 // Throws SweepTooLarge past the budget or the frontier's limit, SweepStopped and SweepOutOfTime

@@ -214,9 +214,9 @@ TEST(Cli, AvailabilitiesGiveDowntimeAndNines) {
     // Each site's chance of being cut off and each pair's of being parted come as downtime too;
     // b is cut off from a where a-b fails and one of the other two does: 0.1 x (1 - 0.8 x 0.7).
     const std::string matrix = ::testing::TempDir() + "availability-pairs.csv";
-    run = Cli({"--network", "-", "--availability", "--source", "a", "--all-pairs", matrix,
-               "--json"},
-              triangle);
+    run =
+        Cli({"--network", "-", "--availability", "--source", "a", "--all-pairs", matrix, "--json"},
+            triangle);
     json = nlohmann::json::parse(run.out);
     for (const auto& node : json["source"]["cut_off"])
         EXPECT_NEAR(node["downtime_minutes_per_year"].get<double>(),
@@ -479,6 +479,26 @@ TEST(Cli, HowMuchStaysJoinedToASource) {
                         (1 - node["p"].get<double>());
     EXPECT_NEAR(weighed["source"]["expected_connected"].get<double>(), joinedWeight, 1e-12);
     EXPECT_EQ(weighed["source"]["weights"], weights);
+    // Weights of 2,5 are no wholeWeights numbers: the weight's distribution is left out, and says
+    // why.
+    EXPECT_FALSE(weighed["source"].contains("lost_weight_over"));
+    EXPECT_EQ(weighed["source"]["no_lost_weight_over"],
+              "more than x % of the weight cut off needs the sweep and whole-number weights: the "
+              "weights are not all whole numbers");
+    EXPECT_FALSE(weighed.contains("unanswered"));
+    // Whole numbers: more than half of 153 is lost exactly when router2 (100) is.
+    std::ofstream(weights) << "router2 100\nswitch6 3\nswitch1 50\n";
+    const auto wholeWeights = nlohmann::json::parse(
+        Cli({"--network", office, "--source", "router1", "--weights", weights, "--json"}).out);
+    const auto& byWeight = wholeWeights["source"]["lost_weight_over"];
+    ASSERT_EQ(byWeight.size(), 100u);
+    double router2 = 0;
+    for (const auto& node : wholeWeights["source"]["cut_off"])
+        if (node["node"] == "router2") router2 = node["p"].get<double>();
+    EXPECT_EQ(byWeight[50]["percent"], 50);
+    EXPECT_NEAR(byWeight[50]["p"].get<double>(), router2, 1e-15);
+    for (std::size_t x = 1; x < 100; ++x)
+        EXPECT_LE(byWeight[x]["p"].get<double>(), byWeight[x - 1]["p"].get<double>()) << x;
     std::ofstream(weights) << "router2 -1\n";
     run = Cli({"--network", office, "--pairs", "--weights", weights});
     EXPECT_NE(run.err.find(weights + ":1: '-1' is not a weight (a number from 0 up)"),

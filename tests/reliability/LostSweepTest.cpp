@@ -75,6 +75,59 @@ TEST(LostSweep, MatchesEnumeration) {
         });
 }
 
+// Units for each node (a weight's whole numbers): the units lost, against enumeration, from
+// every source of the small networks, whole and cut short; the header's path; a node on no link
+// lost with its units.
+TEST(LostSweep, UnitsLostMatchEnumeration) {
+    const Network path = ReadAnyNetwork("s a\na b\n");
+    const SweepGraph pathGraph = LinksGraph(path);
+    const std::vector<long double> pathP = {0.1L, 0.2L};
+    const std::vector<int> pathUnits = {0, 3, 5};
+    const SourceDiagram pathDiagram =
+        BuildSourceDiagram(pathGraph, PlanLinks(pathGraph), 0, std::size_t{1} << 30, 0);
+    ExpectClose(LostSweep(pathDiagram, pathP, 8, std::size_t{1} << 30, {}, pathUnits).exactly,
+                {0.72L, 0, 0, 0, 0, 0.18L, 0, 0, 0.1L}, "the header's path");
+    ForEachShuffledNetwork(
+        17, 2,
+        [](const Network& network, const std::vector<long double>& p, const std::string& where) {
+            const std::size_t n = network.names.size();
+            std::vector<int> units(n);
+            for (std::size_t v = 0; v < n; ++v) units[v] = static_cast<int>((v * 7 + 3) % 5);
+            const SweepGraph graph = LinksGraph(network);
+            const SweepPlan plan = PlanLinks(graph);
+            for (int source = 0; source < static_cast<int>(n); ++source) {
+                int total = 0;
+                for (std::size_t v = 0; v < n; ++v)
+                    total += static_cast<int>(v) == source ? 0 : units[v];
+                const SourceDiagram diagram =
+                    BuildSourceDiagram(graph, plan, source, std::size_t{1} << 30, 0);
+                for (const int cap : {std::max(total, 1), 3}) {
+                    std::vector<long double> expected(static_cast<std::size_t>(cap) + 1, 0);
+                    ForEachLinkState(
+                        network, p, [&](std::uint32_t, long double chance, auto&& piece) {
+                            int lost = 0;
+                            for (std::size_t v = 0; v < n; ++v)
+                                if (piece(static_cast<int>(v)) != piece(source)) lost += units[v];
+                            expected[static_cast<std::size_t>(std::min(lost, cap))] += chance;
+                        });
+                    ExpectClose(LostSweep(diagram, p, cap, std::size_t{1} << 30, {}, units).exactly,
+                                expected,
+                                where + " source " + std::to_string(source) + " cap " +
+                                    std::to_string(cap));
+                }
+            }
+        });
+    Network network = ReadAnyNetwork("a b\n");
+    network.names.Add("lone");
+    const SweepGraph graph = LinksGraph(network);
+    const SourceDiagram diagram =
+        BuildSourceDiagram(graph, PlanLinks(graph), 0, std::size_t{1} << 30, 0);
+    const std::vector<long double> p = {0.25L};
+    ExpectClose(
+        LostSweep(diagram, p, 6, std::size_t{1} << 30, {}, std::vector<int>{0, 2, 4}).exactly,
+        {0, 0, 0, 0, 0.75L, 0, 0.25L}, "the lone node's 4 units");
+}
+
 // Nodes on no link are lost whatever the links do; a source on no link loses every other node.
 TEST(LostSweep, NodesOnNoLinkAreLost) {
     Network network = ReadAnyNetwork("a b\n");
