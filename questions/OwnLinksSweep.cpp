@@ -16,15 +16,22 @@ bool SweepOwnLinks(QuestionContext& context, const Request& request, Findings& f
         found.unanswered.push_back(why);
         return false;
     };
-    if (!subject.nodeP.empty())
-        return refuse(name +
-                      " weighs link failures only: with nodes that fail too it gives no answer "
-                      "yet");
     const Network& network = subject.network->network;
     std::vector<long double> linkP = subject.linkP;
     if (linkP.empty())
         linkP.assign(network.links.size(), request.ps.empty() ? 0 : request.ps.front());
     const SweepGraph links = LinksGraph(network);
+    if (!subject.nodeP.empty()) {
+        // The sweep weighs links alone; a sampler draws the nodes too, where the request samples.
+        if (!sample || !request.sample)
+            return refuse(name +
+                          " weighs link failures only: with nodes that fail too it gives no "
+                          "answer " +
+                          (sample ? "but sampled (--sample)" : "yet"));
+        sample(links, linkP, name + "'s sweep weighs link failures only, and nodes fail too");
+        context.StopPoint();
+        return false;
+    }
     auto sampleOr = [&](const std::string& refused) {
         if (!sample || !request.sample) return refuse(refused + "; " + name + " needs the sweep");
         sample(links, linkP, refused);

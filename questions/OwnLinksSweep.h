@@ -17,6 +17,8 @@
 //
 //   --pairs with --node-p   -> "--pairs weighs link failures only: with nodes that fail too it
 //                              gives no answer yet"
+//   --source with --node-p  -> "... gives no answer but sampled (--sample)"; with --sample,
+//                              sampled (the sampler draws the nodes too)
 //   a sweep past the budget -> "<the sweep's words>; --pairs needs the sweep"
 using OwnLinksSweeper = std::function<void(const SweepGraph& links, const SweepPlan& plan,
                                            const std::vector<long double>& linkP,

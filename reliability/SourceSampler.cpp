@@ -17,7 +17,8 @@ constexpr std::int64_t RoundSamples = 1024;
 }  // namespace
 
 SampledSource SampleSource(const SweepGraph& links, std::span<const long double> linkP, int source,
-                           std::span<const double> weight, int cap, const SampleOptions& options) {
+                           std::span<const double> weight, int cap, const SampleOptions& options,
+                           std::span<const long double> nodeP) {
     const auto n = static_cast<std::size_t>(links.vertices);
     const std::size_t m = links.edges.size();
     const auto caps = static_cast<std::size_t>(std::max(cap, 1));
@@ -26,6 +27,7 @@ SampledSource SampleSource(const SweepGraph& links, std::span<const long double>
     std::mt19937_64 random(options.seed * 0x9E3779B97F4A7C15ull + 0x5EED);
     std::uniform_real_distribution<double> uniform(0, 1);
     std::vector<int> piece(n);
+    std::vector<char> down(n, 0);  // by node, in this sample
     const Clock::time_point start = Clock::now(),
                             deadline =
                                 start + std::chrono::duration_cast<Clock::duration>(
@@ -33,8 +35,9 @@ SampledSource SampleSource(const SweepGraph& links, std::span<const long double>
     Clock::time_point heard = start;
     SampledSource found;
     // Every link certain to work or to fail: one sample is the answer.
-    const bool certain =
-        std::all_of(linkP.begin(), linkP.end(), [](long double p) { return p <= 0 || p >= 1; });
+    auto sure = [](long double p) { return p <= 0 || p >= 1; };
+    const bool certain = std::all_of(linkP.begin(), linkP.end(), sure) &&
+                         std::all_of(nodeP.begin(), nodeP.end(), sure);
     for (;;) {
         const std::int64_t round = certain ? 1 : RoundSamples;
         for (std::int64_t s = 0; s < round; ++s) {
@@ -43,16 +46,22 @@ SampledSource SampleSource(const SweepGraph& links, std::span<const long double>
                 while (piece[v] != v) v = piece[v] = piece[piece[v]];
                 return v;
             };
+            for (std::size_t v = 0; v < nodeP.size(); ++v)
+                down[v] = uniform(random) < static_cast<double>(nodeP[v]);
             for (std::size_t e = 0; e < m; ++e) {
                 if (uniform(random) < static_cast<double>(linkP[e])) continue;
-                const int a = root(links.edges[e].a), b = root(links.edges[e].b);
-                if (a != b) piece[a] = b;
+                const int a = links.edges[e].a, b = links.edges[e].b;
+                if (down[static_cast<std::size_t>(a)] || down[static_cast<std::size_t>(b)])
+                    continue;
+                const int ra = root(a), rb = root(b);
+                if (ra != rb) piece[ra] = rb;
             }
             const int home = root(source);
+            const bool sourceDown = down[static_cast<std::size_t>(source)];
             std::size_t lost = 0;
             for (std::size_t v = 0; v < n; ++v) {
                 if (static_cast<int>(v) == source) continue;
-                if (root(static_cast<int>(v)) != home) {
+                if (sourceDown || down[v] || root(static_cast<int>(v)) != home) {
                     ++cut[v], ++lost;
                 } else {
                     joinedWeight += weight.empty() ? 1.0L : static_cast<long double>(weight[v]);

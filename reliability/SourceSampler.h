@@ -25,6 +25,9 @@ struct SampledSource {
     double seconds = 0;
 };
 
+// With `nodeP` (by node; empty: nodes never fail), each node is drawn too: a failed node takes
+// its links down and is cut off, and where the source fails every other node is.
 SampledSource SampleSource(const SweepGraph& links, std::span<const long double> linkP, int source,
                            std::span<const double> weight, int cap,
-                           const SampleOptions& options = {});
+                           const SampleOptions& options = {},
+                           std::span<const long double> nodeP = {});

@@ -522,10 +522,10 @@ TEST(Cli, HowMuchStaysJoinedToASource) {
               std::string::npos)
         << run.err;
     // What is found stands where the question gives no answer; the run is no success.
-    run = Cli({"--network", office, "--source", "router1", "--node-p", "0.01"});
+    run = Cli({"--network", office, "--pairs", "--node-p", "0.01"});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.out.find("\tD="), std::string::npos) << run.out;
-    EXPECT_NE(run.err.find("--source weighs link failures only: with nodes that fail too it gives "
+    EXPECT_NE(run.err.find("--pairs weighs link failures only: with nodes that fail too it gives "
                            "no answer yet"),
               std::string::npos)
         << run.err;
@@ -562,6 +562,66 @@ TEST(Cli, ASourcePastTheSweepIsSampled) {
         Cli({"--network", office, "--source", "router1", "--max-memory", "1KB"});
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.err.find("--source needs the sweep"), std::string::npos) << refused.err;
+}
+
+// Nodes that fail too: the source's sweep weighs links alone, so --source says so, and with
+// --sample draws the nodes with the links. A triangle s, a, b with a spur b-c, every link at 0.1
+// and every node at 0.2: each figure within the samples' interval of the chance that every
+// state of the four links and four nodes gives.
+TEST(Cli, ASourceWithFailingNodesIsSampled) {
+    const std::string network = "s a\na b\nb s\nb c\n";
+    const Outcome refused = Cli({"--network", "-", "--node-p", "0.2", "--source", "s"}, network);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("--source weighs link failures only: with nodes that fail too it "
+                               "gives no answer but sampled (--sample)"),
+              std::string::npos)
+        << refused.err;
+    const Outcome run = Cli({"--network", "-", "--node-p", "0.2", "--source", "s", "--sample",
+                             "--rel-error", "0.01", "--json"},
+                            network);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto sampled = nlohmann::json::parse(run.out)["source"];
+    EXPECT_EQ(sampled["sampled"]["because"],
+              "--source's sweep weighs link failures only, and nodes fail too");
+    // Every state: links s-a, a-b, b-s, b-c (bits 0-3) and nodes s, a, b, c (bits 4-7) failed.
+    const int links[4][2] = {{0, 1}, {1, 2}, {2, 0}, {2, 3}};
+    std::map<std::string, double> cutOff;
+    std::vector<double> lostOver(3, 0);
+    double joined = 0;
+    const char* names[] = {"s", "a", "b", "c"};
+    for (int state = 0; state < 256; ++state) {
+        double chance = 1;
+        for (int bit = 0; bit < 8; ++bit)
+            chance *= (state >> bit & 1) ? (bit < 4 ? 0.1 : 0.2) : (bit < 4 ? 0.9 : 0.8);
+        int piece[4] = {0, 1, 2, 3};
+        auto root = [&](int v) {
+            while (piece[v] != v) v = piece[v];
+            return v;
+        };
+        for (int l = 0; l < 4; ++l) {
+            const int a = links[l][0], b = links[l][1];
+            if ((state >> l & 1) || (state >> (4 + a) & 1) || (state >> (4 + b) & 1)) continue;
+            piece[root(a)] = root(b);
+        }
+        int lost = 0;
+        for (int v = 1; v < 4; ++v) {
+            const bool off = (state >> 4 & 1) || (state >> (4 + v) & 1) || root(v) != root(0);
+            if (off)
+                cutOff[names[v]] += chance, ++lost;
+            else
+                joined += chance;
+        }
+        for (int k = 0; k < lost; ++k) lostOver[static_cast<std::size_t>(k)] += chance;
+    }
+    auto within = [](const nlohmann::json& figure, double p) {
+        const double low = figure["low"].get<double>(), high = figure["high"].get<double>();
+        return low - (high - low) / 2 <= p && p <= high + (high - low) / 2;
+    };
+    for (const auto& node : sampled["cut_off"])
+        EXPECT_TRUE(within(node, cutOff[node["node"]])) << node << " " << cutOff[node["node"]];
+    for (std::size_t k = 0; k < 3; ++k)
+        EXPECT_TRUE(within(sampled["lost_over"][k], lostOver[k])) << k << " " << lostOver[k];
+    EXPECT_NEAR(sampled["expected_connected"].get<double>(), joined, 0.02);
 }
 
 // --pairs: the expected number of joined pairs is half the sum, over every node as the source,
