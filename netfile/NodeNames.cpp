@@ -1,7 +1,6 @@
 #include "NodeNames.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <sstream>
 #include <unordered_map>
@@ -194,16 +193,8 @@ std::vector<double> WeightsOf(const Network& network, std::string_view text) {
                                       std::to_string(fields.size()) + " fields"};
         const int node = lookup.Find(fields[0]);
         if (node < 0) throw NameError{line, NoNode(network, fields[0])};
-        // A decimal comma, as Russian settings write it, read as the point.
-        std::string number = fields[1];
-        if (number.find('.') == std::string::npos &&
-            std::count(number.begin(), number.end(), ',') == 1)
-            std::replace(number.begin(), number.end(), ',', '.');
-        double value = -1;
-        const auto [end, fault] =
-            std::from_chars(number.data(), number.data() + number.size(), value);
-        if (fault != std::errc() || end != number.data() + number.size() || !(value >= 0) ||
-            !std::isfinite(value))
+        const double value = FileNumber(fields[1]).value_or(-1);
+        if (!(value >= 0) || !std::isfinite(value))
             throw NameError{line,
                             "'" + ShownName(fields[1]) + "' is not a weight (a number from 0 up)"};
         if (listed[static_cast<std::size_t>(node)])

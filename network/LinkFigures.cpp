@@ -1,7 +1,6 @@
 #include "LinkFigures.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <numbers>
 
@@ -30,14 +29,8 @@ double GreatCircleKm(double x1, double y1, double x2, double y2) {
 }
 
 std::optional<double> PositiveFigure(std::string_view text) {
-    std::string point(text);
-    if (point.find('.') == std::string::npos && std::count(point.begin(), point.end(), ',') == 1)
-        std::replace(point.begin(), point.end(), ',', '.');
-    double value = 0;
-    const char* const end = point.data() + point.size();
-    const auto [at, error] = std::from_chars(point.data(), end, value);
-    if (error != std::errc() || at != end || !std::isfinite(value) || !(value > 0))
-        return std::nullopt;
+    const std::optional<double> value = FileNumber(text);
+    if (!value || !std::isfinite(*value) || !(*value > 0)) return std::nullopt;
     return value;
 }
 

@@ -157,15 +157,21 @@ void NoteAvailabilities(Network& network) {
         network.warnings.push_back(std::move(note));
 }
 
-std::optional<double> LinkProbability(std::string_view text) {
+std::optional<double> FileNumber(std::string_view text) {
     // A decimal comma, as Russian settings write it, read as the point.
     std::string point(text);
     if (point.find('.') == std::string::npos && std::count(point.begin(), point.end(), ',') == 1)
         std::replace(point.begin(), point.end(), ',', '.');
-    double p = 0;
+    double value = 0;
     const char* const end = point.data() + point.size();
-    const auto [at, error] = std::from_chars(point.data(), end, p);
-    if (error != std::errc() || at != end || !(p >= 0 && p <= 1)) return std::nullopt;
+    const auto [at, error] = std::from_chars(point.data(), end, value);
+    if (error != std::errc() || at != end) return std::nullopt;
+    return value;
+}
+
+std::optional<double> LinkProbability(std::string_view text) {
+    const std::optional<double> p = FileNumber(text);
+    if (!p || !(*p >= 0 && *p <= 1)) return std::nullopt;
     return p;
 }
 

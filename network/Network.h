@@ -97,8 +97,10 @@ struct Network {
     std::map<std::string, std::vector<double>> nodeFigures;
 };
 
-// A link's own probability as a file gives it: a number from 0 to 1 ("0.01", "1e-3", or "0,01"
-// with a decimal comma); nothing for any other text.
+// A number as a file gives it: "0.01", "1e-3", "1500", or "0,01" with a decimal comma; nothing
+// for any other text.
+std::optional<double> FileNumber(std::string_view text);
+// A link's own probability as a file gives it: a FileNumber from 0 to 1.
 std::optional<double> LinkProbability(std::string_view text);
 
 // A name in lower case, its Latin and Cyrillic capitals (UTF-8) lowered: "Узел А" -> "узел а".

@@ -129,19 +129,7 @@ class DetailsWindowTest : public QObject {
     // Two nodes ticked: the details are theirs, "между A и B", with their own U and cuts; the
     // office's router1 and switch6 are parted by switch6's two links.
     void theDetailsOfTwoNodes() {
-        TypeInto(form_->Edit4, "0,1");
-        form_->OpenMatrixFile(EXAMPLES_DIR "/office.edges");
-        form_->WaitOpened();
-        Key(Qt::Key_F2);
-        Click(form_->BitBtn2);
-        Job().Wait();
-        NodesModel& nodes = form_->Details()->Nodes().Model();
-        QCOMPARE(nodes.rowCount(), 8);
-        for (int row = 0; row < nodes.rowCount(); ++row)
-            if (const QString name = nodes.index(row, 0).data().toString();
-                name == "router1" || name == "switch6")
-                QVERIFY(nodes.setData(nodes.index(row, 0), Qt::Checked, Qt::CheckStateRole));
-        Job().Wait();
+        OfficeTicking({"router1", "switch6"});
         const QString text = form_->Details()->Text();
         QVERIFY2(text.contains("Связность между router1 и switch6: вероятность того, что они "
                                "окажутся разъединены, U = 0,0154 (точное значение)."),
@@ -165,17 +153,7 @@ class DetailsWindowTest : public QObject {
     // One node ticked: the details also say how much stays joined to it (as the tool's --source
     // finds it), and the drawing shades each site by its chance of being cut off, with its key.
     void theDetailsFromOneNode() {
-        TypeInto(form_->Edit4, "0,1");
-        form_->OpenMatrixFile(EXAMPLES_DIR "/office.edges");
-        form_->WaitOpened();
-        Key(Qt::Key_F2);
-        Click(form_->BitBtn2);
-        Job().Wait();
-        NodesModel& nodes = form_->Details()->Nodes().Model();
-        for (int row = 0; row < nodes.rowCount(); ++row)
-            if (nodes.index(row, 0).data().toString() == "router1")
-                QVERIFY(nodes.setData(nodes.index(row, 0), Qt::Checked, Qt::CheckStateRole));
-        Job().Wait();
+        OfficeTicking({"router1"});
         const QString text = form_->Details()->Text();
         QVERIFY2(text.contains("От узла router1: в среднем с ним связаны 6,948 из 7 других "
                                "узлов.\nЧаще всего отрезаны от него (вероятность отрезанности, "
@@ -223,6 +201,22 @@ class DetailsWindowTest : public QObject {
 
   private:
     AnalysisJob& Job() { return *form_->findChild<AnalysisJob*>(); }
+
+    // The office computed at p = 0.1 with the details open, then these of its nodes ticked.
+    void OfficeTicking(const QStringList& ticked) {
+        TypeInto(form_->Edit4, "0,1");
+        form_->OpenMatrixFile(EXAMPLES_DIR "/office.edges");
+        form_->WaitOpened();
+        Key(Qt::Key_F2);
+        Click(form_->BitBtn2);
+        Job().Wait();
+        NodesModel& nodes = form_->Details()->Nodes().Model();
+        QCOMPARE(nodes.rowCount(), 8);
+        for (int row = 0; row < nodes.rowCount(); ++row)
+            if (ticked.contains(nodes.index(row, 0).data().toString()))
+                QVERIFY(nodes.setData(nodes.index(row, 0), Qt::Checked, Qt::CheckStateRole));
+        Job().Wait();
+    }
 
     std::unique_ptr<TForm1> form_;
 };
