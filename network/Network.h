@@ -155,7 +155,7 @@ class NetworkError : public std::runtime_error {
 // `columns`: what a link's fields past its two nodes hold (LinkFigures.h), its own p unless
 // told: with two, a link's line has four fields, the fourth in linkRepair.
 //   "a b 9990 10\n", MTBF and MTTR -> link a-b, linkP 9990, linkRepair 10
-//   "a b x\n", a length             -> NetworkError line 1 "'x' is not a number: a link's
+//   "a b 100\nb c x\n", a length    -> NetworkError line 2 "'x' is not a number: a link's
 //                                      third field is its length in km, a number above 0"
 struct LinkColumns;
 Network ReadNetwork(std::string_view text);
