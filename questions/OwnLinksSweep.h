@@ -8,15 +8,15 @@
 #include "SweepGraph.h"
 #include "SweepPlan.h"
 
-// What --source and --pairs share: a sweep over the input's own links, each failing with its
+// What --source, --pairs and --all-pairs share: a sweep over the input's own links, each failing with its
 // own p or the first p asked for, in the order PlanLinks finds; link failures only. `sweep` is
 // given the links, their plan, their p, the budget and the analysis' controls (its stop, and who
 // hears of the steps: the tool's progress past a second). False where nothing was swept: a dual
 // table, or a refusal, which is thrown as an AnalysisError, or, where the request lets what was
 // found stand (investmentsOptional), said in found.unanswered; or sampled (below).
 //
-//   --pairs with --node-p   -> "--pairs weighs link failures only: with nodes that fail too it
-//                              gives no answer yet"
+//   --all-pairs, --node-p   -> "--all-pairs weighs link failures only: with nodes that fail too
+//                              it gives no answer yet"
 //   --source with --node-p  -> "... gives no answer but sampled (--sample)"; with --sample,
 //                              sampled (the sampler draws the nodes too)
 //   a sweep past the budget -> "<the sweep's words>; --pairs needs the sweep"

@@ -1,6 +1,7 @@
 #include "PairsQuestion.h"
 
 #include "OwnLinksSweep.h"
+#include "PairsSampler.h"
 #include "PairsSweep.h"
 #include "SourceQuestion.h"
 #include "Words.h"
@@ -36,17 +37,38 @@ void PairsQuestion::Find(QuestionContext& context, const Request& request, Findi
         context, request, found, "--pairs",
         [&](const SweepGraph& links, const SweepPlan& plan, const std::vector<long double>& linkP,
             std::size_t budget, const SweepControls& controls) {
-            found.answers.Set(AnswerKey,
-                              PairsSweep(links, plan, linkP, options.weight, budget, controls));
+            PairsAnswer answer;
+            answer.expected = PairsSweep(links, plan, linkP, options.weight, budget, controls);
+            found.answers.Set(AnswerKey, answer);
+        },
+        [&](const SweepGraph& links, const std::vector<long double>& linkP,
+            const std::string& refused) {
+            const Policy& spend = context.Spend();
+            const SampledPairs sampled = SamplePairs(
+                links, linkP, options.weight, context.Sampling(spend.relError, spend.sampleSeconds),
+                context.Of().nodeP);
+            found.answers.Set(AnswerKey, PairsAnswer{sampled.expected, sampled.low, sampled.high,
+                                                     sampled.samples, refused});
         });
 }
 
+const PairsAnswer* PairsQuestion::Of(const Findings& found) {
+    return found.answers.Find<PairsAnswer>(AnswerKey);
+}
+
 void PairsQuestion::TextFields(const Findings& found, std::string& line) const {
-    if (const auto* pairs = found.answers.Find<long double>(AnswerKey))
-        line += "\tpairs_connected=" + ToolNumber(*pairs);
+    if (const PairsAnswer* pairs = Of(found)) {
+        line += "\tpairs_connected=" + ToolNumber(pairs->expected);
+        if (pairs->samples > 0) line += "\tpairs_sampled=" + std::to_string(pairs->samples);
+    }
 }
 
 void PairsQuestion::Json(const Findings& found, nlohmann::ordered_json& object) const {
-    if (const auto* pairs = found.answers.Find<long double>(AnswerKey))
-        object["pairs"] = {{"expected_connected", static_cast<double>(*pairs)}};
+    const PairsAnswer* pairs = Of(found);
+    if (!pairs) return;
+    object["pairs"] = {{"expected_connected", static_cast<double>(pairs->expected)}};
+    if (pairs->samples == 0) return;
+    object["pairs"]["low"] = static_cast<double>(pairs->low);
+    object["pairs"]["high"] = static_cast<double>(pairs->high);
+    object["pairs"]["sampled"] = {{"samples", pairs->samples}, {"because", pairs->because}};
 }

@@ -1,14 +1,26 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "QuestionUnit.h"
 
 // --pairs: the expected number of pairs of nodes that stay joined by working links, each link
 // failing with its own p (or the p asked for), exact by one sweep (PairsSweep.h); with --weights
-// (SourceQuestion.h), of the pairs' products of weights. Link failures only: where nodes fail
-// too, it says it cannot answer.
+// (SourceQuestion.h), of the pairs' products of weights. With --sample, sampled where the sweep
+// is refused, and where nodes fail too (the sweep weighs links alone), with its 95 % interval.
 //
 //   the house at p = 0.1 -> text "\tpairs_connected=9.7…", JSON "pairs": {"expected_connected":
 //                           9.7…} (of its 10 pairs)
+//   sampled              -> "pairs": {"expected_connected", "low", "high", "sampled":
+//                           {"samples", "because"}}; text "\tpairs_sampled=N"
+struct PairsAnswer {
+    long double expected = 0;
+    long double low = 0, high = 0;  // where sampled
+    std::int64_t samples = 0;       // 0: exact
+    std::string because;            // why sampled
+};
+
 class PairsQuestion : public QuestionUnit {
   public:
     std::string_view Name() const override;
@@ -19,4 +31,6 @@ class PairsQuestion : public QuestionUnit {
     void Find(QuestionContext& context, const Request& request, Findings& found) const override;
     void TextFields(const Findings& found, std::string& line) const override;
     void Json(const Findings& found, nlohmann::ordered_json& object) const override;
+
+    static const PairsAnswer* Of(const Findings& found);
 };

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <numeric>
 #include <random>
 
 #include "LinkSampler.h"
+#include "SampleDraw.h"
 
 namespace {
 
@@ -20,7 +20,6 @@ SampledSource SampleSource(const SweepGraph& links, std::span<const long double>
                            std::span<const double> weight, int cap, const SampleOptions& options,
                            std::span<const long double> nodeP) {
     const auto n = static_cast<std::size_t>(links.vertices);
-    const std::size_t m = links.edges.size();
     const auto caps = static_cast<std::size_t>(std::max(cap, 1));
     std::vector<std::int64_t> cut(n, 0), over(caps, 0);
     long double joinedWeight = 0;
@@ -41,21 +40,8 @@ SampledSource SampleSource(const SweepGraph& links, std::span<const long double>
     for (;;) {
         const std::int64_t round = certain ? 1 : RoundSamples;
         for (std::int64_t s = 0; s < round; ++s) {
-            std::iota(piece.begin(), piece.end(), 0);
-            auto root = [&](int v) {
-                while (piece[v] != v) v = piece[v] = piece[piece[v]];
-                return v;
-            };
-            for (std::size_t v = 0; v < nodeP.size(); ++v)
-                down[v] = uniform(random) < static_cast<double>(nodeP[v]);
-            for (std::size_t e = 0; e < m; ++e) {
-                if (uniform(random) < static_cast<double>(linkP[e])) continue;
-                const int a = links.edges[e].a, b = links.edges[e].b;
-                if (down[static_cast<std::size_t>(a)] || down[static_cast<std::size_t>(b)])
-                    continue;
-                const int ra = root(a), rb = root(b);
-                if (ra != rb) piece[ra] = rb;
-            }
+            DrawSample(links, linkP, nodeP, random, uniform, piece, down);
+            auto root = [&](int v) { return Root(piece, v); };
             const int home = root(source);
             const bool sourceDown = down[static_cast<std::size_t>(source)];
             std::size_t lost = 0;

@@ -522,18 +522,20 @@ TEST(Cli, HowMuchStaysJoinedToASource) {
               std::string::npos)
         << run.err;
     // What is found stands where the question gives no answer; the run is no success.
-    run = Cli({"--network", office, "--pairs", "--node-p", "0.01"});
+    const std::string matrix = ::testing::TempDir() + "office-nodes-fail.csv";
+    run = Cli({"--network", office, "--all-pairs", matrix, "--node-p", "0.01"});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.out.find("\tD="), std::string::npos) << run.out;
-    EXPECT_NE(run.err.find("--pairs weighs link failures only: with nodes that fail too it gives "
-                           "no answer yet"),
+    EXPECT_NE(run.err.find("--all-pairs weighs link failures only: with nodes that fail too it "
+                           "gives no answer yet"),
               std::string::npos)
         << run.err;
 }
 
-// --source past the sweep's budget, with --sample: every figure sampled with its interval, which
-// holds the exact one (given a half-width's slack: the same seed gives the same draws, so this is
-// no coin toss); the reason the sweep was refused kept; without --sample, refused.
+// --source (and --pairs) past the sweep's budget, with --sample: every figure sampled with its
+// interval, which holds the exact one (given a half-width's slack: the same seed gives the same
+// draws, so this is no coin toss); the reason the sweep was refused kept; without --sample,
+// refused.
 TEST(Cli, ASourcePastTheSweepIsSampled) {
     const std::string office = EXAMPLES_DIR "/office.edges";
     const auto exact = nlohmann::json::parse(
@@ -558,17 +560,27 @@ TEST(Cli, ASourcePastTheSweepIsSampled) {
         EXPECT_TRUE(within(sampled["lost_over"][k], exact["lost_over"][k]["p"].get<double>())) << k;
     EXPECT_NEAR(sampled["expected_connected"].get<double>(),
                 exact["expected_connected"].get<double>(), 0.01);
+    const double exactPairs =
+        nlohmann::json::parse(Cli({"--network", office, "-p", "0.1", "--pairs", "--json"})
+                                  .out)["pairs"]["expected_connected"]
+            .get<double>();
+    const auto sampledPairs =
+        nlohmann::json::parse(Cli({"--network", office, "-p", "0.1", "--pairs", "--json",
+                                   "--sample", "--max-memory", "1KB"})
+                                  .out)["pairs"];
+    EXPECT_TRUE(within(sampledPairs, exactPairs)) << sampledPairs << " " << exactPairs;
+    EXPECT_GE(sampledPairs["sampled"]["samples"].get<int>(), 1024);
     const Outcome refused =
         Cli({"--network", office, "--source", "router1", "--max-memory", "1KB"});
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.err.find("--source needs the sweep"), std::string::npos) << refused.err;
 }
 
-// Nodes that fail too: the source's sweep weighs links alone, so --source says so, and with
-// --sample draws the nodes with the links. A triangle s, a, b with a spur b-c, every link at 0.1
-// and every node at 0.2: each figure within the samples' interval of the chance that every
-// state of the four links and four nodes gives.
-TEST(Cli, ASourceWithFailingNodesIsSampled) {
+// Nodes that fail too: the sweeps weigh links alone, so --source says so, and with --sample it
+// and --pairs draw the nodes with the links. A triangle s, a, b with a spur b-c, every link at
+// 0.1 and every node at 0.2: each figure within the samples' interval of the chance (or the
+// expected pairs) that every state of the four links and four nodes gives.
+TEST(Cli, ASourceAndPairsWithFailingNodesAreSampled) {
     const std::string network = "s a\na b\nb s\nb c\n";
     const Outcome refused = Cli({"--network", "-", "--node-p", "0.2", "--source", "s"}, network);
     EXPECT_EQ(refused.status, 1);
@@ -587,7 +599,7 @@ TEST(Cli, ASourceWithFailingNodesIsSampled) {
     const int links[4][2] = {{0, 1}, {1, 2}, {2, 0}, {2, 3}};
     std::map<std::string, double> cutOff;
     std::vector<double> lostOver(3, 0);
-    double joined = 0;
+    double joined = 0, pairs = 0;
     const char* names[] = {"s", "a", "b", "c"};
     for (int state = 0; state < 256; ++state) {
         double chance = 1;
@@ -612,6 +624,11 @@ TEST(Cli, ASourceWithFailingNodesIsSampled) {
                 joined += chance;
         }
         for (int k = 0; k < lost; ++k) lostOver[static_cast<std::size_t>(k)] += chance;
+        for (int u = 0; u < 4; ++u)
+            for (int v = u + 1; v < 4; ++v)
+                pairs += (state >> (4 + u) & 1) || (state >> (4 + v) & 1) || root(u) != root(v)
+                             ? 0
+                             : chance;
     }
     auto within = [](const nlohmann::json& figure, double p) {
         const double low = figure["low"].get<double>(), high = figure["high"].get<double>();
@@ -622,6 +639,15 @@ TEST(Cli, ASourceWithFailingNodesIsSampled) {
     for (std::size_t k = 0; k < 3; ++k)
         EXPECT_TRUE(within(sampled["lost_over"][k], lostOver[k])) << k << " " << lostOver[k];
     EXPECT_NEAR(sampled["expected_connected"].get<double>(), joined, 0.02);
+    // The expected joined pairs alike, two nodes joined only where both work.
+    const Outcome pairsRun = Cli({"--network", "-", "--node-p", "0.2", "--pairs", "--sample",
+                                  "--rel-error", "0.01", "--json"},
+                                 network);
+    ASSERT_EQ(pairsRun.status, 0) << pairsRun.err;
+    const auto sampledPairs = nlohmann::json::parse(pairsRun.out)["pairs"];
+    EXPECT_TRUE(within(sampledPairs, pairs)) << sampledPairs << " " << pairs;
+    EXPECT_EQ(sampledPairs["sampled"]["because"],
+              "--pairs's sweep weighs link failures only, and nodes fail too");
 }
 
 // --pairs: the expected number of joined pairs is half the sum, over every node as the source,

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <numeric>
+#include <random>
+#include <span>
+#include <vector>
+
+#include "SweepGraph.h"
+
+// One plain sample of a network's links (each with its own p) and, where `nodeP` is given, its
+// nodes: `down` by node, and `piece` by node a union-find forest over the working links between
+// working nodes; Root(piece, v) is v's piece. What the source and pairs samplers share.
+//
+//   a path a-b-c, a-b drawn failing -> Root(a) != Root(b) == Root(c)
+inline int Root(std::vector<int>& piece, int v) {
+    while (piece[static_cast<std::size_t>(v)] != v)
+        v = piece[static_cast<std::size_t>(v)] =
+            piece[static_cast<std::size_t>(piece[static_cast<std::size_t>(v)])];
+    return v;
+}
+
+inline void DrawSample(const SweepGraph& links, std::span<const long double> linkP,
+                       std::span<const long double> nodeP, std::mt19937_64& random,
+                       std::uniform_real_distribution<double>& uniform, std::vector<int>& piece,
+                       std::vector<char>& down) {
+    std::iota(piece.begin(), piece.end(), 0);
+    for (std::size_t v = 0; v < nodeP.size(); ++v)
+        down[v] = uniform(random) < static_cast<double>(nodeP[v]);
+    for (std::size_t e = 0; e < links.edges.size(); ++e) {
+        if (uniform(random) < static_cast<double>(linkP[e])) continue;
+        const int a = links.edges[e].a, b = links.edges[e].b;
+        if (down[static_cast<std::size_t>(a)] || down[static_cast<std::size_t>(b)]) continue;
+        const int ra = Root(piece, a), rb = Root(piece, b);
+        if (ra != rb) piece[static_cast<std::size_t>(ra)] = rb;
+    }
+}
