@@ -1,20 +1,10 @@
 #include "PairsSampler.h"
 
-#include <chrono>
 #include <cmath>
 #include <random>
 #include <vector>
 
 #include "SampleDraw.h"
-
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// Samples between two looks at the interval.
-constexpr std::int64_t RoundSamples = 1024;
-
-}  // namespace
 
 SampledPairs SamplePairs(const SweepGraph& links, std::span<const long double> linkP,
                          std::span<const double> weight, const SampleOptions& options,
@@ -26,14 +16,10 @@ SampledPairs SamplePairs(const SweepGraph& links, std::span<const long double> l
     std::vector<char> down(n, 0);
     std::vector<long double> mass(n), square(n);  // by root: its nodes' weight, and their squares
     long double sum = 0, sumSquares = 0;
-    const Clock::time_point start = Clock::now(),
-                            deadline =
-                                start + std::chrono::duration_cast<Clock::duration>(
-                                            std::chrono::duration<double>(options.timeLimit));
-    Clock::time_point heard = start;
+    SampleClock clock(options.timeLimit);
     SampledPairs found;
     for (;;) {
-        for (std::int64_t s = 0; s < RoundSamples; ++s) {
+        for (std::int64_t s = 0; s < SampleRoundSamples; ++s) {
             DrawSample(links, linkP, nodeP, random, uniform, piece, down);
             std::fill(mass.begin(), mass.end(), 0), std::fill(square.begin(), square.end(), 0);
             for (std::size_t v = 0; v < n; ++v) {
@@ -47,21 +33,19 @@ SampledPairs SamplePairs(const SweepGraph& links, std::span<const long double> l
             for (std::size_t v = 0; v < n; ++v) joined += (mass[v] * mass[v] - square[v]) / 2;
             sum += joined, sumSquares += joined * joined;
         }
-        found.samples += RoundSamples;
+        found.samples += SampleRoundSamples;
         const auto count = static_cast<long double>(found.samples);
         found.expected = sum / count;
         const long double spread =
             std::sqrt(std::max(0.0L, sumSquares / count - found.expected * found.expected));
         const long double half = 1.96L * spread / std::sqrt(count);
         found.low = found.expected - half, found.high = found.expected + half;
-        const Clock::time_point now = Clock::now();
-        if (options.progress && now - heard > std::chrono::milliseconds(500)) {
-            heard = now;
+        if (options.progress && clock.ProgressDue()) {
             options.progress({found.samples,
                               static_cast<double>(half / std::max(found.expected, 1e-300L)),
-                              std::chrono::duration<double>(now - start).count()});
+                              clock.Seconds()});
         }
-        if (half <= options.relError * found.expected || now > deadline ||
+        if (half <= options.relError * found.expected || clock.Past() ||
             (options.stop && options.stop->load(std::memory_order_relaxed)))
             break;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <numeric>
 #include <random>
 #include <span>
@@ -7,9 +9,36 @@
 
 #include "SweepGraph.h"
 
+// Samples between two looks at the interval.
+inline constexpr std::int64_t SampleRoundSamples = 1024;
+
+// A sampling run's clock: its seconds so far, whether its time limit has passed, and whether its
+// progress is due again (about twice a second).
+class SampleClock {
+  public:
+    explicit SampleClock(double limit)
+        : start_(Clock::now()),
+          deadline_(start_ + std::chrono::duration_cast<Clock::duration>(
+                                 std::chrono::duration<double>(limit))),
+          heard_(start_) {}
+    double Seconds() const { return std::chrono::duration<double>(Clock::now() - start_).count(); }
+    bool Past() const { return Clock::now() > deadline_; }
+    bool ProgressDue() {
+        const Clock::time_point now = Clock::now();
+        if (now - heard_ <= std::chrono::milliseconds(500)) return false;
+        heard_ = now;
+        return true;
+    }
+
+  private:
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point start_, deadline_, heard_;
+};
+
 // One plain sample of a network's links (each with its own p) and, where `nodeP` is given, its
 // nodes: `down` by node, and `piece` by node a union-find forest over the working links between
-// working nodes; Root(piece, v) is v's piece. What the source and pairs samplers share.
+// working nodes; Root(piece, v) is v's piece. What the source and pairs samplers share, with
+// their rounds and their clock.
 //
 //   a path a-b-c, a-b drawn failing -> Root(a) != Root(b) == Root(c)
 inline int Root(std::vector<int>& piece, int v) {

@@ -1,20 +1,10 @@
 #include "SourceSampler.h"
 
 #include <algorithm>
-#include <chrono>
 #include <random>
 
 #include "LinkSampler.h"
 #include "SampleDraw.h"
-
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// Samples between two looks at the interval.
-constexpr std::int64_t RoundSamples = 1024;
-
-}  // namespace
 
 SampledSource SampleSource(const SweepGraph& links, std::span<const long double> linkP, int source,
                            std::span<const double> weight, int cap, const SampleOptions& options,
@@ -27,18 +17,14 @@ SampledSource SampleSource(const SweepGraph& links, std::span<const long double>
     std::uniform_real_distribution<double> uniform(0, 1);
     std::vector<int> piece(n);
     std::vector<char> down(n, 0);  // by node, in this sample
-    const Clock::time_point start = Clock::now(),
-                            deadline =
-                                start + std::chrono::duration_cast<Clock::duration>(
-                                            std::chrono::duration<double>(options.timeLimit));
-    Clock::time_point heard = start;
+    SampleClock clock(options.timeLimit);
     SampledSource found;
     // Every link certain to work or to fail: one sample is the answer.
     auto sure = [](long double p) { return p <= 0 || p >= 1; };
     const bool certain = std::all_of(linkP.begin(), linkP.end(), sure) &&
                          std::all_of(nodeP.begin(), nodeP.end(), sure);
     for (;;) {
-        const std::int64_t round = certain ? 1 : RoundSamples;
+        const std::int64_t round = certain ? 1 : SampleRoundSamples;
         for (std::int64_t s = 0; s < round; ++s) {
             DrawSample(links, linkP, nodeP, random, uniform, piece, down);
             auto root = [&](int v) { return Root(piece, v); };
@@ -62,14 +48,11 @@ SampledSource SampleSource(const SweepGraph& links, std::span<const long double>
         }
         SampledU any;
         Wilson(any, over[0], found.samples);
-        const Clock::time_point now = Clock::now();
-        if (options.progress && now - heard > std::chrono::milliseconds(500)) {
-            heard = now;
-            options.progress({found.samples, any.HalfWidth(),
-                              std::chrono::duration<double>(now - start).count()});
+        if (options.progress && clock.ProgressDue()) {
+            options.progress({found.samples, any.HalfWidth(), clock.Seconds()});
         }
         if (over[0] > 0 && any.HalfWidth() <= options.relError) break;
-        if (now > deadline) {
+        if (clock.Past()) {
             found.stop = SampledU::Stop::TimeLimit;
             break;
         }
@@ -82,7 +65,7 @@ SampledSource SampleSource(const SweepGraph& links, std::span<const long double>
     for (std::size_t v = 0; v < n; ++v) Wilson(found.cutOff[v], cut[v], found.samples);
     for (std::size_t k = 0; k < caps; ++k) Wilson(found.lostOver[k], over[k], found.samples);
     found.expected = joinedWeight / static_cast<long double>(found.samples);
-    found.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    found.seconds = clock.Seconds();
     for (SampledU& figure : found.cutOff) figure.stop = found.stop, figure.seconds = found.seconds;
     for (SampledU& figure : found.lostOver)
         figure.stop = found.stop, figure.seconds = found.seconds;
