@@ -232,6 +232,7 @@ void SourceQuestion::Find(QuestionContext& context, const Request& request, Find
     answer.source = source;
     answer.lostOver = figures.lostOver;
     answer.lostWeightOver = figures.lostWeightOver;
+    answer.lostRefused = !lostRefused.empty();
     // An extra of the weights, not asked by name: where it cannot be, the answer says why, and
     // the run stands.
     if (!options.weight.empty() && figures.lostWeightOver.empty() && lostRefused.empty())
@@ -371,6 +372,10 @@ void SourceQuestion::WindowLines(const Findings& found, char separator,
                     " %: " + WindowFigure(answer->lostWeightOver[x], separator);
         lines.push_back(line);
     }
+    if (answer->lostRefused)
+        lines.push_back(
+            "Вероятность, что отрезано больше k узлов, не вычислена: точный расчёт не умещается "
+            "в отведённые ему память и время.");
     if (answer->lostOver.empty()) return;
     lines.push_back("Вероятность, что отрезано больше k узлов:");
     // The head of the list, up to where the chance is past telling from 0.

@@ -51,6 +51,7 @@ struct SourceAnswer {
     // x = 0 .. 99, where weights were given as whole numbers (LostWeightUnitsUpTo); else empty.
     std::vector<long double> lostWeightOver;
     std::string noLostWeightOver;  // why not, where weights were given
+    bool lostRefused = false;      // the counts' sweep gave way: lostOver is empty
     std::int64_t samples = 0;      // 0: exact; else sampled, the sweep refused as
     std::string sampledBecause;    // this says
 };

@@ -16,6 +16,7 @@
 #include "Network.h"
 #include "NetworkDual.h"
 #include "Questions.h"
+#include "SourceQuestion.h"
 #include "Words.h"
 #include "analysis/Subjects.h"
 #include "reliability/LinkEnumeration.h"
@@ -203,6 +204,31 @@ TEST(Words, NameLinksAndNodesAsEachFrontEndDoes) {
     EXPECT_EQ(ToolNumber(0.042094L), "0.042094");
     EXPECT_EQ(ToolSampled(0.0418543L), "0.04185");
     EXPECT_EQ(WindowFigure(0.0420941L, ','), "0,04209");
+}
+
+// The window's words from a source: its header's line, each site with its downtime where the p
+// are shares of the time down, and the lost counts that gave way said so rather than left out
+// unsaid; the weight's shares where they were found.
+TEST(Words, OfASourceInTheWindow) {
+    SourceAnswer answer;
+    answer.name = "A";
+    answer.expected = 5.83L;
+    answer.cutOff = {{"B", 0.001L}, {"C", 0}};
+    answer.lostRefused = true;
+    answer.lostWeightOver.assign(100, 0.5L);
+    Findings found;
+    found.timeShares = true;
+    found.answers.Set("source", answer);
+    std::vector<std::string> lines;
+    QuestionNamed("source").WindowLines(found, ',', lines);
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{
+                  "От узла A: в среднем с ним связаны 5,83 из 2 других узлов.",
+                  "Чаще всего отрезаны от него (вероятность отрезанности, девяток связности):",
+                  "  B: 0,001 (526 мин/год), 3", "  C: 0 (0 мин/год)",
+                  "Вероятность, что отрезано больше доли веса: 10 %: 0,5; 25 %: 0,5; 50 %: 0,5",
+                  "Вероятность, что отрезано больше k узлов, не вычислена: точный расчёт не "
+                  "умещается в отведённые ему память и время."}));
 }
 
 // Every question is found by its name, and all their options go on one command line together.
