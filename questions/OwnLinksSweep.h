@@ -8,12 +8,12 @@
 #include "SweepGraph.h"
 #include "SweepPlan.h"
 
-// What --source, --pairs and --all-pairs share: a sweep over the input's own links, each failing with its
-// own p or the first p asked for, in the order PlanLinks finds; link failures only. `sweep` is
-// given the links, their plan, their p, the budget and the analysis' controls (its stop, and who
-// hears of the steps: the tool's progress past a second). False where nothing was swept: a dual
-// table, or a refusal, which is thrown as an AnalysisError, or, where the request lets what was
-// found stand (investmentsOptional), said in found.unanswered; or sampled (below).
+// What --source, --pairs and --all-pairs share: a sweep over the input's own links, each failing
+// with its own p or the first p asked for, in the order PlanLinks finds; link failures only.
+// `sweep` is given the links, their plan, their p, the budget and the analysis' controls (its stop,
+// and who hears of the steps: the tool's progress past a second). False where nothing was swept: a
+// dual table, or a refusal, which is thrown as an AnalysisError, or, where the request lets what
+// was found stand (investmentsOptional), said in found.unanswered; or sampled (below).
 //
 //   --all-pairs, --node-p   -> "--all-pairs weighs link failures only: with nodes that fail too
 //                              it gives no answer yet"

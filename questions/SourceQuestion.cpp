@@ -96,9 +96,6 @@ struct Found {
     std::string weightRefused;  // why the weight's distribution is not given, where weighed
 };
 
-// The source's diagram built once for both evaluations, heard of as one run: its steps, the
-// cut-off chances' two passes, the counts' one. Where the counts do not fit, the chances found
-// stand and `lostRefused` says why.
 // The other nodes' weights as whole units, their greatest common divisor one unit, where they
 // are whole numbers of at most LostWeightUnitsUpTo units in all; else why not.
 std::variant<std::vector<int>, std::string> WeightUnits(const std::vector<double>& weight,
@@ -124,6 +121,9 @@ std::variant<std::vector<int>, std::string> WeightUnits(const std::vector<double
     return units;
 }
 
+// The source's diagram built once for both evaluations, heard of as one run: its steps, the
+// cut-off chances' two passes, the counts' one, and the weight's where weights are given. Where the
+// counts do not fit, the chances found stand and `lostRefused` says why.
 Found Swept(const SweepGraph& links, const SweepPlan& plan, const std::vector<long double>& linkP,
             std::size_t budget, const SweepControls& controls, const SourceOptions& options,
             std::string& lostRefused) {
