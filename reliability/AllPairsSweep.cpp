@@ -17,24 +17,23 @@ inline std::size_t PairAt(int a, int b) {
     return static_cast<std::size_t>(b * (b - 1) / 2 + a);
 }
 
-struct Decoded {
-    Groups entered;            // the state's pieces, then the entering nodes' own
-    int pieces = 0;            // the state's own
-    int linkA = 0, linkB = 0;  // the step's link's two ends' pieces
-};
+// What both passes read of a state, decoded once: its pieces, its link's two ends' pieces, and
+// the leaving nodes' pieces, a byte each (at most 2 * MaxWidth of them).
+inline std::size_t ShapeStride(const Frontier::Step& at) {
+    return 3 + at.leaving.size();
+}
 
-Decoded Decode(Key key, const Frontier::Step& at) {
-    Decoded decoded;
-    decoded.entered = Groups::Of(key, at.before);
-    decoded.pieces = decoded.entered.Count();
-    decoded.entered.Append(static_cast<int>(at.entering.size()));
-    decoded.linkA = decoded.entered.of[at.a], decoded.linkB = decoded.entered.of[at.b];
-    return decoded;
+void DecodeShape(Key key, const Frontier::Step& at, std::uint8_t* own) {
+    Groups entered = Groups::Of(key, at.before);
+    own[0] = static_cast<std::uint8_t>(entered.Count());
+    entered.Append(static_cast<int>(at.entering.size()));
+    own[1] = entered.of[at.a], own[2] = entered.of[at.b];
+    for (std::size_t k = 0; k < at.leaving.size(); ++k) own[3 + k] = entered.of[at.leaving[k]];
 }
 
 // Whether pieces x and y (before the step) are one after it: the same, or joined by its link.
-inline bool Joined(const Decoded& d, bool works, int x, int y) {
-    return x == y || (works && ((x == d.linkA && y == d.linkB) || (x == d.linkB && y == d.linkA)));
+inline bool Joined(const std::uint8_t* own, bool works, int x, int y) {
+    return x == y || (works && ((x == own[1] && y == own[2]) || (x == own[2] && y == own[1])));
 }
 
 }  // namespace
@@ -53,6 +52,13 @@ std::vector<std::vector<long double>> AllPairsSweep(const SweepGraph& links, con
     const auto& at = diagram.at;
     const auto& levels = diagram.levels;
     SweepClock clock(controls);
+    std::vector<std::vector<std::uint8_t>> shape(steps);  // by level, ShapeStride a state
+    for (std::size_t s = 0; s < steps; ++s) {
+        const std::size_t stride = ShapeStride(at[s]);
+        shape[s].resize(levels[s].keys.size() * stride);
+        for (std::size_t i = 0; i < levels[s].keys.size(); ++i)
+            DecodeShape(levels[s].keys[i], at[s], shape[s].data() + i * stride);
+    }
 
     // Down: each state's chance.
     std::vector<std::vector<double>> chance(steps + 1);
@@ -73,11 +79,10 @@ std::vector<std::vector<long double>> AllPairsSweep(const SweepGraph& links, con
     std::vector<std::vector<double>> apart(steps + 1);
     double bytes = diagram.bytes;
     for (std::size_t s = 0; s <= steps; ++s) {
-        const int size = s < steps ? at[s].before : 0;
         pairsAt[s].assign(levels[s].keys.size() + 1, 0);
-        for (std::size_t i = 0; i < levels[s].keys.size(); ++i) {
-            const auto pieces =
-                static_cast<std::size_t>(Groups::Of(levels[s].keys[i], size).Count());
+        // The last states have no pieces left, and no pairs.
+        for (std::size_t i = 0; s < steps && i < levels[s].keys.size(); ++i) {
+            const std::size_t pieces = shape[s][i * ShapeStride(at[s])];
             pairsAt[s][i + 1] = pairsAt[s][i] + pieces * (pieces - 1) / 2;
         }
         bytes += static_cast<double>(pairsAt[s].back() * sizeof(double));
@@ -89,14 +94,14 @@ std::vector<std::vector<long double>> AllPairsSweep(const SweepGraph& links, con
         clock.Check();
         const double p = static_cast<double>(linkP[static_cast<std::size_t>(diagram.order[s])]);
         for (std::size_t i = 0; i < levels[s].keys.size(); ++i) {
-            const Decoded d = Decode(levels[s].keys[i], at[s]);
+            const std::uint8_t* own = shape[s].data() + i * ShapeStride(at[s]);
             for (const bool works : {false, true}) {
                 const std::int8_t* to = diagram.To(s, i, works);
                 const auto next = static_cast<std::size_t>(levels[s].next[2 * i + works]);
                 const double odds = works ? 1 - p : p;
-                for (int b = 1; b < d.pieces; ++b)
+                for (int b = 1; b < own[0]; ++b)
                     for (int a = 0; a < b; ++a) {
-                        if (Joined(d, works, a, b)) continue;
+                        if (Joined(own, works, a, b)) continue;
                         const int ga = to[a], gb = to[b];
                         const double parted =
                             ga < 0 || gb < 0
@@ -127,29 +132,14 @@ std::vector<std::vector<long double>> AllPairsSweep(const SweepGraph& links, con
     constexpr std::size_t B = AllPairsBatch;
     const std::size_t batches = (sources.size() + B - 1) / B;
 
-    // What the passes read of each state, decoded once for all of them: its pieces, its link's
-    // two ends' pieces, and the leaving nodes'; and where its masses start.
-    std::vector<std::vector<std::uint8_t>> shape(steps);
+    // Where each state's masses start: a batch's for each of its pieces.
     std::vector<std::vector<std::size_t>> massAt(steps + 1);
     for (std::size_t s = 0; s < steps; ++s) {
-        const std::size_t stride = 3 + at[s].leaving.size();
-        shape[s].resize(levels[s].keys.size() * stride);
         massAt[s].assign(levels[s].keys.size() + 1, 0);
-        for (std::size_t i = 0; i < levels[s].keys.size(); ++i) {
-            const Decoded d = Decode(levels[s].keys[i], at[s]);
-            std::uint8_t* own = shape[s].data() + i * stride;
-            own[0] = static_cast<std::uint8_t>(d.pieces);
-            own[1] = static_cast<std::uint8_t>(d.linkA),
-            own[2] = static_cast<std::uint8_t>(d.linkB);
-            for (std::size_t k = 0; k < at[s].leaving.size(); ++k)
-                own[3 + k] = d.entered.of[at[s].leaving[k]];
-            massAt[s][i + 1] = massAt[s][i] + static_cast<std::size_t>(d.pieces) * B;
-        }
+        for (std::size_t i = 0; i < levels[s].keys.size(); ++i)
+            massAt[s][i + 1] = massAt[s][i] + shape[s][i * ShapeStride(at[s])] * B;
     }
     massAt[steps].assign(levels[steps].keys.size() + 1, 0);
-    auto joined = [](const std::uint8_t* own, bool works, int x, int y) {
-        return x == y || (works && ((x == own[1] && y == own[2]) || (x == own[2] && y == own[1])));
-    };
 
     // A pass down from a batch: mass by state, piece (before the step) and source; what of each
     // has closed; and by node v, by source, the chance of being apart, as far as it is read.
@@ -162,7 +152,7 @@ std::vector<std::vector<long double>> AllPairsSweep(const SweepGraph& links, con
         mass.assign(massAt[first].back(), 0);
         for (std::size_t s = first; s < steps; ++s) {
             const Frontier::Step& step = at[s];
-            const std::size_t stride = 3 + step.leaving.size();
+            const std::size_t stride = ShapeStride(step);
             const std::size_t states = levels[s].keys.size();
             const double p = static_cast<double>(linkP[static_cast<std::size_t>(diagram.order[s])]);
             for (const int v : diagram.leavingNodes[s])
@@ -197,7 +187,7 @@ std::vector<std::vector<long double>> AllPairsSweep(const SweepGraph& links, con
                         const int goes = to[piece];
                         for (std::size_t k = 0; k < step.leaving.size(); ++k) {
                             const int theirs = own[3 + k];
-                            if (joined(own, works, static_cast<int>(piece), theirs)) continue;
+                            if (Joined(own, works, static_cast<int>(piece), theirs)) continue;
                             const int gv = to[theirs];
                             const double parted =
                                 odds * (goes < 0 || gv < 0
