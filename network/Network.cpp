@@ -187,7 +187,7 @@ std::string ShownName(std::string_view name) {
 }
 
 Network ReadNetwork(std::string_view text) {
-    return ReadNetwork(text, LinkColumns{1, true, "its own p, a number from 0 to 1"});
+    return ReadNetwork(text, ColumnsOf(LinkFigure::P));
 }
 
 Network ReadNetwork(std::string_view text, const LinkColumns& columns) {
