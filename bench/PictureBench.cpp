@@ -22,7 +22,7 @@ void BM_DrawDelaunay20000(benchmark::State& state) {
     const QString file = QDir::temp().filePath("planar-reliability-bench-drawing.svg");
     for (auto _ : state) {
         const auto drawing = DrawNetwork(outcome, 3);
-        const auto scene = MakeDrawingScene(*drawing, PictureLanguage::English);
+        const auto scene = MakeDrawingScene(*drawing, PictureLanguage::English, '.');
         if (SaveScene(*scene, file)) state.SkipWithError("the SVG was not written");
     }
     QFile::remove(file);

@@ -88,8 +88,8 @@ int Find(std::vector<int>& parent, int v) {
 
 // The key along the bottom from `left` at height `y`: the colours of the lines, then each kind
 // of mark the drawing holds, wrapped within `right`.
-void AddKey(QGraphicsScene& scene, const Drawing& drawing, PictureLanguage language, bool groups,
-            double left, double right, double y, double radius) {
+void AddKey(QGraphicsScene& scene, const Drawing& drawing, PictureLanguage language, char separator,
+            bool groups, double left, double right, double y, double radius) {
     const QFont font = Font();
     double x = left;
     auto room = [&](double width) {
@@ -157,7 +157,7 @@ void AddKey(QGraphicsScene& scene, const Drawing& drawing, PictureLanguage langu
                 : QString();
         const QString text =
             Say(language, "вероятность отрыва от %1: %2", "chance of being cut off from %1: %2")
-                .arg(from, QString::number(low, 'g', 2));
+                .arg(from, PictureNumber(low, separator, 2));
         room(24 + 90 + 2 * QFontMetricsF(font).horizontalAdvance(text));
         scene.addRect(QRectF(x + 10 - radius, y - radius, 2 * radius, 2 * radius), Qt::NoPen, Node);
         x += 24;
@@ -167,7 +167,7 @@ void AddKey(QGraphicsScene& scene, const Drawing& drawing, PictureLanguage langu
         for (const double t : {0.0, 0.5, 1.0}) scale.setColorAt(t, ShadeColour(t));
         scene.addRect(QRectF(x, y - 4, 80, 8), Qt::NoPen, QBrush(scale));
         x += 86;
-        label(QString::number(high, 'g', 2));
+        label(PictureNumber(high, separator, 2));
     }
     if (!drawing.terminals.empty())
         mark(Say(language, "выбранный узел", "a chosen site"), [&](QPointF at) {
@@ -178,7 +178,8 @@ void AddKey(QGraphicsScene& scene, const Drawing& drawing, PictureLanguage langu
 
 }  // namespace
 
-DrawingScene::DrawingScene(const Drawing& drawing, PictureLanguage language, QSizeF size)
+DrawingScene::DrawingScene(const Drawing& drawing, PictureLanguage language, char separator,
+                           QSizeF size)
     : drawing_(drawing), language_(language) {
     const bool named = !drawing.names.empty();
     const double margin = named ? 60 : 20;
@@ -247,7 +248,7 @@ DrawingScene::DrawingScene(const Drawing& drawing, PictureLanguage language, QSi
     bool together = false;
     Group();
     for (const auto& members : members_) together |= members.size() > 1;
-    AddKey(*this, drawing, language, together, margin, size.width() - 8,
+    AddKey(*this, drawing, language, separator, together, margin, size.width() - 8,
            size.height() - KeyHeight + 8, radius_);
     DrawMarks();
     DrawNames();
@@ -507,6 +508,6 @@ std::vector<QRectF> DrawingScene::NameBoxes() const {
 }
 
 std::unique_ptr<DrawingScene> MakeDrawingScene(const Drawing& drawing, PictureLanguage language,
-                                               QSizeF size) {
-    return std::make_unique<DrawingScene>(drawing, language, size);
+                                               char separator, QSizeF size) {
+    return std::make_unique<DrawingScene>(drawing, language, separator, size);
 }

@@ -26,7 +26,7 @@ class QGraphicsSimpleTextItem;
 //   BtEurope  -> London's two sites one marker "2", "London +1"; New York hollow, dashed
 class DrawingScene : public QGraphicsScene {
   public:
-    DrawingScene(const Drawing& drawing, PictureLanguage language, QSizeF size);
+    DrawingScene(const Drawing& drawing, PictureLanguage language, char separator, QSizeF size);
 
     // Shown `zoom` times its size (1: the picture's own): marks and names drawn anew for it.
     void SetZoom(double zoom);
@@ -73,5 +73,6 @@ class DrawingScene : public QGraphicsScene {
 };
 
 std::unique_ptr<DrawingScene> MakeDrawingScene(const Drawing& drawing, PictureLanguage language,
+                                               char separator,
                                                QSizeF size = {DefaultPictureWidth,
                                                               DefaultPictureHeight});

@@ -128,7 +128,8 @@ void DetailsPictures::ShowDrawing(const Drawing* drawing, const QString& note,
     if (!drawing) {
         drawing_->Show(Note(note));
     } else {
-        std::unique_ptr<DrawingScene> scene = MakeDrawingScene(*drawing, PictureLanguage::Russian);
+        std::unique_ptr<DrawingScene> scene =
+            MakeDrawingScene(*drawing, PictureLanguage::Russian, separator);
         if (!between.isEmpty()) {  // above the picture: whose weak links these are
             QGraphicsSimpleTextItem* title =
                 scene->addSimpleText(QStringLiteral("Слабые места связности ") + between);

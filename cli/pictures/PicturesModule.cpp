@@ -28,6 +28,7 @@ extern "C" bool PicturesWritePlot(const UCurve* curve, const char* file, std::st
 extern "C" bool PicturesWriteDrawing(const Drawing* drawing, const char* file, int width,
                                      int height, std::string* fault) {
     EnsureRenderingApplication();
-    const auto scene = MakeDrawingScene(*drawing, PictureLanguage::English, QSizeF(width, height));
+    const auto scene =
+        MakeDrawingScene(*drawing, PictureLanguage::English, '.', QSizeF(width, height));
     return Said(SaveScene(*scene, QString::fromUtf8(file)), fault);
 }

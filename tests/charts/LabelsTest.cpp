@@ -113,7 +113,7 @@ class LabelsTest : public QObject {
         const NetworkDual outcome = NetworkToDual(ReadAnyNetwork(Zoo(file)));
         const auto drawing = DrawNetwork(outcome, 2);
         QVERIFY(drawing && !drawing->names.empty());
-        DrawingScene scene(*drawing, PictureLanguage::English, size);
+        DrawingScene scene(*drawing, PictureLanguage::English, '.', size);
         std::size_t shown = 0;
         for (const double zoom : {1.0, 3.0, 8.0}) {
             scene.SetZoom(zoom);
@@ -155,7 +155,7 @@ class LabelsTest : public QObject {
         QCOMPARE(drawing->guessed.size(), drawing->names.size());
         QVERIFY(drawing->guessed[newYork] && drawing->guessed[washington]);
         QVERIFY(!drawing->guessed[london17]);
-        DrawingScene scene(*drawing, PictureLanguage::English, QSizeF(720, 540));
+        DrawingScene scene(*drawing, PictureLanguage::English, '.', QSizeF(720, 540));
         QCOMPARE(scene.Together(london16).size(), std::size_t{2});
         QVERIFY(scene.Together(newYork) == std::vector<int>{newYork});
         const std::map<QString, QRectF> names = NamesShown(scene);
@@ -187,7 +187,7 @@ class LabelsTest : public QObject {
         drawing.lines = {{0, 1}, {1, 2}, {2, 3}};
         drawing.shade = {0, 1e-6, 1e-4, 0.01};
         drawing.shadeFrom = 0;
-        DrawingScene scene(drawing, PictureLanguage::English, QSizeF(720, 540));
+        DrawingScene scene(drawing, PictureLanguage::English, '.', QSizeF(720, 540));
         std::set<QRgb> fills;
         bool square = false;
         for (QGraphicsItem* item : scene.items())
@@ -217,7 +217,7 @@ class LabelsTest : public QObject {
         const auto drawing = DrawNetwork(outcome, 2, terminals);
         QVERIFY(drawing);
         QCOMPARE(drawing->terminals, terminals);
-        DrawingScene scene(*drawing, PictureLanguage::Russian, QSizeF(720, 540));
+        DrawingScene scene(*drawing, PictureLanguage::Russian, ',', QSizeF(720, 540));
         const std::map<QString, QRectF> names = NamesShown(scene);
         for (const int v : {100, 400}) {
             const std::vector<int> together = scene.Together(v);

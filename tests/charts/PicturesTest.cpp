@@ -125,7 +125,7 @@ class PicturesTest : public QObject {
     void theDrawingHasALineForEachLink() {
         const auto drawing = DrawNetwork(NetworkToDual(House), 2);
         QVERIFY(drawing);
-        const auto scene = MakeDrawingScene(*drawing, PictureLanguage::English);
+        const auto scene = MakeDrawingScene(*drawing, PictureLanguage::English, '.');
         QTemporaryDir dir;
         const QString file = dir.filePath("house.svg");
         QVERIFY(!SaveScene(*scene, file));
@@ -203,7 +203,7 @@ class PicturesTest : public QObject {
         drawing.names = {longName, longName, longName, longName};
         drawing.lines = {{0, 1}, {1, 2}, {2, 3}, {3, 0}};
         const QSizeF size(720, 540);
-        const auto scene = MakeDrawingScene(drawing, PictureLanguage::English, size);
+        const auto scene = MakeDrawingScene(drawing, PictureLanguage::English, '.', size);
         int names = 0;
         for (QGraphicsItem* item : scene->items())
             if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item);

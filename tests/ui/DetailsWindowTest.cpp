@@ -167,7 +167,7 @@ class DetailsWindowTest : public QObject {
         DetailsPictures& pictures = form_->Details()->Pictures();
         for (QGraphicsItem* item : pictures.DrawingView().scene()->items())
             if (auto* label = dynamic_cast<QGraphicsSimpleTextItem*>(item)) texts << label->text();
-        QVERIFY2(texts.contains("вероятность отрыва от router1: 0.0036"),
+        QVERIFY2(texts.contains("вероятность отрыва от router1: 0,0036"),
                  qPrintable(texts.join(", ")));
     }
 
