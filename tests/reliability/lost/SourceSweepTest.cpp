@@ -6,8 +6,8 @@
 #include <numeric>
 #include <random>
 
-#include "../network/NetworkTexts.h"
-#include "LinkEnumeration.h"
+#include "network/NetworkTexts.h"
+#include "reliability/LinkEnumeration.h"
 #include "LinkPlan.h"
 #include "LinkReduction.h"
 #include "NetworkText.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <random>
 
-#include "../network/ExactUnreliability.h"
-#include "../network/NetworkTexts.h"
+#include "network/ExactUnreliability.h"
+#include "network/NetworkTexts.h"
 #include "FrontierSweep.h"
 #include "LinkReduction.h"
 #include "LinkSweep.h"

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "AllPairsSweep.h"
-#include "LinkEnumeration.h"
+#include "reliability/LinkEnumeration.h"
 #include "LinkPlan.h"
 #include "LinkReduction.h"
 #include "NetworkText.h"

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <random>
 
-#include "../network/NetworkTexts.h"
-#include "LinkEnumeration.h"
+#include "network/NetworkTexts.h"
+#include "reliability/LinkEnumeration.h"
 #include "LinkPlan.h"
 #include "LinkReduction.h"
 #include "LostSweep.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "LinkDiagram.h"
-#include "LinkEnumeration.h"
+#include "reliability/LinkEnumeration.h"
 #include "LinkPlan.h"
 #include "LinkReduction.h"
 #include "LinkSampler.h"

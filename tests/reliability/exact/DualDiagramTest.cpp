@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <random>
 
-#include "../network/NetworkTexts.h"
+#include "network/NetworkTexts.h"
 #include "DualDiagram.h"
-#include "LinkEnumeration.h"
+#include "reliability/LinkEnumeration.h"
 #include "NetworkDual.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <map>
 #include <random>
 
-#include "../network/NetworkTexts.h"
+#include "network/NetworkTexts.h"
 #include "FrontierSweep.h"
 #include "NetworkDual.h"
 #include "Sampler.h"

@@ -6,9 +6,9 @@
 #include <random>
 #include <string>
 
-#include "../network/NetworkTexts.h"
+#include "network/NetworkTexts.h"
 #include "LinkDiagram.h"
-#include "LinkEnumeration.h"
+#include "reliability/LinkEnumeration.h"
 #include "LinkReduction.h"
 #include "Network.h"
 

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <random>
 
-#include "../network/ExactUnreliability.h"
-#include "../network/NetworkTexts.h"
+#include "network/ExactUnreliability.h"
+#include "network/NetworkTexts.h"
 #include "FrontierSweep.h"
-#include "LinkEnumeration.h"
+#include "reliability/LinkEnumeration.h"
 #include "LinkSweep.h"
 #include "Network.h"
 

@@ -5,7 +5,7 @@
 #include <random>
 #include <set>
 
-#include "../network/NetworkTexts.h"
+#include "network/NetworkTexts.h"
 #include "Cuts.h"
 #include "CycleConstant.h"
 #include "DualDiagram.h"

@@ -9,7 +9,7 @@
 #include <numeric>
 #include <random>
 
-#include "../network/NetworkTexts.h"
+#include "network/NetworkTexts.h"
 #include "FrontierSweep.h"
 #include "LinkPlan.h"
 #include "LinkReduction.h"

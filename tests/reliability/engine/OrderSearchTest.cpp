@@ -8,7 +8,7 @@
 #include <numeric>
 #include <random>
 
-#include "../network/NetworkTexts.h"
+#include "network/NetworkTexts.h"
 #include "LinkPlan.h"
 #include "LinkReduction.h"
 #include "LinkSweep.h"

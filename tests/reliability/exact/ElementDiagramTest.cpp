@@ -10,7 +10,7 @@
 
 #include "ElementCuts.h"
 #include "ElementDiagram.h"
-#include "ElementEnumeration.h"
+#include "reliability/ElementEnumeration.h"
 #include "LinkPlan.h"
 #include "LinkReduction.h"
 #include "LinkSampler.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../network/NetworkTexts.h"
+#include "network/NetworkTexts.h"
 #include "FrontierSweep.h"
 #include "LinkReduction.h"
 #include "LinkSweep.h"
