@@ -1,8 +1,8 @@
 #include "DisconnectionEstimate.h"
 #include "DualModel.h"
+#include "ElementFailureModel.h"
 #include "FailureModel.h"
 #include "InPiecesModel.h"
-#include "NodeFailureModel.h"
 #include "OwnLinksModel.h"
 
 Estimate FailureModel::EstimateAt(long double p, const Findings& found) {
@@ -12,8 +12,8 @@ Estimate FailureModel::EstimateAt(long double p, const Findings& found) {
 std::unique_ptr<FailureModel> ChooseModel(const ModelContext& context) {
     const Subject& subject = context.subject;
     // The first that takes the subject answers for it.
-    if (subject.network && !subject.nodeP.empty())
-        return std::make_unique<NodeFailureModel>(context);
+    if (subject.network && (!subject.nodeP.empty() || !subject.groups.empty()))
+        return std::make_unique<ElementFailureModel>(context);
     if (subject.network && subject.terminals.empty() && subject.inPiecesLinks >= 0)
         return std::make_unique<InPiecesModel>(context);
     // A network without a dual (crossings), with terminals, or whose links each fail with

@@ -31,18 +31,26 @@ Subject Subject::OfTable(std::shared_ptr<const DualTable> table) {
     return subject;
 }
 
-void Subject::SetNodeP(std::vector<long double> p) {
-    nodeP = std::move(p);
+void Subject::Reopen() {
+    // A network in pieces, or with bridges, may be whole or parted otherwise now: nothing is
+    // known without the sweep.
     if (inPiecesLinks >= 0)
         linkP.assign(network->network.linkP.begin(), network->network.linkP.end());
     inPiecesLinks = -1;
     known.reset();
 }
 
+void Subject::SetNodeP(std::vector<long double> p) {
+    nodeP = std::move(p);
+    Reopen();
+}
+
+void Subject::SetGroups(RiskGroups risks) {
+    groups = std::move(risks);
+    Reopen();
+}
+
 void Subject::SetTerminals(std::vector<char> marked) {
     terminals = std::move(marked);
-    if (inPiecesLinks >= 0)
-        linkP.assign(network->network.linkP.begin(), network->network.linkP.end());
-    inPiecesLinks = -1;
-    known.reset();
+    Reopen();
 }

@@ -7,6 +7,7 @@
 
 #include "DualTable.h"
 #include "NetworkDual.h"
+#include "RiskGroups.h"
 
 // What an analysis is of: a network read from a file (its names, lines and drawing come with it),
 // or a table typed or opened as the window's matrix, taken as a dual.
@@ -35,16 +36,23 @@ struct Subject {
     std::vector<char> terminals;
     // Each node's own p of failing, by node (0: it never fails); empty: no node fails.
     std::vector<long double> nodeP;
+    // Shared-risk groups of links that fail together; empty: none.
+    RiskGroups groups;
     // Only these nodes must stay connected: the analysis is of them (a network in pieces may
     // hold them in one).
     void SetTerminals(std::vector<char> marked);
     // Nodes fail too, each with its own p (by node): a network in pieces may then still be
     // whole, where all but one piece's nodes fail.
     void SetNodeP(std::vector<long double> p);
+    // Links fail in groups too: D and C then count failure events (groups and single elements).
+    void SetGroups(RiskGroups risks);
 
     // A network's outcome of Kind Dual, Bridges, InPieces or NotPlanar, with its links' own p
     // where its file gives them; any other kind is a caller's bug.
     static Subject OfNetwork(std::shared_ptr<const NetworkDual> network);
     // A table that is a dual (FirstNonDualCell found nothing).
     static Subject OfTable(std::shared_ptr<const DualTable> table);
+
+  private:
+    void Reopen();
 };

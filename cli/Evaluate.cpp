@@ -146,6 +146,25 @@ std::vector<long double> NodePOf(const Network& network, const CliOptions& optio
     return nodeP;
 }
 
+// The shared-risk groups of --groups FILE; none where it is not given. Says in `result` where
+// they came from.
+RiskGroups GroupsOf(const Network& network, const CliOptions& options, std::istream& in,
+                    InputResult& result) {
+    if (options.groupsFile.empty()) return {};
+    NetworkTextCheck check;
+    const std::string text = ReadInput(options.groupsFile, in, MaxNetworkBytes, &check);
+    RiskGroups groups;
+    try {
+        groups = RiskGroupsOf(network, text);
+    } catch (const NameError& error) {
+        Bad(options.groupsFile, error.line, error.what);
+    }
+    if (groups.empty()) Bad(options.groupsFile, 0, "no group is given (\"group,p,u,v\" lines)");
+    result.groups = options.groupsFile + " (" + std::to_string(groups.size()) +
+                    (groups.size() == 1 ? " group)" : " groups)");
+    return groups;
+}
+
 // Where the links' own p come from, as the report says it: "its third field", "1 - the
 // availability in the edges' attribute avail", "1 - e^(-0.001 x km), km the great-circle
 // distance between its ends".
@@ -231,9 +250,11 @@ std::optional<Subject> ReadNetworkInput(const std::string& file, std::istream& i
     for (std::size_t v = 0; v < terminals.size(); ++v)
         if (terminals[v]) result.terminals.push_back(ShownName(network.names[v]));
     std::vector<long double> nodeP = NodePOf(network, options, in, result);
+    RiskGroups groups = GroupsOf(network, options, in, result);
     Subject subject = Subject::OfNetwork(std::move(outcome));
     if (!terminals.empty()) subject.SetTerminals(std::move(terminals));
     if (!nodeP.empty()) subject.SetNodeP(std::move(nodeP));
+    if (!groups.empty()) subject.SetGroups(std::move(groups));
     if (!subject.linkP.empty()) {
         if (options.pGiven) {
             subject.linkP.clear();

@@ -57,6 +57,7 @@ struct InputResult : Findings {
     bool availability = false;  // they were given as availabilities: U also as downtime, nines
     // Where nodes fail too: where their p came from ("every node at 0.01", a file); else empty.
     std::string nodeP;
+    std::string groups;                  // where the shared-risk groups came from, and how many
     std::vector<std::string> terminals;  // --terminals: the nodes that must stay connected
 };
 

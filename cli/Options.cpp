@@ -126,6 +126,12 @@ void Declare(CLI::App& app, CliOptions& options, Declared& declared) {
                    "nodes fail too, each with its own p from \"name p\" lines; a node not listed "
                    "never fails")
         ->type_name("FILE");
+    app.add_option("--groups", options.groupsFile,
+                   "links fail together too: shared-risk groups (the fibres of one duct) from "
+                   "\"group,p,u,v\" lines, every link between u and v in the group; a link fails "
+                   "alone or with any of its groups (D, C, U, the cuts and the importance then "
+                   "count failure events: groups and links)")
+        ->type_name("FILE");
     declared.network =
         app.add_option("--network", declared.networkFiles, "a network: one link \"u v\" per line")
             ->type_name("FILE")
@@ -212,6 +218,10 @@ std::optional<std::string> Conflict(const CliOptions& options, const Declared& d
         std::any_of(options.inputs.begin(), options.inputs.end(),
                     [](const Input& input) { return input.kind == Input::Kind::Dual; }))
         return "--node-p, --node-p-attr and --node-p-file take --network inputs";
+    if (!options.groupsFile.empty() &&
+        std::any_of(options.inputs.begin(), options.inputs.end(),
+                    [](const Input& input) { return input.kind == Input::Kind::Dual; }))
+        return "--groups takes --network inputs";
     if (!options.dualOut.empty() &&
         (options.inputs.size() != 1 || options.inputs[0].kind != Input::Kind::Network))
         return "--dual-out takes exactly one --network input";

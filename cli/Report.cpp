@@ -199,6 +199,7 @@ std::string JsonReport(const InputResult& result) {
     object["estimates"] = estimates;
     if (!result.ownP.empty()) object["link_p"] = result.ownP;
     if (!result.nodeP.empty()) object["node_p"] = result.nodeP;
+    if (!result.groups.empty()) object["groups"] = result.groups;
     if (!result.terminals.empty()) object["terminals"] = result.terminals;
     for (const QuestionUnit* question : Questions()) question->Json(result, object);
     if (result.crossingCount > 0) object["planar"] = false;
@@ -226,6 +227,9 @@ std::string Diagnostics(const InputResult& result) {
         text += result.file + ": nodes fail too (" + result.nodeP +
                 "), each taking its links down: D, C, the cuts and the importance count nodes and "
                 "links together\n";
+    if (!result.groups.empty())
+        text += result.file + ": links fail in shared-risk groups too (" + result.groups +
+                "): D, C, the cuts and the importance count failure events, groups and links\n";
     if (result.ownPSetAside)
         text += result.file + ": the links' own p are set aside: -p gives every link one p\n";
     if (result.slipCount > 0)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <sstream>
 #include <unordered_map>
 
@@ -228,4 +229,61 @@ std::vector<double> WeightsOfAttribute(const Network& network, const std::string
         }
     }
     return weight;
+}
+
+RiskGroups RiskGroupsOf(const Network& network, std::string_view text) {
+    const Lookup lookup(network);
+    // The links between each pair of nodes, the lower node first.
+    std::map<std::pair<int, int>, std::vector<int>> between;
+    for (std::size_t e = 0; e < network.links.size(); ++e) {
+        const auto [a, b] = std::minmax(network.links[e].u, network.links[e].v);
+        between[{a, b}].push_back(static_cast<int>(e));
+    }
+    RiskGroups groups;
+    std::unordered_map<std::string, std::size_t> index;
+    std::vector<int> firstLine;
+    std::vector<std::string> firstP;
+    bool first = true;
+    ForEachLine(text, 0, [&](int line, const std::vector<std::string>& fields) {
+        const bool header = first;
+        first = false;
+        if (fields.size() != 4)
+            throw NameError{line, "expected \"group,p,u,v\", found " +
+                                      std::to_string(fields.size()) + " fields"};
+        const auto p = LinkProbability(fields[1]);
+        if (!p && header && !FileNumber(fields[1])) return;
+        if (!p)
+            throw NameError{
+                line, "'" + ShownName(fields[1]) + "' is not a probability (a number from 0 to 1)"};
+        int ends[2];
+        for (const int k : {0, 1}) {
+            ends[k] = lookup.Find(fields[2 + static_cast<std::size_t>(k)]);
+            if (ends[k] < 0)
+                throw NameError{line, NoNode(network, fields[2 + static_cast<std::size_t>(k)])};
+        }
+        const auto links = between.find(std::minmax(ends[0], ends[1]));
+        if (links == between.end())
+            throw NameError{line, "no link between '" + ShownName(fields[2]) + "' and '" +
+                                      ShownName(fields[3]) + "'"};
+        auto [at, fresh] = index.emplace(fields[0], groups.size());
+        if (fresh) {
+            groups.names.push_back(fields[0]);
+            groups.p.push_back(*p);
+            groups.links.emplace_back();
+            firstLine.push_back(line);
+            firstP.push_back(ShownName(fields[1]));
+        } else if (groups.p[at->second] != *p) {
+            throw NameError{line, "group '" + ShownName(fields[0]) + "' fails with " +
+                                      firstP[at->second] + " on line " +
+                                      std::to_string(firstLine[at->second]) + ", here with " +
+                                      ShownName(fields[1]) + ": give a group one p"};
+        }
+        std::vector<int>& members = groups.links[at->second];
+        members.insert(members.end(), links->second.begin(), links->second.end());
+    });
+    for (std::vector<int>& members : groups.links) {
+        std::sort(members.begin(), members.end());
+        members.erase(std::unique(members.begin(), members.end()), members.end());
+    }
+    return groups;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Network.h"
+#include "RiskGroups.h"
 
 // Nodes named on the command line (--terminals) or in a file of new links (--candidates), found
 // in a network by their names as its file gives them. Names may hold commas ("SURANET, Georgia
@@ -55,3 +56,14 @@ std::vector<double> WeightsOf(const Network& network, std::string_view text);
 //   a node's -3                  -> NameError 0 "node 'x': its customers '-3' is not a weight
 //                                   (a number from 0 up)"
 std::vector<double> WeightsOfAttribute(const Network& network, const std::string& name);
+// Shared-risk link groups from "group,p,u,v" lines (fields split as an edge list's are): every
+// link between u and v joins the group, and the lines of one group repeat its p. A first line
+// whose p is not a number is a header.
+//   "duct1,0.01,a,b\nduct1,0.01,b,c\n" over the path a-b-c -> duct1 at 0.01, its links 0 and 1
+//   "group,p,u,v\nd,0.01,a,b\n"       -> d at 0.01 (the header skipped)
+//   "d,0.01,a,c\n"                     -> NameError line 1 "no link between 'a' and 'c'"
+//   "d,0.01,a,b\nd,0.02,b,c\n"         -> NameError line 2 "group 'd' fails with 0.01 on line
+//                                         1, here with 0.02: give a group one p"
+//   "d,2,a,b\n"                        -> NameError line 1 "'2' is not a probability (a number
+//                                         from 0 to 1)"
+RiskGroups RiskGroupsOf(const Network& network, std::string_view text);

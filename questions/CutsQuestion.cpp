@@ -67,8 +67,8 @@ void CutsQuestion::TextLines(const Findings& found, const std::string& head,
     if (!links.cuts.empty()) text += head + "cuts: " + ToolNumber(found.C) + " in all";
     if (!links.note.empty()) text += head + links.note;
     for (const RankedLink& ranked : links.ranked)
-        text += head + (ranked.link.node ? "" : "link ") + LinkName(ranked.link) + ": in " +
-                std::to_string(ranked.cuts) +
+        text += head + (ranked.link.node || ranked.link.group ? "" : "link ") +
+                LinkName(ranked.link) + ": in " + std::to_string(ranked.cuts) +
                 (ranked.cuts == 1 ? " minimum cut, " : " minimum cuts, ") +
                 ShareText(ranked.share) +
                 (links.exactShares ? " of U" : " of the cuts (first order)");

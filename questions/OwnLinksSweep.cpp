@@ -21,6 +21,10 @@ bool SweepOwnLinks(QuestionContext& context, const Request& request, Findings& f
     if (linkP.empty())
         linkP.assign(network.links.size(), request.ps.empty() ? 0 : request.ps.front());
     const SweepGraph links = LinksGraph(network);
+    if (!subject.groups.empty())
+        return refuse(name +
+                      " weighs links and nodes that fail alone: with shared-risk groups it gives "
+                      "no answer yet");
     if (!subject.nodeP.empty()) {
         // The sweep weighs links alone; a sampler draws the nodes too, where the request samples.
         if (!sample || !request.sample)

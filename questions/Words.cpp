@@ -26,6 +26,7 @@ std::string ToolWeighed(long double figure, const std::optional<SampledU>& sampl
 
 std::string LinkName(const NamedLink& link) {
     if (link.node) return "node " + link.u;
+    if (link.group) return "group " + link.u;
     std::string name = link.u;
     name.append(1, '-').append(link.v);
     if (link.line > 0)
@@ -37,17 +38,20 @@ std::string LinkName(const NamedLink& link) {
 
 nlohmann::ordered_json LinkJson(const NamedLink& link) {
     if (link.node) return {{"node", link.u}};
+    if (link.group) return {{"group", link.u}};
     if (link.line > 0) return nlohmann::ordered_json::array({link.u, link.v});
     return nlohmann::ordered_json::array({std::stoi(link.u), std::stoi(link.v)});  // face numbers
 }
 
 nlohmann::ordered_json ElementJson(const NamedLink& element) {
     if (element.node) return {{"node", element.u}};
+    if (element.group) return {{"group", element.u}};
     return {{"link", LinkJson(element)}};
 }
 
 std::string WindowLinkText(const NamedLink& link) {
     if (link.node) return "узел " + link.u;
+    if (link.group) return "группа " + link.u;
     std::string text = link.u + "–" + link.v;
     if (link.line > 0)
         text += (link.edge ? " (связь " : " (строка ") + std::to_string(link.line) + ")";

@@ -441,7 +441,8 @@ QString ResultCues::Details() const {
         if (weights)
             for (const LinkWeight& weight : *weights)
                 if (weight.link.line == link.line && weight.link.u == link.u &&
-                    weight.link.v == link.v && weight.link.node == link.node)
+                    weight.link.v == link.v && weight.link.node == link.node &&
+                    weight.link.group == link.group)
                     return QStringLiteral("; U, если связь не откажет: %1")
                         .arg(Figure(weight.perfectU, separator_));
         return {};

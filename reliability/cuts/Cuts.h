@@ -21,9 +21,10 @@
 // A link as its two ends (node names, or face numbers of a dual) and its line in the file.
 struct NamedLink {
     std::string u, v;
-    int line = 0;       // 0 for a dual's face pair
-    bool edge = false;  // `line` is the edge's number in a graph file (GraphML, GML)
-    bool node = false;  // a node where nodes fail too: `u` is its name
+    int line = 0;        // 0 for a dual's face pair
+    bool edge = false;   // `line` is the edge's number in a graph file (GraphML, GML)
+    bool node = false;   // a node where nodes fail too: `u` is its name
+    bool group = false;  // a shared-risk group: `u` is its name
 };
 
 struct RankedLink {

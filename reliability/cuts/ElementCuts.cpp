@@ -4,9 +4,10 @@
 
 namespace {
 
-// Whether the network is lost with element `out` failed alone (-1: none).
+// Whether the network is lost with element `out` failed alone (-1: none), or the links `cut`
+// (by link; empty: none).
 bool Lost(const SweepGraph& links, const std::vector<char>& terminals, int out,
-          std::vector<int>& piece) {
+          std::vector<int>& piece, const std::vector<char>& cut = {}) {
     const auto m = static_cast<int>(links.edges.size());
     const int downNode = out >= m ? out - m : -1;
     std::iota(piece.begin(), piece.end(), 0);
@@ -17,6 +18,7 @@ bool Lost(const SweepGraph& links, const std::vector<char>& terminals, int out,
     for (int e = 0; e < m; ++e) {
         const auto& edge = links.edges[static_cast<std::size_t>(e)];
         if (e == out || edge.a == downNode || edge.b == downNode) continue;
+        if (!cut.empty() && cut[static_cast<std::size_t>(e)]) continue;
         const int a = root(edge.a), b = root(edge.b);
         if (a != b) piece[a] = b;
     }
@@ -54,6 +56,14 @@ std::optional<std::vector<int>> SinglePointsOfFailure(const SweepGraph& links,
 bool LostWithNothingFailed(const SweepGraph& links, const std::vector<char>& terminals) {
     std::vector<int> piece(static_cast<std::size_t>(links.vertices));
     return Lost(links, terminals, -1, piece);
+}
+
+bool PartedWithout(const SweepGraph& links, std::span<const int> out,
+                   const std::vector<char>& terminals) {
+    std::vector<char> cut(links.edges.size(), 0);
+    for (const int e : out) cut[static_cast<std::size_t>(e)] = 1;
+    std::vector<int> piece(static_cast<std::size_t>(links.vertices));
+    return Lost(links, terminals, -1, piece, cut);
 }
 
 LowOrder LowOrderOfSets(int D, const std::vector<std::vector<int>>& sets,

@@ -26,6 +26,11 @@ std::optional<std::vector<int>> SinglePointsOfFailure(const SweepGraph& links,
 // Lost with nothing failed (a network in pieces, or terminals in different pieces): D = 0.
 bool LostWithNothingFailed(const SweepGraph& links, const std::vector<char>& terminals);
 
+// Lost with the links `out` failed, every node up (a shared-risk group alone).
+//   a path a-b-c, out {a-b} -> true     the triangle, out {one link} -> false
+bool PartedWithout(const SweepGraph& links, std::span<const int> out,
+                   const std::vector<char>& terminals);
+
 // C, W and V of minimum sets of D elements, listed (without the next size).
 //   D = 1, sets {0}, {2}, p 0.1, 0.2, 0.3 -> C = 2, W = 0.4, V = 0.1
 LowOrder LowOrderOfSets(int D, const std::vector<std::vector<int>>& sets,

@@ -22,16 +22,21 @@ struct KeyHash {
 };
 
 constexpr std::uint8_t Dead = 15;  // a failed node's position: no group
+constexpr int GroupShift = 18;     // where the failed groups' bits begin in the key's high word
+static_assert(MaxOpenGroups == 64 - GroupShift);
 
 // A state: each frontier position's group (Dead for a failed node), which groups hold a
 // terminal, and for every node: whether some node works, and whether a piece of working nodes
-// has already left the frontier (then every node still to come must fail). Four bits a position
-// in the low word; marks, `seen` and `closed` in the high one.
+// has already left the frontier (then every node still to come must fail); and which of the
+// shared-risk groups open at this point (their first link decided, their last not yet) have
+// failed, by their slots. Four bits a position in the low word; marks, `seen`, `closed` and the
+// groups in the high one.
 struct State {
     std::uint8_t of[MaxElementWidth];
     int size = 0;
     std::uint32_t marked = 0;
     bool seen = false, closed = false;
+    std::uint64_t groupsDown = 0;
 
     static State Of(Key2 key, int size) {
         State state;
@@ -42,6 +47,7 @@ struct State {
         state.marked = static_cast<std::uint32_t>(high & 0xFFFF);
         state.seen = high >> 16 & 1;
         state.closed = high >> 17 & 1;
+        state.groupsDown = high >> GroupShift;
         return state;
     }
     Key2 Canonical() const {
@@ -61,7 +67,7 @@ struct State {
             }
             low |= std::uint64_t{group} << (4 * p);
         }
-        high |= std::uint64_t{seen} << 16 | std::uint64_t{closed} << 17;
+        high |= std::uint64_t{seen} << 16 | std::uint64_t{closed} << 17 | groupsDown << GroupShift;
         return Key2{high} << 64 | low;
     }
     std::uint8_t Fresh() const {
@@ -76,15 +82,19 @@ struct State {
 };
 
 // What a step of the sweep does: a node enters the frontier (or, with no link, enters and leaves
-// at once), or a link is decided and the nodes it was the last of leave.
+// at once), a group is decided just before its first link, or a link is decided and the nodes
+// it was the last of leave.
 struct Op {
-    enum class Kind { Enter, Lone, Link } kind;
-    int element = 0;       // the link, or the node
+    enum class Kind { Enter, Lone, Group, Link } kind;
+    int element = 0;       // the link, the node or the group
     int step = 0;          // Link: the plan's step
     bool decided = false;  // a level of the diagram: the element may fail
     bool terminal = false;
     int nodesLeft = 0;  // nodes still to enter after this op
     int terminalsLeft = 0;
+    // Group: its slot's bit. Link: the slots of its groups (any failed, it is down), and of
+    // those whose last link it is, freed after it.
+    std::uint64_t slots = 0, ending = 0;
 };
 
 constexpr std::int32_t On = 0;
@@ -92,7 +102,7 @@ constexpr std::int32_t On = 0;
 class Builder {
   public:
     Builder(const SweepGraph& links, const SweepPlan& plan, const std::vector<char>& nodeFails,
-            const std::vector<char>& terminals)
+            const std::vector<char>& terminals, const std::vector<std::vector<int>>& groups)
         : all_(terminals.empty()) {
         const auto n = static_cast<std::size_t>(links.vertices);
         const auto m = static_cast<int>(links.edges.size());
@@ -111,6 +121,28 @@ class Builder {
                 ops_.push_back(
                     {Op::Kind::Lone, m + v, 0, fails(v), terminal(v), nodesLeft, terminalsLeft});
             }
+        // Each group open from the step of its first link to that of its last, in a slot of
+        // its own meanwhile: the first free one.
+        std::vector<std::size_t> stepOf(links.edges.size());
+        for (std::size_t step = 0; step < plan.order.size(); ++step)
+            stepOf[static_cast<std::size_t>(plan.order[step])] = step;
+        std::vector<std::vector<int>> opening(plan.order.size());
+        std::vector<std::size_t> last(groups.size());
+        std::vector<std::vector<int>> ofLink(links.edges.size());
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            if (groups[g].empty()) continue;
+            std::size_t first = plan.order.size();
+            last[g] = 0;
+            for (const int e : groups[g]) {
+                first = std::min(first, stepOf[static_cast<std::size_t>(e)]);
+                last[g] = std::max(last[g], stepOf[static_cast<std::size_t>(e)]);
+                ofLink[static_cast<std::size_t>(e)].push_back(static_cast<int>(g));
+            }
+            opening[first].push_back(static_cast<int>(g));
+        }
+        std::vector<int> slot(groups.size(), -1);
+        std::uint64_t taken = 0;
+        const int base = m + links.vertices;
         Frontier frontier(links, plan);
         for (std::size_t step = 0; step < plan.order.size(); ++step) {
             const Frontier::Step& at = frontier.Enter(step, MaxElementWidth, 0);
@@ -121,11 +153,31 @@ class Builder {
                 ops_.push_back({Op::Kind::Enter, m + v, static_cast<int>(step), fails(v),
                                 terminal(v), nodesLeft, terminalsLeft});
             }
-            ops_.push_back({Op::Kind::Link, plan.order[step], static_cast<int>(step), true, false,
-                            nodesLeft, terminalsLeft});
+            for (const int g : opening[step]) {
+                if (taken == ~std::uint64_t{0} >> GroupShift)
+                    throw SweepTooLarge(width_, "more than " + std::to_string(MaxOpenGroups) +
+                                                    " shared-risk groups are open at once in "
+                                                    "the sweep's order of the links");
+                slot[static_cast<std::size_t>(g)] = std::countr_one(taken);
+                const std::uint64_t bit = std::uint64_t{1} << slot[static_cast<std::size_t>(g)];
+                taken |= bit;
+                openMost_ = std::max(openMost_, std::popcount(taken));
+                ops_.push_back({Op::Kind::Group, base + g, static_cast<int>(step), true, false,
+                                nodesLeft, terminalsLeft, bit, 0});
+            }
+            Op link{Op::Kind::Link, plan.order[step], static_cast<int>(step), true,
+                    false,          nodesLeft,        terminalsLeft};
+            for (const int g : ofLink[static_cast<std::size_t>(plan.order[step])]) {
+                const std::uint64_t bit = std::uint64_t{1} << slot[static_cast<std::size_t>(g)];
+                link.slots |= bit;
+                if (last[static_cast<std::size_t>(g)] == step) link.ending |= bit, taken &= ~bit;
+            }
+            ops_.push_back(link);
             frontier.Leave();
         }
     }
+
+    int OpenMost() const { return openMost_; }
 
     int Width() const { return width_; }
     const std::vector<Op>& Ops() const { return ops_; }
@@ -158,7 +210,11 @@ class Builder {
                 }
                 state.seen = true;
                 return Checked(op, state);
-            case Op::Kind::Link: return Link(op, fails, state);
+            case Op::Kind::Group:
+                if (fails) state.groupsDown |= op.slots;
+                return On;
+            case Op::Kind::Link:
+                return Link(op, fails || (state.groupsDown & op.slots) != 0, state);
         }
         return On;
     }
@@ -166,6 +222,7 @@ class Builder {
   private:
     std::int32_t Link(const Op& op, bool fails, State& state) const {
         const Frontier::Step& at = steps_[static_cast<std::size_t>(op.step)];
+        state.groupsDown &= ~op.ending;
         const std::uint8_t a = state.of[at.a], b = state.of[at.b];
         if (!fails && a != Dead && b != Dead && a != b) {
             for (int p = 0; p < state.size; ++p)
@@ -217,6 +274,7 @@ class Builder {
 
     bool all_;
     int width_ = 0;
+    int openMost_ = 0;
     std::vector<Op> ops_;
     std::vector<Frontier::Step> steps_;
 };
@@ -271,14 +329,15 @@ struct Level {
 LinkDiagram BuildElementDiagram(const SweepGraph& links, const SweepPlan& plan,
                                 const std::vector<char>& nodeFails,
                                 const std::vector<char>& terminals, std::size_t budget,
-                                const SweepControls& controls) {
+                                const SweepControls& controls,
+                                const std::vector<std::vector<int>>& groups) {
     const SweepClock clock(controls);
     if (plan.width > MaxElementWidth) throw SweepTooLarge(plan.width, 0, budget);
-    const Builder builder(links, plan, nodeFails, terminals);
+    const Builder builder(links, plan, nodeFails, terminals, groups);
     const std::vector<Op>& ops = builder.Ops();
 
     LinkDiagram diagram;
-    diagram.links = links.edges.size() + static_cast<std::size_t>(links.vertices);
+    diagram.links = links.edges.size() + static_cast<std::size_t>(links.vertices) + groups.size();
     diagram.width = builder.Width();
     // The frontier's size before each op (every state's there), and the first op from each that
     // decides something.

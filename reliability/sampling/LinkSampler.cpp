@@ -26,15 +26,17 @@ struct Counts {
 };
 
 // A batch's samples; its generator is seeded by its number alone.
-// Nodes fail too where `nodeP` gives them a p (empty: none fails).
+// Nodes fail too where `nodeP` gives them a p (empty: none fails), and groups of links where
+// `groups` gives some.
 Counts Batch(const SweepGraph& links, std::span<const long double> linkP,
-             std::span<const long double> nodeP, const std::vector<char>& terminals, bool rescues,
-             std::uint64_t seed, std::int64_t batch) {
+             std::span<const long double> nodeP, const RiskGroups* groups,
+             const std::vector<char>& terminals, bool rescues, std::uint64_t seed,
+             std::int64_t batch) {
     std::mt19937_64 random(seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(batch));
     std::uniform_real_distribution<double> uniform(0, 1);
     const std::size_t m = links.edges.size();
     std::vector<int> piece(static_cast<std::size_t>(links.vertices));
-    std::vector<char> failed(m, 0), down(nodeP.size(), 0);
+    std::vector<char> failed(m, 0), down(nodeP.size(), 0), cut(groups ? m : 0, 0);
     Counts counts;
     if (rescues) counts.rescues.assign(m, 0);
     for (std::int64_t s = 0; s < BatchSamples; ++s) {
@@ -46,8 +48,14 @@ Counts Batch(const SweepGraph& links, std::span<const long double> linkP,
         for (std::size_t v = 0; v < nodeP.size(); ++v)
             down[v] = uniform(random) < static_cast<double>(nodeP[v]);
         auto up = [&](int v) { return down.empty() || !down[static_cast<std::size_t>(v)]; };
+        if (groups) {
+            std::fill(cut.begin(), cut.end(), 0);
+            for (std::size_t g = 0; g < groups->size(); ++g)
+                if (uniform(random) < static_cast<double>(groups->p[g]))
+                    for (const int e : groups->links[g]) cut[static_cast<std::size_t>(e)] = 1;
+        }
         for (std::size_t e = 0; e < m; ++e) {
-            failed[e] = uniform(random) < static_cast<double>(linkP[e]);
+            failed[e] = uniform(random) < static_cast<double>(linkP[e]) || (groups && cut[e]);
             if (failed[e] || !up(links.edges[e].a) || !up(links.edges[e].b)) continue;
             const int a = root(links.edges[e].a), b = root(links.edges[e].b);
             if (a != b) piece[a] = b;
@@ -96,13 +104,15 @@ namespace {
 SampledU Run(const SweepGraph& links, std::span<const long double> linkP,
              std::span<const long double> nodeP, const SampleOptions& options,
              const std::vector<char>& terminals, std::vector<std::int64_t>* rescues,
-             std::int64_t* apart = nullptr, long double outright = 0) {
+             std::int64_t* apart = nullptr, long double outright = 0,
+             const RiskGroups* groups = nullptr) {
     const auto start = Clock::now();
     SampledU result;
     result.estimator = SampledU::Estimator::Plain;
     auto never = [](long double p) { return p == 0; };
     if (std::all_of(linkP.begin(), linkP.end(), never) &&
-        std::all_of(nodeP.begin(), nodeP.end(), never)) {
+        std::all_of(nodeP.begin(), nodeP.end(), never) &&
+        (!groups || std::all_of(groups->p.begin(), groups->p.end(), never))) {
         result.stop = SampledU::Stop::Exact;
         result.estimator = SampledU::Estimator::None;
         return result;
@@ -119,8 +129,9 @@ SampledU Run(const SweepGraph& links, std::span<const long double> linkP,
         auto work = [&] {
             for (std::int64_t b; (b = next.fetch_add(1)) < round;) {
                 if (options.stop && options.stop->load()) return;
-                found[static_cast<std::size_t>(b)] = Batch(
-                    links, linkP, nodeP, terminals, rescues != nullptr, options.seed, batches + b);
+                found[static_cast<std::size_t>(b)] =
+                    Batch(links, linkP, nodeP, groups, terminals, rescues != nullptr, options.seed,
+                          batches + b);
             }
         };
         std::vector<std::thread> pool;
@@ -224,7 +235,8 @@ SampledImportance SampleLinkImportance(const SweepGraph& links, std::span<const 
 
 SampledU SampleElements(const SweepGraph& links, std::span<const long double> linkP,
                         std::span<const long double> nodeP, const SampleOptions& options,
-                        const std::vector<char>& terminals) {
+                        const std::vector<char>& terminals, const RiskGroups* groups) {
     // No bridge is taken out: with its nodes, a bridge may part nothing.
-    return Run(links, linkP, nodeP, options, terminals, nullptr);
+    return Run(links, linkP, nodeP, options, terminals, nullptr, nullptr, 0,
+               groups && !groups->empty() ? groups : nullptr);
 }

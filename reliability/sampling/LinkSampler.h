@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "RiskGroups.h"
 #include "Sampler.h"
 #include "SweepGraph.h"
 
@@ -36,9 +37,11 @@ SampledImportance SampleLinkImportance(const SweepGraph& links, std::span<const 
 
 // U sampled where nodes fail too, each with its own p in `nodeP` (by node), as the diagram of
 // links and nodes counts it (ElementDiagram.h): a failed node takes its links down, and the
-// working nodes (with `terminals`, every terminal working) must stay joined.
+// working nodes (with `terminals`, every terminal working) must stay joined. With `groups`, a
+// failed group takes its links down too.
 //
 //   a-b, the link and both nodes at 0.1 -> U near 0.091
 SampledU SampleElements(const SweepGraph& links, std::span<const long double> linkP,
                         std::span<const long double> nodeP, const SampleOptions& options = {},
-                        const std::vector<char>& terminals = {});
+                        const std::vector<char>& terminals = {},
+                        const RiskGroups* groups = nullptr);

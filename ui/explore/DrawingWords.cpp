@@ -90,7 +90,7 @@ QString DrawingWords::Line(int line) const {
     if (links_)
         for (const RankedLink& ranked : links_->ranked)
             if (ranked.link.line == named.line && ranked.link.u == named.u &&
-                ranked.link.v == named.v && !ranked.link.node) {
+                ranked.link.v == named.v && !ranked.link.node && !ranked.link.group) {
                 if (!weight.isEmpty()) weight += QStringLiteral("; ");
                 weight += QStringLiteral("минимальных разрезов: %1, доля: %2 %")
                               .arg(ranked.cuts)

@@ -73,7 +73,8 @@ TableTexts LinksTable(const Findings& found, char separator) {
             TableTexts::Cell perfect;
             for (const LinkWeight& weight : *weights)
                 if (weight.link.line == link.link.line && weight.link.u == link.link.u &&
-                    weight.link.v == link.link.v && weight.link.node == link.link.node)
+                    weight.link.v == link.link.v && weight.link.node == link.link.node &&
+                    weight.link.group == link.link.group)
                     perfect = {Figure(weight.perfectU, separator),
                                static_cast<double>(weight.perfectU)};
             row.push_back(perfect);

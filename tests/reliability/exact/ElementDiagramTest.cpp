@@ -10,12 +10,12 @@
 
 #include "ElementCuts.h"
 #include "ElementDiagram.h"
-#include "reliability/ElementEnumeration.h"
 #include "LinkPlan.h"
 #include "LinkReduction.h"
 #include "LinkSampler.h"
 #include "MixedCuts.h"
 #include "Network.h"
+#include "reliability/ElementEnumeration.h"
 
 namespace {
 
@@ -224,3 +224,126 @@ TEST(ElementDiagram, SampledUHoldsTheEnumeration) {
 }
 
 }  // namespace
+
+// Random groups of links (overlapping, a link in two, a group of one), with and without nodes
+// that fail and with terminals, in random link orders: U, D, C, the minimum sets, every
+// element's importance (the groups' too) and the groups that part the network alone, against
+// the enumeration over every group's and element's state; and sampled, near it.
+TEST(ElementDiagram, WithGroupsEqualsTheEnumeration) {
+    std::mt19937 random(13);
+    std::uniform_real_distribution<double> odds(0.02, 0.4);
+    for (const char* text : Networks) {
+        for (int round = 0; round < 4; ++round) {
+            const Network network = Shuffled(text, random);
+            const std::size_t m = network.links.size(), n = network.names.size();
+            std::vector<std::vector<int>> groups(1 + random() % 3);
+            for (auto& group : groups) {
+                const std::size_t size = 1 + random() % std::min<std::size_t>(m, 3);
+                while (group.size() < size) {
+                    const int e = static_cast<int>(random() % m);
+                    if (std::find(group.begin(), group.end(), e) == group.end()) group.push_back(e);
+                }
+                std::sort(group.begin(), group.end());
+            }
+            // Nodes fail in the odd rounds only; a group never fails in the third.
+            const bool nodesFail = round % 2 == 1;
+            std::vector<long double> p(m + n + groups.size(), 0);
+            for (std::size_t e = 0; e < p.size(); ++e)
+                if (e < m || e >= m + n || nodesFail) p[e] = odds(random);
+            if (round == 2) p[m + n] = 0;
+            const std::vector<char> fails(n, nodesFail ? 1 : 0);
+            std::vector<std::vector<char>> sets{{}};
+            if (n >= 3) {
+                std::vector<char> two(n, 0);
+                two[0] = two[n - 1] = 1;
+                sets.push_back(two);
+            }
+            for (const auto& terminals : sets) {
+                std::ostringstream what;
+                what << text << " round " << round << " terminals " << terminals.size();
+                ElementsEnumerated expected = EnumerateElements(network, p, terminals, groups);
+                std::sort(expected.cuts.begin(), expected.cuts.end());
+                const SweepGraph links = LinksGraph(network);
+                // A group that never fails is given no links, as the model gives it: no level.
+                std::vector<std::vector<int>> failing = groups;
+                for (std::size_t g = 0; g < groups.size(); ++g)
+                    if (p[m + n + g] == 0) failing[g].clear();
+                const LinkDiagram diagram = BuildElementDiagram(
+                    links, PlanLinks(links), fails, terminals, std::size_t{1} << 30, {}, failing);
+                EXPECT_NEAR(DiagramU(diagram, p), expected.U, 1e-15L) << what.str();
+                const LowOrder low = DiagramLowOrder(
+                    diagram, std::max(1, FewestLinksOfATerminal(links, terminals)), p);
+                EXPECT_EQ(low.D, expected.D) << what.str();
+                EXPECT_EQ(low.C, static_cast<double>(expected.C)) << what.str();
+                std::vector<std::vector<int>> listed;
+                DiagramCuts(diagram, low.D, [&](const std::vector<int>& cut) {
+                    listed.push_back(cut);
+                    std::sort(listed.back().begin(), listed.back().end());
+                    return true;
+                });
+                std::sort(listed.begin(), listed.end());
+                EXPECT_EQ(listed, expected.cuts) << what.str();
+                const auto importance = DiagramImportance(diagram, p);
+                for (std::size_t e = 0; e < p.size(); ++e) {
+                    if (p[e] == 0) continue;
+                    std::vector<long double> sure = p, never = p;
+                    sure[e] = 1, never[e] = 0;
+                    const long double high = EnumerateElements(network, sure, terminals, groups).U;
+                    const long double none = EnumerateElements(network, never, terminals, groups).U;
+                    EXPECT_NEAR(importance[e].birnbaum, high - none, 1e-14L)
+                        << what.str() << " element " << e;
+                    EXPECT_NEAR(importance[e].perfectU, none, 1e-14L)
+                        << what.str() << " element " << e;
+                }
+                // A group alone: one of the single points, where nothing else has failed.
+                if (expected.D >= 1)
+                    for (std::size_t g = 0; g < groups.size(); ++g) {
+                        const std::vector<int> alone{static_cast<int>(m + n + g)};
+                        const bool single =
+                            p[m + n + g] > 0 && expected.D == 1 &&
+                            std::count(expected.cuts.begin(), expected.cuts.end(), alone) == 1;
+                        EXPECT_EQ(p[m + n + g] > 0 && PartedWithout(links, groups[g], terminals),
+                                  single)
+                            << what.str() << " group " << g;
+                    }
+                if (round == 0) {
+                    RiskGroups risks;
+                    risks.names.assign(groups.size(), "a group");
+                    risks.p.assign(p.begin() + static_cast<std::ptrdiff_t>(m + n), p.end());
+                    risks.links = groups;
+                    SampleOptions options;
+                    options.relError = 0.01;
+                    options.timeLimit = 20;
+                    options.threads = 2;
+                    const SampledU sampled = SampleElements(links, std::span(p).first(m), {},
+                                                            options, terminals, &risks);
+                    // Within 3.3 standard deviations (the 95 % interval's 1.96, widened): of
+                    // the many runs here, some would miss the interval itself by chance.
+                    EXPECT_NEAR(sampled.U, expected.U, 1.7L * (sampled.high - sampled.low) / 2)
+                        << what.str();
+                }
+            }
+        }
+    }
+}
+
+// More groups open at once than a state holds: refused, not wrong.
+TEST(ElementDiagram, RefusesTooManyGroupsOpenAtOnce) {
+    std::ostringstream text;
+    for (int k = 0; k < MaxOpenGroups + 2; ++k) text << k << ' ' << k + 1 << '\n';
+    const Network path = ReadNetwork(text.str());
+    const SweepGraph links = LinksGraph(path);
+    // Every group holds the first link and the last: all open from the first step to the last.
+    std::vector<std::vector<int>> groups;
+    for (int k = 0; k <= MaxOpenGroups; ++k)
+        groups.push_back({0, static_cast<int>(links.edges.size()) - 1});
+    try {
+        BuildElementDiagram(links, PlanLinks(links), std::vector<char>(path.names.size(), 0), {},
+                            std::size_t{1} << 30, {}, groups);
+        FAIL() << "built";
+    } catch (const SweepTooLarge& error) {
+        EXPECT_STREQ(error.what(),
+                     "more than 46 shared-risk groups are open at once in the sweep's order of "
+                     "the links");
+    }
+}

@@ -6,20 +6,22 @@
 #include "SweepGraph.h"
 #include "SweepPlan.h"
 
-// Nodes that fail too, each with its own p (Subject::nodeP; 0: it never fails), the links with
-// theirs or the one asked for. A failed node takes its links down; the network is whole while
-// its working nodes are joined by working links (with terminals: while every terminal works and
-// they are joined). The elements are the links, then the nodes: D and C count the fewest of them,
-// nodes and links together, whose failure splits the working rest; a node whose loss cuts the
+// Nodes that fail too, each with its own p (Subject::nodeP; 0: it never fails), and shared-risk
+// groups of links (Subject::groups), the links with their p or the one asked for. A failed node
+// takes its links down, a failed group its links; the network is whole while its working nodes
+// are joined by working links (with terminals: while every terminal works and they are joined).
+// The elements are the links, the nodes, then the groups: D and C count the fewest failure
+// events, all kinds together, that split the working rest; a node or a group whose loss cuts the
 // network, as a bridge, is D = 1. U, the cuts and every element's importance come from one
-// diagram of links and nodes (ElementDiagram.h); beyond it, U is sampled, and D = 1 and C come
-// from the single points of failure (ElementCuts.h), without the next term.
+// diagram of them all (ElementDiagram.h); beyond it, U is sampled, and D = 1 and C come from the
+// single points of failure (ElementCuts.h), without the next term.
 //
 //   a path a-b-c, every element at 0.1 -> D = 1, C = 3 (node b, a-b, b-c), P = 0.3
 //   the triangle, nodes at 0.1, links at 0.1 -> D = 2, C = 6, U by the diagram
-class NodeFailureModel : public FailureModel {
+//   the triangle, two of its links in one group -> D = 1, C = 1 (the group)
+class ElementFailureModel : public FailureModel {
   public:
-    explicit NodeFailureModel(const ModelContext& context);
+    explicit ElementFailureModel(const ModelContext& context);
 
     void Cuts(Findings& found) override;
     bool OwnP() const override { return true; }
@@ -42,13 +44,20 @@ class NodeFailureModel : public FailureModel {
                           const std::vector<long double>& given) override;
     std::string ConnectedCount() override;
     std::string NoCurve() const override {
-        return "nodes fail with their own p: U has no curve against the links' one p";
+        return std::string(subject().nodeP.empty() ? "groups" : "nodes") +
+               " fail with their own p: U has no curve against the links' one p";
     }
     std::optional<Drawing> Draw(int D) override;
 
   private:
     const LinkDiagram& Diagram(std::size_t budget, double seconds);
     std::vector<char> Fails() const;
+    // By group, its links; none for a group that never fails.
+    std::vector<std::vector<int>> FailingGroups() const;
+    // What fails, as the messages name it: "links and nodes", "links and groups", …
+    const char* Elements() const;
+    // "nodes fail too", "links fail in groups too", …
+    const char* Failing() const;
     // Beyond the diagram: the minimum sets, the single points of failure (ElementCuts.h) where
     // there are some, else by flows (MixedCuts.h); nothing where those give way. Found once.
     struct MinimumSets {

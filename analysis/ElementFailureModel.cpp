@@ -1,4 +1,4 @@
-#include "NodeFailureModel.h"
+#include "ElementFailureModel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,47 +14,71 @@
 #include "MixedCuts.h"
 #include "NetworkLinksModel.h"
 
-NodeFailureModel::NodeFailureModel(const ModelContext& context)
+ElementFailureModel::ElementFailureModel(const ModelContext& context)
     : FailureModel(context), graph_(LinksGraph(context.subject.network->network)) {}
 
-std::vector<char> NodeFailureModel::Fails() const {
-    std::vector<char> fails(subject().nodeP.size());
-    for (std::size_t v = 0; v < fails.size(); ++v) fails[v] = subject().nodeP[v] > 0;
+std::vector<char> ElementFailureModel::Fails() const {
+    std::vector<char> fails(static_cast<std::size_t>(graph_.vertices), 0);
+    for (std::size_t v = 0; v < subject().nodeP.size(); ++v) fails[v] = subject().nodeP[v] > 0;
     return fails;
 }
 
-int NodeFailureModel::Fewest() const {
+std::vector<std::vector<int>> ElementFailureModel::FailingGroups() const {
+    // A group that never fails has no level in the diagram, as a node that never fails has none.
+    std::vector<std::vector<int>> links = subject().groups.links;
+    for (std::size_t g = 0; g < links.size(); ++g)
+        if (subject().groups.p[g] == 0) links[g].clear();
+    return links;
+}
+
+const char* ElementFailureModel::Elements() const {
+    return subject().groups.empty()  ? "links and nodes"
+           : subject().nodeP.empty() ? "links and groups"
+                                     : "links, nodes and groups";
+}
+
+int ElementFailureModel::Fewest() const {
     // A terminal that may fail is a cut of its own; else a node's links are.
     for (std::size_t v = 0; v < subject().terminals.size(); ++v)
         if (subject().terminals[v] && subject().nodeP[v] > 0) return 1;
     return std::max(1, FewestLinksOfATerminal(graph_, subject().terminals));
 }
 
-std::vector<long double> NodeFailureModel::ElementP(long double p) const {
+std::vector<long double> ElementFailureModel::ElementP(long double p) const {
     std::vector<long double> elements = subject().linkP.empty()
                                             ? std::vector<long double>(graph_.edges.size(), p)
                                             : subject().linkP;
-    elements.insert(elements.end(), subject().nodeP.begin(), subject().nodeP.end());
+    if (subject().nodeP.empty())
+        elements.resize(elements.size() + static_cast<std::size_t>(graph_.vertices), 0);
+    else
+        elements.insert(elements.end(), subject().nodeP.begin(), subject().nodeP.end());
+    elements.insert(elements.end(), subject().groups.p.begin(), subject().groups.p.end());
     return elements;
 }
 
-NamedLink NodeFailureModel::Element(std::size_t e) const {
+NamedLink ElementFailureModel::Element(std::size_t e) const {
     const Network& network = subject().network->network;
     if (e < network.links.size()) return NameLink(network, e);
-    NamedLink node;
-    node.u = std::string(network.names[e - network.links.size()]);
-    node.node = true;
-    return node;
+    NamedLink element;
+    if (const std::size_t g = e - network.links.size() - network.names.size();
+        e >= network.links.size() + network.names.size()) {
+        element.u = subject().groups.names[g];
+        element.group = true;
+        return element;
+    }
+    element.u = std::string(network.names[e - network.links.size()]);
+    element.node = true;
+    return element;
 }
 
-const LinkDiagram& NodeFailureModel::Diagram(std::size_t budget, double seconds) {
+const LinkDiagram& ElementFailureModel::Diagram(std::size_t budget, double seconds) {
     if (diagram_) return *diagram_;
     // Refused once in a budget, refused again in it or a smaller one, for the same reason.
     if (refused_ && budget <= refusedBudget_) throw *refused_;
     if (!plan_) plan_ = PlanLinks(graph_, Stop(), context_.ordering);
     try {
         diagram_ = BuildElementDiagram(graph_, *plan_, Fails(), subject().terminals, budget,
-                                       context_.Controls(seconds));
+                                       context_.Controls(seconds), FailingGroups());
     } catch (const SweepStopped&) {
         throw AnalysisStopped();
     } catch (const SweepTooLarge& error) {
@@ -64,21 +88,31 @@ const LinkDiagram& NodeFailureModel::Diagram(std::size_t budget, double seconds)
     return *diagram_;
 }
 
-const LinkDiagram& NodeFailureModel::Diagram() {
+const LinkDiagram& ElementFailureModel::Diagram() {
     return Diagram(policy().sweepBudget, policy().sweepSeconds);
 }
 
-const std::optional<NodeFailureModel::MinimumSets>& NodeFailureModel::Sets() {
+const std::optional<ElementFailureModel::MinimumSets>& ElementFailureModel::Sets() {
     if (setsFound_) return sets_;
     setsFound_ = true;
     // Lost with nothing failed (in pieces): D = 0, the empty set.
     if (LostWithNothingFailed(graph_, subject().terminals)) return sets_ = MinimumSets{0, {{}}};
-    if (const auto points = SinglePointsOfFailure(graph_, Fails(), subject().terminals);
-        points && !points->empty()) {
+    auto points = SinglePointsOfFailure(graph_, Fails(), subject().terminals);
+    if (points && !subject().groups.empty()) {
+        // A group whose links alone part the network is one more.
+        const auto base = static_cast<int>(graph_.edges.size()) + graph_.vertices;
+        for (std::size_t g = 0; g < subject().groups.size(); ++g)
+            if (subject().groups.p[g] > 0 &&
+                PartedWithout(graph_, subject().groups.links[g], subject().terminals))
+                points->push_back(base + static_cast<int>(g));
+    }
+    if (points && !points->empty()) {
         sets_ = MinimumSets{1, {}};
         for (const int e : *points) sets_->sets.push_back({e});
         return sets_;
     }
+    // The sets by flows know nothing of groups: beyond the diagram, none.
+    if (!subject().groups.empty()) return sets_;
     MinimumSets found;
     const auto D = VisitMixedCuts(graph_, Fails(), subject().terminals, Fewest(),
                                   MaxListedTerminalCuts, [&](const std::vector<int>& cut) {
@@ -90,7 +124,7 @@ const std::optional<NodeFailureModel::MinimumSets>& NodeFailureModel::Sets() {
     return sets_;
 }
 
-std::optional<LowOrder> NodeFailureModel::Low(long double p) {
+std::optional<LowOrder> ElementFailureModel::Low(long double p) {
     const std::vector<long double> elements = ElementP(p);
     if (diagram_) return DiagramLowOrder(*diagram_, Fewest(), elements);
     const auto& sets = Sets();
@@ -98,7 +132,7 @@ std::optional<LowOrder> NodeFailureModel::Low(long double p) {
     return LowOrderOfSets(sets->D, sets->sets, elements);
 }
 
-void NodeFailureModel::Cuts(Findings& found) {
+void ElementFailureModel::Cuts(Findings& found) {
     // A small network's diagram gives the next term too; a large one's single points of failure
     // come first, without it.
     std::string why;
@@ -123,13 +157,11 @@ void NodeFailureModel::Cuts(Findings& found) {
         return;
     }
     found.cutsRefused = true;
-    found.noCut =
-        "its fewest links and nodes that split it are counted by the sweep of its links and "
-        "nodes: " +
-        why;
+    found.noCut = std::string("its fewest ") + Elements() +
+                  " that split it are counted by the sweep of its " + Elements() + ": " + why;
 }
 
-Estimate NodeFailureModel::EstimateAt(long double p, const Findings& found) {
+Estimate ElementFailureModel::EstimateAt(long double p, const Findings& found) {
     const std::optional<LowOrder> low = Low(p);
     if (!low) return FailureModel::EstimateAt(p, found);
     Estimate estimate{p, static_cast<double>(low->W), {}, {}, {}, {}};
@@ -142,44 +174,54 @@ Estimate NodeFailureModel::EstimateAt(long double p, const Findings& found) {
     return estimate;
 }
 
-int NodeFailureModel::Width() {
+int ElementFailureModel::Width() {
     if (!plan_) plan_ = PlanLinks(graph_, Stop(), context_.ordering);
     return plan_->width;
 }
 
-double NodeFailureModel::JudgingWork() {
+double ElementFailureModel::JudgingWork() {
     // States grow with the frontier's nodes, each up, down, or in a piece: bounded so.
     const int width = Width();
     if (width > MaxElementWidth) return std::numeric_limits<double>::infinity();
-    return std::pow(3.0, width) * static_cast<double>(graph_.edges.size() + graph_.vertices);
+    return std::pow(3.0, width) *
+           static_cast<double>(graph_.edges.size() + graph_.vertices + subject().groups.size());
 }
 
-std::vector<long double> NodeFailureModel::U(const std::vector<long double>& ps, std::size_t budget,
-                                             double seconds) {
+std::vector<long double> ElementFailureModel::U(const std::vector<long double>& ps,
+                                                std::size_t budget, double seconds) {
     const LinkDiagram& diagram = Diagram(budget, seconds);
     std::vector<long double> u;
     for (const long double p : ps) u.push_back(DiagramU(diagram, ElementP(p)));
     return u;
 }
 
-std::string NodeFailureModel::NoPolynomial() const {
-    return "the polynomial counts sets of links that fail alike; where nodes fail too it is not "
-           "given";
+std::string ElementFailureModel::NoPolynomial() const {
+    return std::string("the polynomial counts sets of links that fail alike; where ") + Failing() +
+           " it is not given";
 }
 
-std::vector<std::string> NodeFailureModel::Polynomial() {
+const char* ElementFailureModel::Failing() const {
+    return subject().groups.empty()  ? "nodes fail too"
+           : subject().nodeP.empty() ? "links fail in groups too"
+                                     : "nodes and groups of links fail too";
+}
+
+std::vector<std::string> ElementFailureModel::Polynomial() {
     throw AnalysisError(NoPolynomial());
 }
 
-SampledU NodeFailureModel::Sample(long double p, const SampleOptions& options) {
+SampledU ElementFailureModel::Sample(long double p, const SampleOptions& options) {
     const std::vector<long double> elements = ElementP(p);
     const std::size_t m = graph_.edges.size();
-    return SampleElements(graph_, std::span(elements).first(m), std::span(elements).subspan(m),
-                          options, subject().terminals);
+    const auto n = static_cast<std::size_t>(graph_.vertices);
+    return SampleElements(graph_, std::span(elements).first(m),
+                          subject().nodeP.empty() ? std::span<const long double>{}
+                                                  : std::span(elements).subspan(m, n),
+                          options, subject().terminals, &subject().groups);
 }
 
-std::optional<LinkFindings> NodeFailureModel::Links(const Findings& found,
-                                                    const CutListing& asked) {
+std::optional<LinkFindings> ElementFailureModel::Links(const Findings& found,
+                                                       const CutListing& asked) {
     LinkFindings findings;
     // The minimum sets beyond the diagram (single points, or flows) name a large network's
     // cuts without it.
@@ -228,7 +270,7 @@ std::optional<LinkFindings> NodeFailureModel::Links(const Findings& found,
     return findings;
 }
 
-LinkFindings NodeFailureModel::SetFindings(const CutListing& asked, const std::string& why) {
+LinkFindings ElementFailureModel::SetFindings(const CutListing& asked, const std::string& why) {
     LinkFindings findings;
     const auto& sets = Sets();
     if (!sets) {
@@ -263,13 +305,14 @@ LinkFindings NodeFailureModel::SetFindings(const CutListing& asked, const std::s
     return findings;
 }
 
-SampledImportance NodeFailureModel::SampleImportance(const std::vector<long double>&,
-                                                     const SampleOptions&) {
-    throw AnalysisError("where nodes fail too, the importance is found by the exact sweep only");
+SampledImportance ElementFailureModel::SampleImportance(const std::vector<long double>&,
+                                                        const SampleOptions&) {
+    throw AnalysisError(std::string("where ") + Failing() +
+                        ", the importance is found by the exact sweep only");
 }
 
-long double NodeFailureModel::UWithLink(int u, int v, long double p,
-                                        const std::vector<long double>& given) {
+long double ElementFailureModel::UWithLink(int u, int v, long double p,
+                                           const std::vector<long double>& given) {
     if (u == v) return DiagramU(Diagram(), given);  // a loop changes nothing
     SweepGraph links = graph_;
     const auto m = static_cast<std::ptrdiff_t>(graph_.edges.size());
@@ -281,20 +324,21 @@ long double NodeFailureModel::UWithLink(int u, int v, long double p,
     try {
         const LinkDiagram with =
             BuildElementDiagram(links, PlanLinks(links), Fails(), subject().terminals,
-                                policy().sweepBudget, context_.Controls());
+                                policy().sweepBudget, context_.Controls(), FailingGroups());
         return DiagramU(with, withP);
     } catch (const SweepStopped&) {
         throw AnalysisStopped();
     }
 }
 
-std::string NodeFailureModel::ConnectedCount() {
+std::string ElementFailureModel::ConnectedCount() {
     throw AnalysisError(
-        "the connected spanning subgraphs are counted over links alone, not where nodes fail");
+        std::string("the connected spanning subgraphs are counted over links alone, not where ") +
+        Failing());
 }
 
-std::optional<Drawing> NodeFailureModel::Draw(int) {
-    // The drawing colours links by the cuts of links alone: where nodes fail too it is drawn
-    // uncoloured.
+std::optional<Drawing> ElementFailureModel::Draw(int) {
+    // The drawing colours links by the cuts of links alone: where nodes or groups fail too it is
+    // drawn uncoloured.
     return DrawNetwork(*subject().network, 0, subject().terminals);
 }
