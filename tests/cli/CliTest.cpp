@@ -652,6 +652,65 @@ TEST(Cli, ASourceAndPairsWithFailingNodesAreSampled) {
 
 // --pairs: the expected number of joined pairs is half the sum, over every node as the source,
 // of the expected number joined to it (another sweep); its JSON key and its text field.
+// Two triangles on a-c; a duct carries a-b and b-c, so one backhoe cuts b off: D = 1, C = 1,
+// the cut named by its group, U as every group's and link's state gives it (0.071983), with the
+// links' own p from the network too, and the faults of the groups' file by line.
+TEST(Cli, SharedRiskGroups) {
+    const std::string network = "a b\nb c\nc a\nc d\nd a\n";
+    const std::string groups = ::testing::TempDir() + "ducts.csv";
+    std::ofstream(groups) << "group,p,u,v\nduct1,0.05,a,b\nduct1,0.05,c,b\n";
+    Outcome run = Cli({"--network", "-", "-p", "0.1", "--groups", groups, "--exact", "--cuts",
+                       "3", "--links", "2", "--json"},
+                      network);
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto json = nlohmann::json::parse(run.out);
+    EXPECT_EQ(json["D"], 1);
+    EXPECT_EQ(json["C"], 1);
+    EXPECT_NEAR(json["estimates"][0]["U"].get<double>(), 0.071983, 1e-15);
+    EXPECT_EQ(json["groups"], groups + " (1 group)");
+    EXPECT_EQ(json["cuts"], nlohmann::json::parse(R"([[{"group": "duct1"}]])"));
+    EXPECT_EQ(json["links"][0]["group"], "duct1");
+    EXPECT_EQ(json["links"][0]["cuts"], 1);
+    EXPECT_NE(run.err.find(": links fail in shared-risk groups too (" + groups +
+                           " (1 group)): D, C, the cuts and the importance count failure "
+                           "events, groups and links"),
+              std::string::npos)
+        << run.err;
+    run = Cli({"--network", "-", "-p", "0.1", "--groups", groups, "--cuts", "3"}, network);
+    EXPECT_NE(run.out.find("\tcut 1: group duct1\n"), std::string::npos) << run.out;
+    // Sampled, near it.
+    run = Cli({"--network", "-", "-p", "0.1", "--groups", groups, "--sample", "--json"}, network);
+    ASSERT_EQ(run.status, 0) << run.err;
+    json = nlohmann::json::parse(run.out);
+    EXPECT_LE(json["estimates"][0]["U_low"].get<double>(), 0.071983);
+    EXPECT_GE(json["estimates"][0]["U_high"].get<double>(), 0.071983);
+    // The measures of how much is lost do not weigh groups yet: refused, not wrong.
+    run = Cli({"--network", "-", "--groups", groups, "--source", "a"}, network);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("--source weighs links and nodes that fail alone: with shared-risk "
+                           "groups it gives no answer yet"),
+              std::string::npos)
+        << run.err;
+    const struct {
+        const char* text;
+        std::string error;
+    } faults[] = {
+        {"duct1,0.05,b,d\n", ":1: no link between 'b' and 'd'"},
+        {"duct1,0.05,a,b\nduct1,0.5,c,b\n",
+         ":2: group 'duct1' fails with 0.05 on line 1, here with 0.5: give a group one p"},
+        {"group,p,u,v\n", ": no group is given (\"group,p,u,v\" lines)"},
+    };
+    for (const auto& fault : faults) {
+        std::ofstream(groups) << fault.text;
+        run = Cli({"--network", "-", "--groups", groups}, network);
+        EXPECT_EQ(run.status, 1) << fault.text;
+        EXPECT_NE(run.err.find(groups + fault.error), std::string::npos) << run.err;
+    }
+    run = Cli({"--dual", House, "--groups", groups});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("--groups takes --network inputs"), std::string::npos) << run.err;
+}
+
 TEST(Cli, JoinedPairsAreHalfTheSourcesSum) {
     for (const auto& [network, first] :
          {std::pair{std::string(EXAMPLES_DIR "/office.edges"), std::string("router1")},
