@@ -307,4 +307,55 @@ void BM_NodesFailTooGeant2012(benchmark::State& state) {
 }
 BENCHMARK(BM_NodesFailTooGeant2012)->Unit(benchmark::kMillisecond);
 
+// Shared-risk groups: ducts along Kdl's chains, the links of each chain of degree-2 nodes five
+// at a time (236 groups, as scripts/chain-ducts.py writes them), each group and link at 0.001;
+// the diagram of links and groups, then U and every element's importance from it.
+std::vector<std::vector<int>> ChainDucts(const SweepGraph& links) {
+    std::vector<std::vector<int>> around(static_cast<std::size_t>(links.vertices));
+    for (std::size_t e = 0; e < links.edges.size(); ++e)
+        if (links.edges[e].a != links.edges[e].b)
+            around[static_cast<std::size_t>(links.edges[e].a)].push_back(static_cast<int>(e)),
+                around[static_cast<std::size_t>(links.edges[e].b)].push_back(static_cast<int>(e));
+    std::vector<char> seen(links.edges.size(), 0);
+    std::vector<std::vector<int>> ducts;
+    for (int start = 0; start < links.vertices; ++start) {
+        if (around[static_cast<std::size_t>(start)].size() == 2) continue;
+        for (const int first : around[static_cast<std::size_t>(start)]) {
+            std::vector<int> chain;
+            for (int at = start, e = first; !seen[static_cast<std::size_t>(e)];) {
+                seen[static_cast<std::size_t>(e)] = 1;
+                chain.push_back(e);
+                const auto& edge = links.edges[static_cast<std::size_t>(e)];
+                at = edge.a == at ? edge.b : edge.a;
+                const auto& next = around[static_cast<std::size_t>(at)];
+                if (next.size() != 2) break;
+                e = next[0] == e ? next[1] : next[0];
+            }
+            for (std::size_t k = 0; k + 1 < chain.size(); k += 5)
+                ducts.emplace_back(
+                    chain.begin() + static_cast<std::ptrdiff_t>(k),
+                    chain.begin() + static_cast<std::ptrdiff_t>(std::min(chain.size(), k + 5)));
+        }
+    }
+    return ducts;
+}
+
+void BM_GroupsKdl(benchmark::State& state) {
+    const Network kdl = Zoo("Kdl.graphml");
+    const SweepGraph links = LinksGraph(kdl);
+    const SweepPlan plan = PlanLinks(links);
+    const std::vector<std::vector<int>> ducts = ChainDucts(links);
+    std::vector<long double> p(links.edges.size() + kdl.names.size() + ducts.size(), 0.001L);
+    std::fill_n(p.begin() + static_cast<std::ptrdiff_t>(links.edges.size()), kdl.names.size(), 0);
+    const std::vector<char> nodesUp(kdl.names.size(), 0);
+    for (auto _ : state) {
+        const LinkDiagram diagram =
+            BuildElementDiagram(links, plan, nodesUp, {}, std::size_t{4} << 30, {}, ducts);
+        benchmark::DoNotOptimize(DiagramImportance(diagram, p));
+        state.counters["nodes"] = static_cast<double>(diagram.Nodes());
+    }
+    state.counters["groups"] = static_cast<double>(ducts.size());
+}
+BENCHMARK(BM_GroupsKdl)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -711,6 +711,27 @@ TEST(Cli, SharedRiskGroups) {
     EXPECT_NE(run.err.find("--groups takes --network inputs"), std::string::npos) << run.err;
 }
 
+// Kdl with its ducts (Kdl-ducts.csv: 236 groups along its chains): exact by the sweep, and
+// within the interval of the sampled U.
+TEST(Cli, KdlsDuctsExactAndSampledAgree) {
+    const std::string kdl = EXAMPLES_DIR "/zoo/Kdl.graphml",
+                      ducts = EXAMPLES_DIR "/zoo/Kdl-ducts.csv";
+    Outcome run = Cli({"--network", kdl, "-p", "0.001", "--groups", ducts, "--exact", "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto exact = nlohmann::json::parse(run.out);
+    EXPECT_EQ(exact["method"], "exact");
+    EXPECT_EQ(exact["groups"], ducts + " (236 groups)");
+    const double u = exact["estimates"][0]["U"].get<double>();
+    run = Cli({"--network", kdl, "-p", "0.001", "--groups", ducts, "--sample", "--rel-error",
+               "0.01", "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto sampled = nlohmann::json::parse(run.out)["estimates"][0];
+    EXPECT_LE(sampled["U_low"].get<double>(), u);
+    EXPECT_GE(sampled["U_high"].get<double>(), u);
+    EXPECT_EQ(exact["D"], 1);
+    EXPECT_EQ(exact["C"], nlohmann::json::parse(run.out)["C"]);
+}
+
 TEST(Cli, JoinedPairsAreHalfTheSourcesSum) {
     for (const auto& [network, first] :
          {std::pair{std::string(EXAMPLES_DIR "/office.edges"), std::string("router1")},
