@@ -102,6 +102,10 @@ inline constexpr std::int64_t MaxListedLinks = 5'000'000;
 inline constexpr std::size_t MaxSinglePointElements = 20'000;
 // A drawing names its nodes up to this many; the picture shows those names that find room.
 inline constexpr std::size_t MaxNamedNodes = 5'000;
+// The regional disasters' grid of centres: a step of this share of the radius, and at most this
+// many centres (a world-wide network with a small radius is refused, not scanned for minutes).
+inline constexpr double DisasterGridStep = 0.125;
+inline constexpr std::size_t MaxDisasterCentres = 4'000'000;
 // A dual is spread into its links (for the sampler, the cuts, the dual's diagram) up to this
 // many: the sampler's walks' counts take about 100 bytes a link.
 inline constexpr std::int64_t MaxSampledLinks = 10'000'000;

@@ -15,6 +15,7 @@
 #include <tuple>
 
 #include "AllPairsSweep.h"
+#include "Disasters.h"
 #include "DualDiagram.h"
 #include "ElementDiagram.h"
 #include "LinkBlocks.h"
@@ -357,5 +358,16 @@ void BM_GroupsKdl(benchmark::State& state) {
     state.counters["groups"] = static_cast<double>(ducts.size());
 }
 BENCHMARK(BM_GroupsKdl)->Unit(benchmark::kMillisecond);
+
+// Regional disasters: every 100 km disk over Kdl's map on a grid every 12.5 km (31,094 centres),
+// each distinct set of links it takes with what it cuts off, the worst ten listed.
+void BM_DisastersKdl(benchmark::State& state) {
+    const Network kdl = Zoo("Kdl.graphml");
+    for (auto _ : state) {
+        const DisasterScan scan = ScanDisasters(kdl, 100, {}, 10);
+        state.counters["distinct"] = static_cast<double>(scan.distinct);
+    }
+}
+BENCHMARK(BM_DisastersKdl)->Unit(benchmark::kMillisecond);
 
 }  // namespace

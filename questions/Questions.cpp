@@ -7,6 +7,7 @@
 #include "CandidatesQuestion.h"
 #include "ConnectedQuestion.h"
 #include "CutsQuestion.h"
+#include "DisastersQuestion.h"
 #include "HardenQuestion.h"
 #include "ImportanceQuestion.h"
 #include "PairsQuestion.h"
@@ -36,6 +37,7 @@ const std::vector<const QuestionUnit*>& Questions() {
         One<SourceQuestion>(),
         One<PairsQuestion>(),
         One<AllPairsQuestion>(),
+        One<DisastersQuestion>(),
     };
     // clang-format on
     return list;

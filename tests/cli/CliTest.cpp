@@ -659,8 +659,8 @@ TEST(Cli, SharedRiskGroups) {
     const std::string network = "a b\nb c\nc a\nc d\nd a\n";
     const std::string groups = ::testing::TempDir() + "ducts.csv";
     std::ofstream(groups) << "group,p,u,v\nduct1,0.05,a,b\nduct1,0.05,c,b\n";
-    Outcome run = Cli({"--network", "-", "-p", "0.1", "--groups", groups, "--exact", "--cuts",
-                       "3", "--links", "2", "--json"},
+    Outcome run = Cli({"--network", "-", "-p", "0.1", "--groups", groups, "--exact", "--cuts", "3",
+                       "--links", "2", "--json"},
                       network);
     ASSERT_EQ(run.status, 0) << run.err;
     auto json = nlohmann::json::parse(run.out);
@@ -730,6 +730,34 @@ TEST(Cli, KdlsDuctsExactAndSampledAgree) {
     EXPECT_GE(sampled["U_high"].get<double>(), u);
     EXPECT_EQ(exact["D"], 1);
     EXPECT_EQ(exact["C"], nlohmann::json::parse(run.out)["C"]);
+}
+
+// Regional disasters on Abilene: the worst 100 km disk first, in the JSON the issue names; a
+// network without places says why it has none.
+TEST(Cli, DisastersOfOneRadius) {
+    Outcome run = Cli(
+        {"--network", EXAMPLES_DIR "/zoo/Abilene.graphml", "--disaster-radius", "100", "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto disasters = nlohmann::json::parse(run.out)["disasters"];
+    EXPECT_EQ(disasters["radius_km"], 100.0);
+    EXPECT_EQ(disasters["step_km"], 12.5);
+    const auto& worst = disasters["worst"][0];
+    EXPECT_EQ(worst["cut_off"], 1);
+    EXPECT_EQ(worst["center"].size(), 2u);
+    EXPECT_EQ(worst["links"], nlohmann::json::parse(
+                                  R"([["Houston", "Los Angeles"], ["Houston", "Kansas City"],
+                                      ["Atlanta", "Houston"]])"));
+    run = Cli({"--network", EXAMPLES_DIR "/zoo/Abilene.graphml", "--disaster-radius", "100"});
+    EXPECT_NE(run.out.find("\tdisaster_worst_cut_off=1"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\tdisaster 1: 100 km around ("), std::string::npos) << run.out;
+    run = Cli({"--network", House, "--disaster-radius", "100"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("--disaster-radius: the network's nodes have no Longitude and "
+                           "Latitude: a disaster has nowhere to strike"),
+              std::string::npos)
+        << run.err;
+    run = Cli({"--network", House, "--disaster-radius", "-3"});
+    EXPECT_EQ(run.status, 2);
 }
 
 TEST(Cli, JoinedPairsAreHalfTheSourcesSum) {

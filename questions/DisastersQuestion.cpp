@@ -1,0 +1,104 @@
+#include "DisastersQuestion.h"
+
+#include "Disasters.h"
+#include "FigureText.h"
+#include "Limits.h"
+#include "Words.h"
+
+namespace {
+
+constexpr std::string_view AnswerKey = "disaster-radius";
+
+}  // namespace
+
+std::string_view DisastersQuestion::Name() const {
+    return AnswerKey;
+}
+
+void DisastersQuestion::Declare(CLI::App& app, Answers& values) const {
+    app.add_option("--disaster-radius", values.Make<double>(AnswerKey),
+                   "regional disasters: every disk of this radius in km over a grid of centres "
+                   "across the map (its step an eighth of the radius), each taking the links "
+                   "that pass within it; the worst first, by the nodes they cut off")
+        ->type_name("KM")
+        ->check(CLI::PositiveNumber);
+}
+
+bool DisastersQuestion::Asked(const Answers& values) const {
+    const double* radius = values.Find<double>(AnswerKey);
+    return radius && *radius > 0;
+}
+
+void DisastersQuestion::AskFor(const Answers& values, const QuestionInput&,
+                               Request& request) const {
+    request.Ask(*this, values.Get<double>(AnswerKey));
+}
+
+void DisastersQuestion::Find(QuestionContext& context, const Request& request,
+                             Findings& found) const {
+    const double radius = request.asked.Get<double>(AnswerKey);
+    const Network& network = context.Of().network->network;
+    DisasterScan scan;
+    try {
+        scan = ScanDisasters(network, radius, {}, MaxNamed);
+    } catch (const DisasterError& error) {
+        throw AnalysisError("--disaster-radius: " + error.what);
+    }
+    context.StopPoint();
+    DisastersAnswer answer{radius, scan.stepKm, scan.centres, scan.distinct, scan.splitting, {}};
+    for (const Disaster& disaster : scan.worst) {
+        DisastersAnswer::Worst worst{disaster.lat, disaster.lon, {}, disaster.cutOff};
+        for (const int e : disaster.links) {
+            const Link& link = network.links[static_cast<std::size_t>(e)];
+            worst.links.emplace_back(ShownName(network.names[static_cast<std::size_t>(link.u)]),
+                                     ShownName(network.names[static_cast<std::size_t>(link.v)]));
+        }
+        answer.worst.push_back(std::move(worst));
+    }
+    found.answers.Set(AnswerKey, std::move(answer));
+}
+
+const DisastersAnswer* DisastersQuestion::Of(const Findings& found) {
+    return found.answers.Find<DisastersAnswer>(AnswerKey);
+}
+
+void DisastersQuestion::TextFields(const Findings& found, std::string& line) const {
+    const DisastersAnswer* disasters = Of(found);
+    if (!disasters || disasters->worst.empty()) return;
+    line += "\tdisaster_worst_cut_off=" + std::to_string(disasters->worst.front().cutOff);
+}
+
+void DisastersQuestion::TextLines(const Findings& found, const std::string& head,
+                                  std::string& text) const {
+    const DisastersAnswer* disasters = Of(found);
+    if (!disasters) return;
+    for (std::size_t k = 0; k < disasters->worst.size(); ++k) {
+        const DisastersAnswer::Worst& worst = disasters->worst[k];
+        text += head + "disaster " + std::to_string(k + 1) + ": " +
+                ToolNumber(disasters->radiusKm) + " km around (" + FigureText(worst.lat, 6, '.') +
+                ", " + FigureText(worst.lon, 6, '.') + ") cuts off " +
+                std::to_string(worst.cutOff) + (worst.cutOff == 1 ? " node" : " nodes") +
+                ", taking " + std::to_string(worst.links.size()) +
+                (worst.links.size() == 1 ? " link" : " links");
+        for (std::size_t l = 0; l < worst.links.size() && l < MaxNamed; ++l)
+            text += (l == 0 ? ": " : "; ") + worst.links[l].first + "-" + worst.links[l].second;
+        if (worst.links.size() > MaxNamed)
+            text += " and " + std::to_string(worst.links.size() - MaxNamed) + " more";
+    }
+}
+
+void DisastersQuestion::Json(const Findings& found, nlohmann::ordered_json& object) const {
+    const DisastersAnswer* disasters = Of(found);
+    if (!disasters) return;
+    nlohmann::ordered_json worst = nlohmann::ordered_json::array();
+    for (const DisastersAnswer::Worst& each : disasters->worst) {
+        nlohmann::ordered_json links = nlohmann::ordered_json::array();
+        for (const auto& [u, v] : each.links) links.push_back({u, v});
+        worst.push_back({{"center", {each.lat, each.lon}},
+                         {"links", std::move(links)},
+                         {"cut_off", each.cutOff}});
+    }
+    object["disasters"] = {{"radius_km", disasters->radiusKm},  {"step_km", disasters->stepKm},
+                           {"centres", disasters->centres},     {"distinct", disasters->distinct},
+                           {"splitting", disasters->splitting}, {"worst", std::move(worst)}};
+}

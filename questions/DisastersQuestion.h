@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "QuestionUnit.h"
+
+// --disaster-radius KM: the regional disasters a disk of that radius on the map can be, over a
+// grid of centres (Disasters.h), the worst distinct sets of links it takes listed first, each
+// with its centre, its links and the nodes it cuts off (outside the largest piece left).
+//
+//   the path a-b-c laid 300 km apart, radius 100 km -> JSON "disasters": {"radius_km": 100,
+//       "step_km": 12.5, "centres": …, "distinct": 3, "splitting": 3, "worst": [{"center":
+//       [lat, lon], "links": [["a", "b"], ["b", "c"]], "cut_off": 2}, …]}; text
+//       "\tdisaster_worst_cut_off=2", and a line a disk
+//   no Longitude and Latitude -> AnalysisError "--disaster-radius: the network's nodes have no
+//       Longitude and Latitude: a disaster has nowhere to strike"
+struct DisastersAnswer {
+    double radiusKm = 0, stepKm = 0;
+    std::size_t centres = 0, distinct = 0, splitting = 0;
+    struct Worst {
+        double lat, lon;
+        std::vector<std::pair<std::string, std::string>> links;  // by their ends' names
+        int cutOff;
+    };
+    std::vector<Worst> worst;
+};
+
+class DisastersQuestion : public QuestionUnit {
+  public:
+    std::string_view Name() const override;
+    void Declare(CLI::App& app, Answers& values) const override;
+    bool Asked(const Answers& values) const override;
+    bool NetworkOnly() const override { return true; }
+    void AskFor(const Answers& values, const QuestionInput& input, Request& request) const override;
+    void Find(QuestionContext& context, const Request& request, Findings& found) const override;
+    void TextFields(const Findings& found, std::string& line) const override;
+    void TextLines(const Findings& found, const std::string& head,
+                   std::string& text) const override;
+    void Json(const Findings& found, nlohmann::ordered_json& object) const override;
+
+    static const DisastersAnswer* Of(const Findings& found);
+};

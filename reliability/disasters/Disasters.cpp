@@ -1,0 +1,256 @@
+#include "Disasters.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <numeric>
+#include <unordered_map>
+
+#include "FigureText.h"
+#include "LinkFigures.h"
+
+namespace {
+
+constexpr double Radians = std::numbers::pi / 180;
+
+struct Vec {
+    double x = 0, y = 0, z = 0;
+};
+double Dot(Vec a, Vec b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+Vec Cross(Vec a, Vec b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+Vec Unit(Vec a) {
+    const double norm = std::sqrt(Dot(a, a));
+    return norm > 0 ? Vec{a.x / norm, a.y / norm, a.z / norm} : Vec{};
+}
+Vec OnSphere(double lon, double lat) {
+    const double phi = lat * Radians, lambda = lon * Radians;
+    return {std::cos(phi) * std::cos(lambda), std::cos(phi) * std::sin(lambda), std::sin(phi)};
+}
+
+bool Placed(const Places& places, int v) {
+    const auto at = static_cast<std::size_t>(v);
+    return at < places.x.size() && std::isfinite(places.x[at]) && std::isfinite(places.y[at]);
+}
+
+// Each placed link as vectors: its ends, its great circle's pole, and the cap around its middle
+// that holds the whole arc (one dot product rules out a far disk).
+struct Arc {
+    int link;
+    Vec a, b, pole, middle;
+    double capCos = 1;   // the cos of the arc's half-angle
+    bool point = false;  // its ends at one place
+};
+
+std::vector<Arc> ArcsOf(const Network& network) {
+    std::vector<Arc> arcs;
+    for (std::size_t e = 0; e < network.links.size(); ++e) {
+        const Link& link = network.links[e];
+        if (!Placed(network.places, link.u) || !Placed(network.places, link.v)) continue;
+        Arc arc;
+        arc.link = static_cast<int>(e);
+        arc.a = OnSphere(network.places.x[static_cast<std::size_t>(link.u)],
+                         network.places.y[static_cast<std::size_t>(link.u)]);
+        arc.b = OnSphere(network.places.x[static_cast<std::size_t>(link.v)],
+                         network.places.y[static_cast<std::size_t>(link.v)]);
+        const Vec pole = Cross(arc.a, arc.b);
+        arc.point = Dot(pole, pole) < 1e-24;
+        arc.pole = Unit(pole);
+        arc.middle = Unit({arc.a.x + arc.b.x, arc.a.y + arc.b.y, arc.a.z + arc.b.z});
+        if (arc.point) arc.middle = arc.a;
+        arc.capCos = std::clamp(Dot(arc.a, arc.middle), -1.0, 1.0);
+        arcs.push_back(arc);
+    }
+    return arcs;
+}
+
+// Whether a disk at `p` of angular radius r (its cos and sin given) reaches the arc.
+bool Reaches(const Arc& arc, Vec p, double reachCos, double cosR, double sinR) {
+    if (Dot(p, arc.middle) < reachCos) return false;
+    if (Dot(p, arc.a) >= cosR || Dot(p, arc.b) >= cosR) return true;
+    if (arc.point) return false;
+    // Within r of the great circle, its foot between the ends.
+    return std::fabs(Dot(p, arc.pole)) <= sinR && Dot(Cross(arc.a, p), arc.pole) >= 0 &&
+           Dot(Cross(p, arc.b), arc.pole) >= 0;
+}
+
+struct Reach {
+    double cosR, sinR;
+    std::vector<double> capCos;  // by arc: the cos of its half-angle plus r
+};
+
+Reach ReachOf(const std::vector<Arc>& arcs, double radiusKm) {
+    const double r = radiusKm / EarthRadiusKm;
+    Reach reach{
+        std::cos(std::min(r, std::numbers::pi)), std::sin(std::min(r, std::numbers::pi / 2)), {}};
+    for (const Arc& arc : arcs)
+        reach.capCos.push_back(std::cos(std::min(std::acos(arc.capCos) + r, std::numbers::pi)));
+    return reach;
+}
+
+void Hit(const std::vector<Arc>& arcs, const Reach& reach, Vec p, std::vector<int>& links) {
+    links.clear();
+    for (std::size_t k = 0; k < arcs.size(); ++k)
+        if (Reaches(arcs[k], p, reach.capCos[k], reach.cosR, reach.sinR))
+            links.push_back(arcs[k].link);
+    std::sort(links.begin(), links.end());
+}
+
+struct SetHash {
+    std::size_t operator()(const std::vector<int>& links) const {
+        std::uint64_t h = 0x9E3779B97F4A7C15ull;
+        for (const int e : links) h = (h ^ static_cast<std::uint64_t>(e)) * 0xD6E8FEB86659FD93ull;
+        return static_cast<std::size_t>(h ^ h >> 29);
+    }
+};
+
+}  // namespace
+
+struct DiskHits::Arcs {
+    std::vector<Arc> arcs;
+    Reach reach;
+};
+
+DiskHits::DiskHits(const Network& network, double radiusKm) {
+    std::vector<Arc> arcs = ArcsOf(network);
+    const Reach reach = ReachOf(arcs, radiusKm);
+    arcs_ = std::make_unique<Arcs>(Arcs{std::move(arcs), reach});
+}
+
+DiskHits::~DiskHits() = default;
+
+std::vector<int> DiskHits::At(double lon, double lat) const {
+    std::vector<int> links;
+    Hit(arcs_->arcs, arcs_->reach, OnSphere(lon, lat), links);
+    return links;
+}
+
+std::vector<int> LinksHit(const Network& network, double lon, double lat, double radiusKm) {
+    return DiskHits(network, radiusKm).At(lon, lat);
+}
+
+Lost LostWithout(const Network& network, std::span<const int> out, std::span<const double> weight) {
+    const std::size_t n = network.names.size();
+    std::vector<char> cut(network.links.size(), 0);
+    for (const int e : out) cut[static_cast<std::size_t>(e)] = 1;
+    std::vector<int> piece(n);
+    std::iota(piece.begin(), piece.end(), 0);
+    auto root = [&](int v) {
+        while (piece[static_cast<std::size_t>(v)] != v)
+            v = piece[static_cast<std::size_t>(v)] =
+                piece[static_cast<std::size_t>(piece[static_cast<std::size_t>(v)])];
+        return v;
+    };
+    for (std::size_t e = 0; e < network.links.size(); ++e) {
+        if (cut[e]) continue;
+        const int a = root(network.links[e].u), b = root(network.links[e].v);
+        if (a != b) piece[static_cast<std::size_t>(a)] = b;
+    }
+    std::vector<int> size(n, 0);
+    for (std::size_t v = 0; v < n; ++v) ++size[static_cast<std::size_t>(root(static_cast<int>(v)))];
+    // The largest piece; between two of one size, the one of more weight stays.
+    std::vector<double> pieceWeight(n, 0);
+    if (!weight.empty())
+        for (std::size_t v = 0; v < n; ++v)
+            pieceWeight[static_cast<std::size_t>(root(static_cast<int>(v)))] += weight[v];
+    std::size_t largest = 0;
+    for (std::size_t v = 1; v < n; ++v)
+        if (size[v] > size[largest] ||
+            (size[v] == size[largest] && pieceWeight[v] > pieceWeight[largest]))
+            largest = v;
+    Lost lost;
+    if (n == 0) return lost;
+    lost.nodes = static_cast<int>(n) - size[largest];
+    if (!weight.empty()) {
+        const double all = std::accumulate(weight.begin(), weight.end(), 0.0);
+        lost.weight = all - pieceWeight[largest];
+    }
+    return lost;
+}
+
+DisasterScan ScanDisasters(const Network& network, double radiusKm, std::span<const double> weight,
+                           std::size_t listed) {
+    DisasterScan scan;
+    const std::size_t n = network.names.size();
+    scan.placed.assign(n, 0);
+    double south = 90, north = -90, west = 180, east = -180;
+    for (std::size_t v = 0; v < n; ++v) {
+        if (!Placed(network.places, static_cast<int>(v))) continue;
+        scan.placed[v] = 1;
+        south = std::min(south, network.places.y[v]), north = std::max(north, network.places.y[v]);
+        west = std::min(west, network.places.x[v]), east = std::max(east, network.places.x[v]);
+    }
+    if (std::find(scan.placed.begin(), scan.placed.end(), 1) == scan.placed.end())
+        throw DisasterError{
+            "the network's nodes have no Longitude and Latitude: a disaster has nowhere to strike"};
+    const double kmPerDegree = EarthRadiusKm * Radians;
+    scan.stepKm = DisasterGridStep * radiusKm;
+    const double stepLat = scan.stepKm / kmPerDegree, widen = radiusKm / kmPerDegree;
+    const double first = std::max(-90.0, south - widen), last = std::min(90.0, north + widen);
+    // A row's centres at its latitude: from west to east, the step in degrees of longitude
+    // there.
+    struct Row {
+        double lat, from, to, step;
+    };
+    const auto rows = static_cast<std::size_t>(std::floor((last - first) / stepLat)) + 1;
+    auto rowOf = [&](std::size_t row) {
+        const double lat = first + static_cast<double>(row) * stepLat;
+        const double shrink = std::max(0.01, std::cos(lat * Radians));
+        return Row{lat, std::max(-180.0, west - widen / shrink),
+                   std::min(180.0, east + widen / shrink), stepLat / shrink};
+    };
+    auto centresOf = [](const Row& at) {
+        return static_cast<std::size_t>(std::floor((at.to - at.from) / at.step)) + 1;
+    };
+    // The centres counted before any is tried: a grid past the limit is refused at once.
+    double total = 0;
+    for (std::size_t row = 0; row < rows; ++row)
+        total += static_cast<double>(centresOf(rowOf(row)));
+    if (total > static_cast<double>(MaxDisasterCentres))
+        throw DisasterError{"a grid of disks every " + FigureText(scan.stepKm, 4, '.') +
+                            " km over the network would hold " +
+                            std::to_string(static_cast<long long>(total)) + " centres, more than " +
+                            std::to_string(MaxDisasterCentres) + ": give a larger radius"};
+
+    const std::vector<Arc> arcs = ArcsOf(network);
+    const Reach reach = ReachOf(arcs, radiusKm);
+    std::unordered_map<std::vector<int>, std::size_t, SetHash> index;
+    std::vector<Disaster> sets;
+    std::vector<int> hit, previous{-1};
+    for (std::size_t row = 0; row < rows; ++row) {
+        const Row at = rowOf(row);
+        for (std::size_t k = 0, count = centresOf(at); k < count; ++k) {
+            const double lon = at.from + static_cast<double>(k) * at.step;
+            ++scan.centres;
+            Hit(arcs, reach, OnSphere(lon, at.lat), hit);
+            if (hit.empty() || hit == previous) continue;
+            previous = hit;
+            if (index.emplace(hit, sets.size()).second) sets.push_back({at.lat, lon, hit, 0, 0});
+        }
+    }
+    scan.distinct = sets.size();
+    for (Disaster& set : sets) {
+        const Lost lost = LostWithout(network, set.links, weight);
+        set.cutOff = lost.nodes, set.weightCutOff = lost.weight;
+        scan.splitting += set.cutOff > 0;
+    }
+    const bool weighed = !weight.empty();
+    std::stable_sort(sets.begin(), sets.end(), [&](const Disaster& a, const Disaster& b) {
+        if (weighed && a.weightCutOff != b.weightCutOff) return a.weightCutOff > b.weightCutOff;
+        if (a.cutOff != b.cutOff) return a.cutOff > b.cutOff;
+        return a.links.size() > b.links.size();
+    });
+    for (Disaster& set : sets) {
+        if (scan.worst.size() >= listed) break;
+        const bool within =
+            std::any_of(scan.worst.begin(), scan.worst.end(), [&](const Disaster& w) {
+                return std::includes(w.links.begin(), w.links.end(), set.links.begin(),
+                                     set.links.end());
+            });
+        if (!within) scan.worst.push_back(std::move(set));
+    }
+    return scan;
+}

@@ -1,0 +1,139 @@
+// Regional disasters against brute force: the links each disk takes, against each arc sampled
+// point by point; the worst disk of the scan, against every centre of a grid twice as fine; the
+// header's examples.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <numbers>
+#include <random>
+
+#include "Disasters.h"
+#include "LinkFigures.h"
+#include "NetworkText.h"
+
+namespace {
+
+Network Zoo(const std::string& file) {
+    std::ifstream in(EXAMPLES_DIR "/zoo/" + file, std::ios::binary);
+    return ReadAnyNetwork(std::string(std::istreambuf_iterator<char>(in), {}));
+}
+
+// The nearest a link comes to (lon, lat), in km, from 2000 points along its great-circle arc.
+double SampledKm(const Network& network, std::size_t e, double lon, double lat) {
+    const Link& link = network.links[e];
+    const double r = std::numbers::pi / 180;
+    auto unit = [&](int v) {
+        const double phi = network.places.y[static_cast<std::size_t>(v)] * r,
+                     lambda = network.places.x[static_cast<std::size_t>(v)] * r;
+        return std::array<double, 3>{std::cos(phi) * std::cos(lambda),
+                                     std::cos(phi) * std::sin(lambda), std::sin(phi)};
+    };
+    const auto a = unit(link.u), b = unit(link.v);
+    double nearest = 1e18;
+    for (int k = 0; k <= 2000; ++k) {
+        const double t = k / 2000.0;
+        std::array<double, 3> x{};
+        double norm = 0;
+        for (int i = 0; i < 3; ++i) x[i] = (1 - t) * a[i] + t * b[i], norm += x[i] * x[i];
+        norm = std::sqrt(norm);
+        const double xLat = std::asin(x[2] / norm) / r, xLon = std::atan2(x[1], x[0]) / r;
+        nearest = std::min(nearest, GreatCircleKm(lon, lat, xLon, xLat));
+    }
+    return nearest;
+}
+
+TEST(Disasters, EachDiskTakesTheLinksThatPassWithinIt) {
+    std::mt19937 random(5);
+    for (const char* file : {"Abilene.graphml", "Nsfnet.graphml", "Geant2012.graphml"}) {
+        const Network network = Zoo(file);
+        std::uniform_int_distribution<std::size_t> node(0, network.names.size() - 1);
+        std::normal_distribution<double> off(0, 1.5);
+        for (int round = 0; round < 60; ++round) {
+            const std::size_t near = node(random);
+            const double lon = network.places.x[near] + off(random),
+                         lat = network.places.y[near] + off(random);
+            const std::vector<int> hit = LinksHit(network, lon, lat, 100);
+            for (std::size_t e = 0; e < network.links.size(); ++e) {
+                const double km = SampledKm(network, e, lon, lat);
+                if (std::fabs(km - 100) < 0.5) continue;  // on the edge: either is right
+                const bool taken =
+                    std::find(hit.begin(), hit.end(), static_cast<int>(e)) != hit.end();
+                EXPECT_EQ(taken, km < 100) << file << " link " << e << " at " << km << " km";
+            }
+        }
+    }
+}
+
+TEST(Disasters, TheWorstDiskAgreesWithAFinerGrid) {
+    for (const char* file : {"Abilene.graphml", "Nsfnet.graphml", "BtEurope.graphml",
+                             "Geant2012.graphml", "Kdl.graphml"}) {
+        const Network network = Zoo(file);
+        const DisasterScan scan = ScanDisasters(network, 100, {}, 10);
+        ASSERT_FALSE(scan.worst.empty()) << file;
+        // Every centre of a grid of half the step, each disk's loss counted afresh.
+        double south = 90, north = -90, west = 180, east = -180;
+        for (std::size_t v = 0; v < network.names.size(); ++v)
+            south = std::min(south, network.places.y[v]),
+            north = std::max(north, network.places.y[v]),
+            west = std::min(west, network.places.x[v]), east = std::max(east, network.places.x[v]);
+        const double degree = EarthRadiusKm * std::numbers::pi / 180;
+        const double step = scan.stepKm / 2 / degree, widen = 100 / degree;
+        const DiskHits hits(network, 100);
+        int worst = 0;
+        for (double lat = south - widen; lat <= north + widen; lat += step) {
+            const double shrink = std::cos(lat * std::numbers::pi / 180);
+            for (double lon = west - widen / shrink; lon <= east + widen / shrink;
+                 lon += step / shrink)
+                worst = std::max(worst, LostWithout(network, hits.At(lon, lat), {}).nodes);
+        }
+        EXPECT_EQ(scan.worst.front().cutOff, worst) << file;
+        // Each listed disk takes what it says, and none lies within another listed one.
+        for (const Disaster& disaster : scan.worst) {
+            EXPECT_EQ(LinksHit(network, disaster.lon, disaster.lat, 100), disaster.links) << file;
+            EXPECT_EQ(LostWithout(network, disaster.links, {}).nodes, disaster.cutOff) << file;
+        }
+    }
+}
+
+TEST(Disasters, ExamplesOfItsHeader) {
+    // b at (0, 0); a and c 300 km east and west along the equator.
+    const double east = 300 / (EarthRadiusKm * std::numbers::pi / 180);
+    Network path = ReadNetwork("a b\nb c\n");
+    path.places.x = {east, 0, -east};
+    path.places.y = {0, 0, 0};
+    const DisasterScan scan = ScanDisasters(path, 100, {}, 10);
+    ASSERT_FALSE(scan.worst.empty());
+    EXPECT_EQ(scan.worst.front().links, (std::vector<int>{0, 1}));
+    EXPECT_EQ(scan.worst.front().cutOff, 2);
+    EXPECT_EQ(scan.distinct, 3u);
+    EXPECT_EQ(scan.worst.size(), 1u);  // {a-b} and {b-c} lie within it
+    EXPECT_EQ(LinksHit(path, east, 0, 100), (std::vector<int>{0}));
+    EXPECT_EQ(LostWithout(path, std::vector<int>{0}, {}).nodes, 1);
+    // Weighed: the heavier end stays with the larger piece.
+    const std::vector<double> weight{5, 1, 1};
+    EXPECT_EQ(LostWithout(path, std::vector<int>{0}, weight).weight, 5);
+    try {
+        ScanDisasters(ReadNetwork("a b\n"), 100, {}, 10);
+        FAIL();
+    } catch (const DisasterError& error) {
+        EXPECT_EQ(error.what,
+                  "the network's nodes have no Longitude and Latitude: a disaster has nowhere to "
+                  "strike");
+    }
+    // A world-wide grid of tiny disks is refused before it is scanned.
+    Network wide = path;
+    wide.places.x = {-170, 0, 170};
+    wide.places.y = {-60, 0, 60};
+    try {
+        ScanDisasters(wide, 0.5, {}, 10);
+        FAIL();
+    } catch (const DisasterError& error) {
+        EXPECT_NE(error.what.find("centres, more than 4000000: give a larger radius"),
+                  std::string::npos)
+            << error.what;
+    }
+}
+
+}  // namespace
