@@ -61,9 +61,26 @@ nodes() {
   echo '```'
 }
 
+# Links that fail together: Kdl's ducts along its chains, and Geant's regional disasters.
+ducts() {
+  echo '```console'
+  echo "\$ build/default/cli/planar-reliability-cli --exact --cuts 3 -p 0.001 --groups docs/examples/zoo/Kdl-ducts.csv --network docs/examples/zoo/Kdl.graphml"
+  "$cli" --exact --cuts 3 -p 0.001 --groups docs/examples/zoo/Kdl-ducts.csv --network docs/examples/zoo/Kdl.graphml 2>/dev/null
+  echo '```'
+}
+
+disasters() {
+  echo '```console'
+  echo "\$ build/default/cli/planar-reliability-cli --disaster-radius 100 --network docs/examples/zoo/Geant2012.graphml"
+  "$cli" --disaster-radius 100 --network docs/examples/zoo/Geant2012.graphml 2>/dev/null | head -4
+  echo '```'
+}
+
 block() {
   case $1 in
     nodes) nodes ;;
+    ducts) ducts ;;
+    disasters) disasters ;;
     investments) investments ;;
     own-links) own_links ;;
     console) console ;;
