@@ -37,6 +37,25 @@ Network Shuffled(const char* text, std::mt19937& random) {
     return network;
 }
 
+// U, D, C and the minimum sets of the diagram, as the enumeration found them (its sets sorted).
+void ExpectTheEnumeration(const LinkDiagram& diagram, const SweepGraph& links,
+                          const std::vector<char>& terminals, const std::vector<long double>& p,
+                          const ElementsEnumerated& expected, const std::string& what) {
+    EXPECT_NEAR(DiagramU(diagram, p), expected.U, 1e-15L) << what;
+    const LowOrder low =
+        DiagramLowOrder(diagram, std::max(1, FewestLinksOfATerminal(links, terminals)), p);
+    EXPECT_EQ(low.D, expected.D) << what;
+    EXPECT_EQ(low.C, static_cast<double>(expected.C)) << what;
+    std::vector<std::vector<int>> listed;
+    DiagramCuts(diagram, low.D, [&](const std::vector<int>& cut) {
+        listed.push_back(cut);
+        std::sort(listed.back().begin(), listed.back().end());
+        return true;
+    });
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, expected.cuts) << what;
+}
+
 TEST(ElementDiagram, EqualsTheEnumeration) {
     std::mt19937 random(7);
     std::uniform_real_distribution<double> odds(0.01, 0.5);
@@ -65,19 +84,7 @@ TEST(ElementDiagram, EqualsTheEnumeration) {
                                                                 terminals, std::size_t{1} << 30);
                 std::ostringstream what;
                 what << text << " round " << round << " terminals " << terminals.size();
-                EXPECT_NEAR(DiagramU(diagram, p), expected.U, 1e-15L) << what.str();
-                const LowOrder low = DiagramLowOrder(
-                    diagram, std::max(1, FewestLinksOfATerminal(links, terminals)), p);
-                EXPECT_EQ(low.D, expected.D) << what.str();
-                EXPECT_EQ(low.C, static_cast<double>(expected.C)) << what.str();
-                std::vector<std::vector<int>> listed;
-                DiagramCuts(diagram, low.D, [&](const std::vector<int>& cut) {
-                    listed.push_back(cut);
-                    std::sort(listed.back().begin(), listed.back().end());
-                    return true;
-                });
-                std::sort(listed.begin(), listed.end());
-                EXPECT_EQ(listed, expected.cuts) << what.str();
+                ExpectTheEnumeration(diagram, links, terminals, p, expected, what.str());
                 // Beyond the diagram: the single points of failure, taken out one by one.
                 const auto points = SinglePointsOfFailure(links, fails, terminals);
                 ASSERT_TRUE(points);
@@ -270,19 +277,7 @@ TEST(ElementDiagram, WithGroupsEqualsTheEnumeration) {
                     if (p[m + n + g] == 0) failing[g].clear();
                 const LinkDiagram diagram = BuildElementDiagram(
                     links, PlanLinks(links), fails, terminals, std::size_t{1} << 30, {}, failing);
-                EXPECT_NEAR(DiagramU(diagram, p), expected.U, 1e-15L) << what.str();
-                const LowOrder low = DiagramLowOrder(
-                    diagram, std::max(1, FewestLinksOfATerminal(links, terminals)), p);
-                EXPECT_EQ(low.D, expected.D) << what.str();
-                EXPECT_EQ(low.C, static_cast<double>(expected.C)) << what.str();
-                std::vector<std::vector<int>> listed;
-                DiagramCuts(diagram, low.D, [&](const std::vector<int>& cut) {
-                    listed.push_back(cut);
-                    std::sort(listed.back().begin(), listed.back().end());
-                    return true;
-                });
-                std::sort(listed.begin(), listed.end());
-                EXPECT_EQ(listed, expected.cuts) << what.str();
+                ExpectTheEnumeration(diagram, links, terminals, p, expected, what.str());
                 const auto importance = DiagramImportance(diagram, p);
                 for (std::size_t e = 0; e < p.size(); ++e) {
                     if (p[e] == 0) continue;
