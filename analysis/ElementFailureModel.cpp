@@ -39,8 +39,9 @@ const char* ElementFailureModel::Elements() const {
 
 int ElementFailureModel::Fewest() const {
     // A terminal that may fail is a cut of its own; else a node's links are.
+    const std::vector<char> fails = Fails();
     for (std::size_t v = 0; v < subject().terminals.size(); ++v)
-        if (subject().terminals[v] && subject().nodeP[v] > 0) return 1;
+        if (subject().terminals[v] && fails[v]) return 1;
     return std::max(1, FewestLinksOfATerminal(graph_, subject().terminals));
 }
 
@@ -60,9 +61,8 @@ NamedLink ElementFailureModel::Element(std::size_t e) const {
     const Network& network = subject().network->network;
     if (e < network.links.size()) return NameLink(network, e);
     NamedLink element;
-    if (const std::size_t g = e - network.links.size() - network.names.size();
-        e >= network.links.size() + network.names.size()) {
-        element.u = subject().groups.names[g];
+    if (const std::size_t nodes = network.links.size() + network.names.size(); e >= nodes) {
+        element.u = subject().groups.names[e - nodes];
         element.group = true;
         return element;
     }

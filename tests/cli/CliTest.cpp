@@ -676,6 +676,13 @@ TEST(Cli, SharedRiskGroups) {
                            "events, groups and links"),
               std::string::npos)
         << run.err;
+    // Between two terminals, a and b: as every state gives it.
+    run = Cli({"--network", "-", "-p", "0.1", "--groups", groups, "--terminals", "a,b", "--exact",
+               "--json"},
+              network);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NEAR(nlohmann::json::parse(run.out)["estimates"][0]["U"].get<double>(), 0.0611245,
+                1e-15);
     run = Cli({"--network", "-", "-p", "0.1", "--groups", groups, "--cuts", "3"}, network);
     EXPECT_NE(run.out.find("\tcut 1: group duct1\n"), std::string::npos) << run.out;
     // Sampled, near it.
