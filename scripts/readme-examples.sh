@@ -72,7 +72,7 @@ ducts() {
 disasters() {
   echo '```console'
   echo "\$ build/default/cli/planar-reliability-cli --disaster-radius 100 --network docs/examples/zoo/Geant2012.graphml"
-  "$cli" --disaster-radius 100 --network docs/examples/zoo/Geant2012.graphml 2>/dev/null | head -4
+  "$cli" --disaster-radius 100 --network docs/examples/zoo/Geant2012.graphml 2>/dev/null | sed -n 1,4p
   echo '```'
 }
 
