@@ -175,15 +175,15 @@ DisasterScan ScanDisasters(const Network& network, double radiusKm, std::span<co
                            std::size_t listed) {
     DisasterScan scan;
     const std::size_t n = network.names.size();
-    scan.placed.assign(n, 0);
+    bool any = false;
     double south = 90, north = -90, west = 180, east = -180;
     for (std::size_t v = 0; v < n; ++v) {
         if (!Placed(network.places, static_cast<int>(v))) continue;
-        scan.placed[v] = 1;
+        any = true;
         south = std::min(south, network.places.y[v]), north = std::max(north, network.places.y[v]);
         west = std::min(west, network.places.x[v]), east = std::max(east, network.places.x[v]);
     }
-    if (std::find(scan.placed.begin(), scan.placed.end(), 1) == scan.placed.end())
+    if (!any)
         throw DisasterError{
             "the network's nodes have no Longitude and Latitude: a disaster has nowhere to strike"};
     const double kmPerDegree = EarthRadiusKm * Radians;

@@ -39,7 +39,6 @@ struct DisasterScan {
     std::size_t centres = 0, distinct = 0;
     std::size_t splitting = 0;  // distinct sets that split the network
     double stepKm = 0;
-    std::vector<char> placed;  // by node: it has a place
 };
 
 // The links a disk at (lon, lat) of `radiusKm` hits, ascending; the links of a node without a

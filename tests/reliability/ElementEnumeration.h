@@ -29,7 +29,8 @@ inline ElementsEnumerated EnumerateElements(const Network& network,
     std::vector<std::int64_t> count(all + 1, 0);
     for (std::uint32_t failed = 0; failed < (1u << all); ++failed) {
         bool possible = true;
-        for (std::size_t e = m; e < all; ++e) possible = possible && (p[e] > 0 || !(failed >> e & 1));
+        for (std::size_t e = m; e < all; ++e)
+            possible = possible && (p[e] > 0 || !(failed >> e & 1));
         if (!possible) continue;
         std::vector<char> cut(m, 0);
         for (std::size_t g = 0; g < groups.size(); ++g)

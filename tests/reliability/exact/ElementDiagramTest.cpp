@@ -37,6 +37,17 @@ Network Shuffled(const char* text, std::mt19937& random) {
     return network;
 }
 
+// Every node, and where there are three or more, the first and the last as terminals.
+std::vector<std::vector<char>> TerminalChoices(std::size_t n) {
+    std::vector<std::vector<char>> sets{{}};
+    if (n >= 3) {
+        std::vector<char> two(n, 0);
+        two[0] = two[n - 1] = 1;
+        sets.push_back(two);
+    }
+    return sets;
+}
+
 // U, D, C and the minimum sets of the diagram, as the enumeration found them (its sets sorted).
 void ExpectTheEnumeration(const LinkDiagram& diagram, const SweepGraph& links,
                           const std::vector<char>& terminals, const std::vector<long double>& p,
@@ -70,13 +81,7 @@ TEST(ElementDiagram, EqualsTheEnumeration) {
             if (round == 1) fails[random() % n] = 0, p[m + 0] = 0, fails[0] = 0;
             for (std::size_t v = 0; v < n; ++v)
                 if (!fails[v]) p[m + v] = 0;
-            std::vector<std::vector<char>> sets{{}};
-            if (n >= 3) {
-                std::vector<char> two(n, 0);
-                two[0] = two[n - 1] = 1;
-                sets.push_back(two);
-            }
-            for (const auto& terminals : sets) {
+            for (const auto& terminals : TerminalChoices(n)) {
                 ElementsEnumerated expected = EnumerateElements(network, p, terminals);
                 std::sort(expected.cuts.begin(), expected.cuts.end());
                 const SweepGraph links = LinksGraph(network);
@@ -259,13 +264,7 @@ TEST(ElementDiagram, WithGroupsEqualsTheEnumeration) {
                 if (e < m || e >= m + n || nodesFail) p[e] = odds(random);
             if (round == 2) p[m + n] = 0;
             const std::vector<char> fails(n, nodesFail ? 1 : 0);
-            std::vector<std::vector<char>> sets{{}};
-            if (n >= 3) {
-                std::vector<char> two(n, 0);
-                two[0] = two[n - 1] = 1;
-                sets.push_back(two);
-            }
-            for (const auto& terminals : sets) {
+            for (const auto& terminals : TerminalChoices(n)) {
                 std::ostringstream what;
                 what << text << " round " << round << " terminals " << terminals.size();
                 ElementsEnumerated expected = EnumerateElements(network, p, terminals, groups);

@@ -7,11 +7,11 @@
 #include <random>
 
 #include "AllPairsSweep.h"
-#include "reliability/LinkEnumeration.h"
 #include "LinkPlan.h"
 #include "LinkReduction.h"
 #include "NetworkText.h"
 #include "SourceSweep.h"
+#include "reliability/LinkEnumeration.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include <cmath>
 #include <random>
 
-#include "network/NetworkTexts.h"
-#include "reliability/LinkEnumeration.h"
 #include "LinkPlan.h"
 #include "LinkReduction.h"
 #include "LostSweep.h"
 #include "NetworkText.h"
 #include "SourceSampler.h"
 #include "SourceSweep.h"
+#include "network/NetworkTexts.h"
+#include "reliability/LinkEnumeration.h"
 
 namespace {
 
