@@ -30,6 +30,11 @@ Bounds BoundsOf(const Drawing& drawing) {
 }  // namespace
 
 std::vector<QPointF> PlaceNodes(const Drawing& drawing, QRectF area) {
+    return PlacePoints(drawing, area, drawing.points);
+}
+
+std::vector<QPointF> PlacePoints(const Drawing& drawing, QRectF area,
+                                 const std::vector<Point>& points) {
     const Bounds bounds = BoundsOf(drawing);
     double scaleX = bounds.Width() > 0 ? area.width() / bounds.Width() : 0;
     double scaleY = bounds.Height() > 0 ? area.height() / bounds.Height() : 0;
@@ -42,8 +47,8 @@ std::vector<QPointF> PlaceNodes(const Drawing& drawing, QRectF area) {
     const double padX = (area.width() - bounds.Width() * scaleX) / 2,
                  padY = (area.height() - bounds.Height() * scaleY) / 2;
     std::vector<QPointF> places;
-    places.reserve(drawing.points.size());
-    for (const Point& point : drawing.points)
+    places.reserve(points.size());
+    for (const Point& point : points)
         places.emplace_back(area.left() + padX + (point.x - bounds.left) * scaleX,
                             area.top() + padY + (point.y - bounds.top) * scaleY);
     return places;

@@ -16,6 +16,9 @@
 //   a map 2 wide and 1 high, area 400 x 400  -> x across 0..400, y from 100 to 300
 //   a planar drawing 2 x 1, area 400 x 400   -> both axes across 0..400
 std::vector<QPointF> PlaceNodes(const Drawing& drawing, QRectF area);
+// Any points of the drawing's frame (a disk's outline) where PlaceNodes puts the nodes' frame.
+std::vector<QPointF> PlacePoints(const Drawing& drawing, QRectF area,
+                                 const std::vector<Point>& points);
 
 // The picture's size for a drawing within `most`: a map's drawing area takes the map's
 // proportions (kept between 1:3 and 3:1, and never narrower than the key needs), with `around`

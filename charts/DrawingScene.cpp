@@ -7,6 +7,7 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QPen>
+#include <QPolygonF>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -19,7 +20,7 @@
 namespace {
 
 const QColor Strong(198, 40, 40), Light(245, 162, 93), Plain(120, 144, 156), Node(38, 50, 56),
-    Ringed(21, 101, 192);
+    Ringed(21, 101, 192), Struck(106, 27, 154);
 constexpr double KeyHeight = 64;
 // A marker of several sites is this much wider than a site's, to hold their count.
 constexpr double GroupGrowth = 3.5;
@@ -169,6 +170,19 @@ void AddKey(QGraphicsScene& scene, const Drawing& drawing, PictureLanguage langu
         x += 86;
         label(PictureNumber(high, separator, 2));
     }
+    if (!drawing.disk.empty()) {
+        const QString text =
+            Say(language, "худший круг радиусом %1 км (отрезано узлов: %2)",
+                "the worst disk of %1 km (sites cut off: %2)")
+                .arg(PictureNumber(drawing.diskKm, separator), QString::number(drawing.diskCutOff));
+        room(34 + QFontMetricsF(font).horizontalAdvance(text));
+        QColor fill = Struck;
+        fill.setAlphaF(0.2);
+        scene.addRect(QRectF(x, y - 5, 12, 10), QPen(Struck, 1, Qt::DashLine), fill);
+        scene.addLine(x + 14, y, x + 28, y, QPen(Struck, 4, Qt::SolidLine, Qt::RoundCap));
+        x += 34;
+        label(text);
+    }
     if (!drawing.terminals.empty())
         mark(Say(language, "выбранный узел", "a chosen site"), [&](QPointF at) {
             const double r = radius + 4;
@@ -191,29 +205,45 @@ DrawingScene::DrawingScene(const Drawing& drawing, PictureLanguage language, cha
     radius_ = n > 2000 ? 0.8 : n > 200 ? 2 : 4.5;
     thin_ = drawing.lines.size() > 5000 ? 0.4 : 1.5;
 
-    // The links, coloured by how weak they are; a bundle's count beside its line.
-    QPainterPath strong, light, plain;
+    // The worst disaster's disk under everything, where one was asked.
+    if (drawing.disk.size() > 2) {
+        QPolygonF disk;
+        for (const QPointF& at : PlacePoints(drawing,
+                                             QRectF(margin, margin, size.width() - 2 * margin,
+                                                    size.height() - 2 * margin - KeyHeight),
+                                             drawing.disk))
+            disk << at;
+        QColor fill = Struck;
+        fill.setAlphaF(0.2);
+        addPolygon(disk, QPen(Struck, 1.5, Qt::DashLine), fill);
+    }
+
+    // The links, coloured by how weak they are (those the disk takes in its colour); a bundle's
+    // count beside its line.
+    QPainterPath strong, light, plain, struck;
     std::map<std::pair<int, int>, int> seen;  // parallel links so far between two nodes
     std::vector<int> degree(n, 0);
-    for (const Drawing::Line& line : drawing.lines) {
+    for (std::size_t k = 0; k < drawing.lines.size(); ++k) {
+        const Drawing::Line& line = drawing.lines[k];
         ++degree[static_cast<std::size_t>(line.a)], ++degree[static_cast<std::size_t>(line.b)];
-        QPainterPath& path = line.weakness == Weakness::Minimum ? strong
-                             : line.weakness == Weakness::Next  ? light
-                                                                : plain;
+        QPainterPath& path = k < drawing.struck.size() && drawing.struck[k] ? struck
+                             : line.weakness == Weakness::Minimum           ? strong
+                             : line.weakness == Weakness::Next              ? light
+                                                                            : plain;
         const QPointF a = Place(line.a), b = Place(line.b);
         if (line.a == line.b) {  // a loop: a small circle beside the node
             path.addEllipse(a + QPointF(8, -8), 8, 8);
             continue;
         }
-        const int k = seen[{std::min(line.a, line.b), std::max(line.a, line.b)}]++;
+        const int parallel = seen[{std::min(line.a, line.b), std::max(line.a, line.b)}]++;
         path.moveTo(a);
-        if (k == 0) {
+        if (parallel == 0) {
             path.lineTo(b);
         } else {  // the k-th parallel link bowed out, alternately to either side
             const QPointF middle = (a + b) / 2, along = b - a;
             const double length = std::hypot(along.x(), along.y());
             const QPointF normal(-along.y() / length, along.x() / length);
-            const double bow = 12.0 * ((k + 1) / 2) * (k % 2 ? 1 : -1);
+            const double bow = 12.0 * ((parallel + 1) / 2) * (parallel % 2 ? 1 : -1);
             path.quadTo(middle + normal * bow * 2, b);
         }
         if (line.count > 1) {
@@ -227,6 +257,7 @@ DrawingScene::DrawingScene(const Drawing& drawing, PictureLanguage language, cha
     plain_ = addPath(plain, QPen(Plain, thin_));
     light_ = addPath(light, QPen(Light, thin_ * 2, Qt::SolidLine, Qt::RoundCap));
     strong_ = addPath(strong, QPen(Strong, thin_ * 2.5, Qt::SolidLine, Qt::RoundCap));
+    struck_ = addPath(struck, QPen(Struck, thin_ * 2.5, Qt::SolidLine, Qt::RoundCap));
 
     // Names that matter come first: the chosen nodes, those on a minimum cut, on the next, then
     // the busiest.
@@ -259,7 +290,7 @@ DrawingScene::DrawingScene(const Drawing& drawing, PictureLanguage language, cha
 void DrawingScene::SetZoom(double zoom) {
     if (!(zoom > 0) || zoom == zoom_) return;
     zoom_ = zoom;
-    for (QGraphicsPathItem* path : {plain_, light_, strong_}) {
+    for (QGraphicsPathItem* path : {plain_, light_, strong_, struck_}) {
         QPen pen = path->pen();
         pen.setWidthF((path == plain_ ? 1 : path == light_ ? 2 : 2.5) * thin_ / zoom);
         path->setPen(pen);

@@ -64,7 +64,7 @@ class DrawingScene : public QGraphicsScene {
     std::vector<std::vector<int>> members_;  // each marker's nodes, first the one named
     std::vector<int> ringed_;
     double zoom_ = 1, radius_ = 4.5, thin_ = 1.5;
-    QGraphicsPathItem *strong_ = nullptr, *light_ = nullptr, *plain_ = nullptr;
+    QGraphicsPathItem *strong_ = nullptr, *light_ = nullptr, *plain_ = nullptr, *struck_ = nullptr;
     std::vector<QGraphicsItem*> marks_;  // drawn anew at each zoom
     std::vector<QGraphicsSimpleTextItem*> names_;
     std::vector<QGraphicsItem*> leaders_;           // from a mark to its name put a step out

@@ -47,7 +47,8 @@ void DisastersQuestion::Find(QuestionContext& context, const Request& request,
     context.StopPoint();
     DisastersAnswer answer{radius, scan.stepKm, scan.centres, scan.distinct, scan.splitting, {}};
     for (const Disaster& disaster : scan.worst) {
-        DisastersAnswer::Worst worst{disaster.lat, disaster.lon, {}, disaster.cutOff};
+        DisastersAnswer::Worst worst{
+            disaster.lat, disaster.lon, {}, disaster.links, disaster.cutOff};
         for (const int e : disaster.links) {
             const Link& link = network.links[static_cast<std::size_t>(e)];
             worst.links.emplace_back(ShownName(network.names[static_cast<std::size_t>(link.u)]),
@@ -56,6 +57,20 @@ void DisastersQuestion::Find(QuestionContext& context, const Request& request,
         answer.worst.push_back(std::move(worst));
     }
     found.answers.Set(AnswerKey, std::move(answer));
+}
+
+void DisastersQuestion::Mark(Findings& found) const {
+    const DisastersAnswer* answer = Of(found);
+    Drawing& drawing = *found.drawing;
+    if (!answer || answer->worst.empty() || !drawing.map) return;
+    const DisastersAnswer::Worst& worst = answer->worst.front();
+    for (const auto& [lon, lat] : DiskOutline(worst.lon, worst.lat, answer->radiusKm, 72))
+        drawing.disk.push_back({lon * drawing.mapScale, -lat});
+    drawing.struck.assign(drawing.lines.size(), 0);
+    for (const int e : worst.ids)
+        if (static_cast<std::size_t>(e) < drawing.struck.size())
+            drawing.struck[static_cast<std::size_t>(e)] = 1;
+    drawing.diskKm = answer->radiusKm, drawing.diskCutOff = worst.cutOff;
 }
 
 const DisastersAnswer* DisastersQuestion::Of(const Findings& found) {

@@ -12,7 +12,7 @@
 //   the path a-b-c laid 300 km apart, radius 100 km -> JSON "disasters": {"radius_km": 100,
 //       "step_km": 12.5, "centres": …, "distinct": 3, "splitting": 3, "worst": [{"center":
 //       [lat, lon], "links": [["a", "b"], ["b", "c"]], "cut_off": 2}, …]}; text
-//       "\tdisaster_worst_cut_off=2", and a line a disk
+//       "\tdisaster_worst_cut_off=2", and a line a disk; --draw shows the worst on the map
 //   no Longitude and Latitude -> AnalysisError "--disaster-radius: the network's nodes have no
 //       Longitude and Latitude: a disaster has nowhere to strike"
 struct DisastersAnswer {
@@ -21,6 +21,7 @@ struct DisastersAnswer {
     struct Worst {
         double lat, lon;
         std::vector<std::pair<std::string, std::string>> links;  // by their ends' names
+        std::vector<int> ids;                                    // the network's links
         int cutOff;
     };
     std::vector<Worst> worst;
@@ -34,6 +35,8 @@ class DisastersQuestion : public QuestionUnit {
     bool NetworkOnly() const override { return true; }
     void AskFor(const Answers& values, const QuestionInput& input, Request& request) const override;
     void Find(QuestionContext& context, const Request& request, Findings& found) const override;
+    // A map shows the worst disk and the links it takes.
+    void Mark(Findings& found) const override;
     void TextFields(const Findings& found, std::string& line) const override;
     void TextLines(const Findings& found, const std::string& head,
                    std::string& text) const override;

@@ -132,6 +132,22 @@ std::vector<int> LinksHit(const Network& network, double lon, double lat, double
     return DiskHits(network, radiusKm).At(lon, lat);
 }
 
+std::vector<std::pair<double, double>> DiskOutline(double lon, double lat, double radiusKm,
+                                                   int count) {
+    // Each place at the disk's angular radius on a bearing from its centre (a great circle).
+    const double phi = lat * Radians, lambda = lon * Radians, r = radiusKm / EarthRadiusKm;
+    std::vector<std::pair<double, double>> outline;
+    for (int k = 0; k < count; ++k) {
+        const double bearing = 2 * std::numbers::pi * k / count;
+        const double to = std::asin(std::sin(phi) * std::cos(r) +
+                                    std::cos(phi) * std::sin(r) * std::cos(bearing));
+        const double across = lambda + std::atan2(std::sin(bearing) * std::sin(r) * std::cos(phi),
+                                                  std::cos(r) - std::sin(phi) * std::sin(to));
+        outline.emplace_back(across / Radians, to / Radians);
+    }
+    return outline;
+}
+
 Lost LostWithout(const Network& network, std::span<const int> out, std::span<const double> weight) {
     const std::size_t n = network.names.size();
     std::vector<char> cut(network.links.size(), 0);

@@ -55,6 +55,12 @@ class DiskHits {
 };
 std::vector<int> LinksHit(const Network& network, double lon, double lat, double radiusKm);
 
+// The edge of a disk at (lon, lat) of `radiusKm`, `count` places (lon, lat) around it, from
+// north clockwise.
+//   (0, 0), 111.195 km, 4 -> about (0, 1), (1, 0), (0, -1), (-1, 0)
+std::vector<std::pair<double, double>> DiskOutline(double lon, double lat, double radiusKm,
+                                                   int count);
+
 // The nodes outside the largest piece left with `out` failed (by link), and their weight
 // (`weight` by node, empty: none).
 struct Lost {

@@ -12,7 +12,8 @@ constexpr std::size_t MaxSpurChecked = 20'000;
 // middle latitude so that distances look alike both ways, north up. A node without a place sits
 // at the middle of its placed neighbours, and is marked in `guessed`; none when some cannot be
 // placed so.
-std::optional<std::vector<Point>> MapPlaces(const Network& network, std::vector<char>& guessed) {
+std::optional<std::vector<Point>> MapPlaces(const Network& network, std::vector<char>& guessed,
+                                            double& scale) {
     const Places& places = network.places;
     const std::size_t n = network.names.size();
     if (places.x.size() != n || places.y.size() != n) return std::nullopt;
@@ -27,7 +28,7 @@ std::optional<std::vector<Point>> MapPlaces(const Network& network, std::vector<
     guessed.assign(n, 0);
     for (std::size_t v = 0; v < n; ++v) guessed[v] = !placed[v];
     if (known == n) guessed.clear();
-    const double scale = std::cos(latitudes / static_cast<double>(known) * M_PI / 180);
+    scale = std::cos(latitudes / static_cast<double>(known) * M_PI / 180);
     for (std::size_t v = 0; v < n; ++v)
         if (placed[v]) points[v] = {places.x[v] * scale, -places.y[v]};
     // Unplaced nodes take the middle of their placed neighbours, a ring of them at a time, a
@@ -180,7 +181,8 @@ std::optional<Drawing> DrawNetwork(const NetworkDual& outcome, int d,
     // At their places where the file gives them, links as they run, crossings and all; else
     // drawn in the plane without crossings.
     std::vector<char> guessed;
-    std::optional<std::vector<Point>> points = MapPlaces(network, guessed);
+    double scale = 1;
+    std::optional<std::vector<Point>> points = MapPlaces(network, guessed, scale);
     const bool map = points.has_value();
     if (!points && outcome.kind != NetworkDual::Kind::NotPlanar &&
         network.links.size() <= MaxSpurChecked)
@@ -195,7 +197,7 @@ std::optional<Drawing> DrawNetwork(const NetworkDual& outcome, int d,
     Drawing drawing;
     drawing.points = std::move(*points);
     drawing.map = map;
-    if (map) drawing.guessed = std::move(guessed);
+    if (map) drawing.guessed = std::move(guessed), drawing.mapScale = scale;
     if (terminals.size() == network.names.size() &&
         std::count_if(terminals.begin(), terminals.end(), [](char t) { return t != 0; }) >= 2)
         drawing.terminals = terminals;

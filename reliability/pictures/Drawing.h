@@ -37,6 +37,15 @@ struct Drawing {
     // was asked: the picture colours the nodes by it (empty: not asked).
     std::vector<double> shade;
     int shadeFrom = -1;
+    // A map's longitude scale, the cosine of its middle latitude: a place (lon, lat) is drawn at
+    // (lon x mapScale, -lat).
+    double mapScale = 1;
+    // The worst regional disaster, where one was asked (--disaster-radius): its disk's outline
+    // in the points' frame, the links it takes by line, its radius and what it cuts off.
+    std::vector<Point> disk;
+    std::vector<char> struck;
+    double diskKm = 0;
+    int diskCutOff = 0;
 };
 
 // A network whose file gives its nodes' places (Latitude and Longitude) is drawn at them, as a

@@ -757,6 +757,14 @@ TEST(Cli, DisastersOfOneRadius) {
     run = Cli({"--network", EXAMPLES_DIR "/zoo/Abilene.graphml", "--disaster-radius", "100"});
     EXPECT_NE(run.out.find("\tdisaster_worst_cut_off=1"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\tdisaster 1: 100 km around ("), std::string::npos) << run.out;
+    // Drawn, the map shows the worst disk, and its key says what it is.
+    const std::string drawn = ::testing::TempDir() + "abilene-disaster.svg";
+    run = Cli({"--network", EXAMPLES_DIR "/zoo/Abilene.graphml", "--disaster-radius", "100",
+               "--draw", drawn});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::ifstream svg(drawn);
+    const std::string picture{std::istreambuf_iterator<char>(svg), {}};
+    EXPECT_NE(picture.find(">the worst disk of 100 km (sites cut off: 1)<"), std::string::npos);
     run = Cli({"--network", House, "--disaster-radius", "100"});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("--disaster-radius: the network's nodes have no Longitude and "
