@@ -21,4 +21,7 @@ done
 # Each site shaded by its chance of being cut off from one source.
 "$cli" -p 0.01 --network docs/examples/zoo/Geant2012.graphml --source DE \
   --draw docs/pictures/geant-from-de.svg >/dev/null 2>&1
+# The worst regional disaster of 100 km on Kdl's map, and the links it takes.
+"$cli" --network docs/examples/zoo/Kdl.graphml --disaster-radius 100 \
+  --draw docs/pictures/kdl-disaster.png --size 1600x1200 >/dev/null 2>&1
 ls docs/pictures
