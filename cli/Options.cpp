@@ -183,9 +183,15 @@ std::optional<std::string> Conflict(const CliOptions& options, const Declared& d
     };
     for (const char* weighting : {"weights", "weights-attr"})
         if (const std::string* weights = options.questions.Find<std::string>(weighting);
-            weights && !weights->empty() && !QuestionNamed("source").Asked(options.questions) &&
-            !QuestionNamed("pairs").Asked(options.questions))
-            return "--" + std::string(weighting) + " goes with --source or --pairs";
+            weights && !weights->empty() && !asked(&QuestionUnit::Weighed)) {
+            std::vector<std::string> weighed;
+            for (const QuestionUnit* question : Questions())
+                if (question->Weighed()) weighed.push_back("--" + std::string(question->Name()));
+            std::string list;
+            for (std::size_t k = 0; k < weighed.size(); ++k)
+                list += (k == 0 ? "" : k + 1 == weighed.size() ? " or " : ", ") + weighed[k];
+            return "--" + std::string(weighting) + " goes with " + list;
+        }
     const bool weighs = asked(&QuestionUnit::NetworkOnly) || !options.terminals.empty();
     if (weighs && std::any_of(options.inputs.begin(), options.inputs.end(),
                               [](const Input& input) { return input.kind == Input::Kind::Dual; }))

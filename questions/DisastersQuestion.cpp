@@ -3,6 +3,7 @@
 #include "Disasters.h"
 #include "FigureText.h"
 #include "Limits.h"
+#include "SourceQuestion.h"
 #include "Words.h"
 
 namespace {
@@ -29,26 +30,38 @@ bool DisastersQuestion::Asked(const Answers& values) const {
     return radius && *radius > 0;
 }
 
-void DisastersQuestion::AskFor(const Answers& values, const QuestionInput&,
+namespace {
+
+struct DisasterOptions {
+    double radiusKm = 0;
+    SourceOptions weights;
+};
+
+}  // namespace
+
+void DisastersQuestion::AskFor(const Answers& values, const QuestionInput& input,
                                Request& request) const {
-    request.Ask(*this, values.Get<double>(AnswerKey));
+    request.Ask(*this, DisasterOptions{values.Get<double>(AnswerKey), WeightsAsked(values, input)});
 }
 
 void DisastersQuestion::Find(QuestionContext& context, const Request& request,
                              Findings& found) const {
-    const double radius = request.asked.Get<double>(AnswerKey);
+    const auto& [radius, weights] = request.asked.Get<DisasterOptions>(AnswerKey);
     const Network& network = context.Of().network->network;
     DisasterScan scan;
     try {
-        scan = ScanDisasters(network, radius, {}, MaxNamed);
+        scan = ScanDisasters(network, radius, weights.weight, MaxNamed);
     } catch (const DisasterError& error) {
         throw AnalysisError("--disaster-radius: " + error.what);
     }
     context.StopPoint();
-    DisastersAnswer answer{radius, scan.stepKm, scan.centres, scan.distinct, scan.splitting, {}};
+    DisastersAnswer answer;
+    answer.radiusKm = radius, answer.stepKm = scan.stepKm, answer.weights = weights.weights;
+    answer.centres = scan.centres, answer.distinct = scan.distinct;
+    answer.splitting = scan.splitting;
     for (const Disaster& disaster : scan.worst) {
-        DisastersAnswer::Worst worst{
-            disaster.lat, disaster.lon, {}, disaster.links, disaster.cutOff};
+        DisastersAnswer::Worst worst{disaster.lat,   disaster.lon,    {},
+                                     disaster.links, disaster.cutOff, disaster.weightCutOff};
         for (const int e : disaster.links) {
             const Link& link = network.links[static_cast<std::size_t>(e)];
             worst.links.emplace_back(ShownName(network.names[static_cast<std::size_t>(link.u)]),
@@ -93,6 +106,7 @@ void DisastersQuestion::TextLines(const Findings& found, const std::string& head
                 ToolNumber(disasters->radiusKm) + " km around (" + FigureText(worst.lat, 6, '.') +
                 ", " + FigureText(worst.lon, 6, '.') + ") cuts off " +
                 std::to_string(worst.cutOff) + (worst.cutOff == 1 ? " node" : " nodes") +
+                (disasters->weights.empty() ? "" : " of weight " + ToolNumber(worst.weightCutOff)) +
                 ", taking " + std::to_string(worst.links.size()) +
                 (worst.links.size() == 1 ? " link" : " links");
         for (std::size_t l = 0; l < worst.links.size() && l < MaxNamed; ++l)
@@ -112,8 +126,10 @@ void DisastersQuestion::Json(const Findings& found, nlohmann::ordered_json& obje
         worst.push_back({{"center", {each.lat, each.lon}},
                          {"links", std::move(links)},
                          {"cut_off", each.cutOff}});
+        if (!disasters->weights.empty()) worst.back()["weight_cut_off"] = each.weightCutOff;
     }
     object["disasters"] = {{"radius_km", disasters->radiusKm},  {"step_km", disasters->stepKm},
                            {"centres", disasters->centres},     {"distinct", disasters->distinct},
                            {"splitting", disasters->splitting}, {"worst", std::move(worst)}};
+    if (!disasters->weights.empty()) object["disasters"]["weights"] = disasters->weights;
 }

@@ -7,7 +7,9 @@
 
 // --disaster-radius KM: the regional disasters a disk of that radius on the map can be, over a
 // grid of centres (Disasters.h), the worst distinct sets of links it takes listed first, each
-// with its centre, its links and the nodes it cuts off (outside the largest piece left).
+// with its centre, its links and the nodes it cuts off (outside the largest piece left); with
+// --weights or --weights-attr (SourceQuestion.h), worst by the weight cut off, and each gives it
+// ("weight_cut_off").
 //
 //   the path a-b-c laid 300 km apart, radius 100 km -> JSON "disasters": {"radius_km": 100,
 //       "step_km": 12.5, "centres": …, "distinct": 3, "splitting": 3, "worst": [{"center":
@@ -17,12 +19,14 @@
 //       Longitude and Latitude: a disaster has nowhere to strike"
 struct DisastersAnswer {
     double radiusKm = 0, stepKm = 0;
+    std::string weights;  // where the weights came from; empty: none
     std::size_t centres = 0, distinct = 0, splitting = 0;
     struct Worst {
         double lat, lon;
         std::vector<std::pair<std::string, std::string>> links;  // by their ends' names
         std::vector<int> ids;                                    // the network's links
         int cutOff;
+        double weightCutOff;
     };
     std::vector<Worst> worst;
 };
@@ -33,6 +37,7 @@ class DisastersQuestion : public QuestionUnit {
     void Declare(CLI::App& app, Answers& values) const override;
     bool Asked(const Answers& values) const override;
     bool NetworkOnly() const override { return true; }
+    bool Weighed() const override { return true; }
     void AskFor(const Answers& values, const QuestionInput& input, Request& request) const override;
     void Find(QuestionContext& context, const Request& request, Findings& found) const override;
     // A map shows the worst disk and the links it takes.

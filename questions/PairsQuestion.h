@@ -27,6 +27,7 @@ class PairsQuestion : public QuestionUnit {
     void Declare(CLI::App& app, Answers& values) const override;
     bool Asked(const Answers& values) const override;
     bool NetworkOnly() const override { return true; }
+    bool Weighed() const override { return true; }
     void AskFor(const Answers& values, const QuestionInput& input, Request& request) const override;
     void Find(QuestionContext& context, const Request& request, Findings& found) const override;
     void TextFields(const Findings& found, std::string& line) const override;

@@ -38,6 +38,8 @@ class QuestionUnit : public Question {
     virtual bool NetworkOnly() const { return false; }
     // --threads is one of its options.
     virtual bool Threaded() const { return false; }
+    // It weighs the nodes by --weights or --weights-attr.
+    virtual bool Weighed() const { return false; }
     // It is found only with --exact ("--polynomial goes with --exact").
     virtual bool NeedsExact() const { return false; }
     // Asks it in `request` with its values made into its options for this input; throws

@@ -32,13 +32,14 @@ void SourceQuestion::Declare(CLI::App& app, Answers& values) const {
                    "fit)")
         ->type_name("S");
     app.add_option("--weights", values.Make<std::string>(WeightsKey),
-                   "with --source or --pairs: each node's weight (customers, say) from \"name "
-                   "weight\" lines, a node not listed weighing 0; the expectations are then of "
-                   "weight")
+                   "with --source, --pairs or --disaster-radius: each node's weight (customers, "
+                   "say) from \"name weight\" lines, a node not listed weighing 0; the "
+                   "expectations (and the disasters' worst) are then of weight")
         ->type_name("FILE");
     app.add_option("--weights-attr", values.Make<std::string>(WeightsAttrKey),
-                   "with --source or --pairs: each node's weight from the GraphML or GML file's "
-                   "numeric node attribute NAME, a node without it weighing 0")
+                   "with --source, --pairs or --disaster-radius: each node's weight from the "
+                   "GraphML or GML file's numeric node attribute NAME, a node without it "
+                   "weighing 0")
         ->type_name("NAME");
 }
 

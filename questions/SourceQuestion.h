@@ -28,7 +28,7 @@ struct SourceOptions {
     std::vector<double> weight;
     std::string weights;
 };
-// The weights named by --weights, read for this input (both questions take them).
+// The weights named by --weights, read for this input (every question that weighs takes them).
 SourceOptions WeightsAsked(const Answers& values, const QuestionInput& input);
 
 struct SourceAnswer {
@@ -63,6 +63,7 @@ class SourceQuestion : public QuestionUnit {
     bool Asked(const Answers& values) const override;
     bool NetworkOnly() const override { return true; }
     bool Threaded() const override { return true; }
+    bool Weighed() const override { return true; }
     void AskFor(const Answers& values, const QuestionInput& input, Request& request) const override;
     void Find(QuestionContext& context, const Request& request, Findings& found) const override;
     // The drawing's nodes coloured by their chance of being cut off (Drawing::shade).

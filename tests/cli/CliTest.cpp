@@ -506,7 +506,9 @@ TEST(Cli, HowMuchStaysJoinedToASource) {
         << run.err;
     run = Cli({"--network", office, "--weights", weights});
     EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.err.find("--weights goes with --source or --pairs"), std::string::npos);
+    EXPECT_NE(run.err.find("--weights goes with --source, --pairs or --disaster-radius"),
+              std::string::npos)
+        << run.err;
 
     // Drawn, its sites are shaded by their chance and the key says from whom.
     const std::string drawn = ::testing::TempDir() + "office-source.svg";
@@ -765,6 +767,18 @@ TEST(Cli, DisastersOfOneRadius) {
     std::ifstream svg(drawn);
     const std::string picture{std::istreambuf_iterator<char>(svg), {}};
     EXPECT_NE(picture.find(">the worst disk of 100 km (sites cut off: 1)<"), std::string::npos);
+    // Weighed, the worst is the disk that cuts off the most weight: Houston's 100 customers
+    // outweigh any two other sites.
+    const std::string weights = ::testing::TempDir() + "abilene-weights.txt";
+    std::ofstream(weights) << "Houston 100\nDenver 30\nSeattle 20\n";
+    run = Cli({"--network", EXAMPLES_DIR "/zoo/Abilene.graphml", "--disaster-radius", "100",
+               "--weights", weights, "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto weighed = nlohmann::json::parse(run.out)["disasters"];
+    EXPECT_EQ(weighed["weights"], weights);
+    EXPECT_EQ(weighed["worst"][0]["weight_cut_off"], 100.0);
+    EXPECT_EQ(weighed["worst"][1]["weight_cut_off"], 30.0);
+    EXPECT_EQ(weighed["worst"][0]["links"], disasters["worst"][0]["links"]);
     run = Cli({"--network", House, "--disaster-radius", "100"});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("--disaster-radius: the network's nodes have no Longitude and "
