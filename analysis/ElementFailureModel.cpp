@@ -23,14 +23,6 @@ std::vector<char> ElementFailureModel::Fails() const {
     return fails;
 }
 
-std::vector<std::vector<int>> ElementFailureModel::FailingGroups() const {
-    // A group that never fails has no level in the diagram, as a node that never fails has none.
-    std::vector<std::vector<int>> links = subject().groups.links;
-    for (std::size_t g = 0; g < links.size(); ++g)
-        if (subject().groups.p[g] == 0) links[g].clear();
-    return links;
-}
-
 const char* ElementFailureModel::Elements() const {
     return subject().groups.empty()  ? "links and nodes"
            : subject().nodeP.empty() ? "links and groups"
@@ -78,7 +70,7 @@ const LinkDiagram& ElementFailureModel::Diagram(std::size_t budget, double secon
     if (!plan_) plan_ = PlanLinks(graph_, Stop(), context_.ordering);
     try {
         diagram_ = BuildElementDiagram(graph_, *plan_, Fails(), subject().terminals, budget,
-                                       context_.Controls(seconds), FailingGroups());
+                                       context_.Controls(seconds), subject().groups.Failing());
     } catch (const SweepStopped&) {
         throw AnalysisStopped();
     } catch (const SweepTooLarge& error) {
@@ -322,9 +314,9 @@ long double ElementFailureModel::UWithLink(int u, int v, long double p,
     withP.push_back(p);
     withP.insert(withP.end(), given.begin() + m, given.end());
     try {
-        const LinkDiagram with =
-            BuildElementDiagram(links, PlanLinks(links), Fails(), subject().terminals,
-                                policy().sweepBudget, context_.Controls(), FailingGroups());
+        const LinkDiagram with = BuildElementDiagram(
+            links, PlanLinks(links), Fails(), subject().terminals, policy().sweepBudget,
+            context_.Controls(), subject().groups.Failing());
         return DiagramU(with, withP);
     } catch (const SweepStopped&) {
         throw AnalysisStopped();

@@ -52,8 +52,6 @@ class ElementFailureModel : public FailureModel {
   private:
     const LinkDiagram& Diagram(std::size_t budget, double seconds);
     std::vector<char> Fails() const;
-    // By group, its links; none for a group that never fails.
-    std::vector<std::vector<int>> FailingGroups() const;
     // What fails, as the messages name it: "links and nodes", "links and groups", …
     const char* Elements() const;
     // "nodes fail too", "links fail in groups too", …

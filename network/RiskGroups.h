@@ -14,4 +14,12 @@ struct RiskGroups {
 
     std::size_t size() const { return names.size(); }
     bool empty() const { return names.empty(); }
+    // By group, its links; none for a group that never fails (p = 0), which then need not be
+    // swept.
+    std::vector<std::vector<int>> Failing() const {
+        std::vector<std::vector<int>> failing = links;
+        for (std::size_t g = 0; g < failing.size(); ++g)
+            if (p[g] == 0) failing[g].clear();
+        return failing;
+    }
 };

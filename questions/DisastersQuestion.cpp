@@ -1,8 +1,11 @@
 #include "DisastersQuestion.h"
 
 #include "Disasters.h"
+#include "ElementDiagram.h"
 #include "FigureText.h"
 #include "Limits.h"
+#include "LinkPlan.h"
+#include "LinkReduction.h"
 #include "SourceQuestion.h"
 #include "Words.h"
 
@@ -20,7 +23,8 @@ void DisastersQuestion::Declare(CLI::App& app, Answers& values) const {
     app.add_option("--disaster-radius", values.Make<double>(AnswerKey),
                    "regional disasters: every disk of this radius in km over a grid of centres "
                    "across the map (its step an eighth of the radius), each taking the links "
-                   "that pass within it; the worst first, by the nodes they cut off")
+                   "that pass within it; the worst first, by the nodes they cut off (with "
+                   "--exact, also U with one disaster at a site chosen uniformly)")
         ->type_name("KM")
         ->check(CLI::PositiveNumber);
 }
@@ -31,6 +35,45 @@ bool DisastersQuestion::Asked(const Answers& values) const {
 }
 
 namespace {
+
+// U with one disaster at a site chosen uniformly, for each p asked: one diagram of links, nodes
+// (every one may fail: the disk's) and groups, each site's disk failing for certain.
+void AddAtASite(QuestionContext& context, const Request& request, DisastersAnswer& answer) {
+    const Subject& subject = context.Of();
+    const Network& network = subject.network->network;
+    const SweepGraph links = LinksGraph(network);
+    const std::size_t m = links.edges.size(), n = network.names.size();
+    // Each site's disk as the diagram's elements: its links, then its nodes after the links.
+    std::vector<std::vector<int>> struck;
+    for (const Strike& strike : StrikesAtSites(network, answer.radiusKm)) {
+        std::vector<int>& elements = struck.emplace_back(strike.links);
+        for (const int v : strike.nodes) elements.push_back(static_cast<int>(m) + v);
+    }
+    try {
+        const LinkDiagram diagram = BuildElementDiagram(
+            links, PlanLinks(links, context.Stop(), context.Ordering()), std::vector<char>(n, 1),
+            subject.terminals, context.Spend().sweepBudget, context.Controls(),
+            subject.groups.Failing());
+        for (const long double p : request.ps) {
+            std::vector<long double> base =
+                subject.linkP.empty() ? std::vector<long double>(m, p) : subject.linkP;
+            base.resize(m + n, 0);
+            for (std::size_t v = 0; v < subject.nodeP.size(); ++v) base[m + v] = subject.nodeP[v];
+            base.insert(base.end(), subject.groups.p.begin(), subject.groups.p.end());
+            long double sum = 0;
+            for (const long double u : DiagramStruckU(diagram, base, struck, context.Controls()))
+                sum += u;
+            answer.atASite.push_back({p, sum / static_cast<long double>(struck.size())});
+        }
+    } catch (const SweepStopped&) {
+        throw AnalysisStopped();
+    } catch (const SweepTooLarge& error) {
+        answer.noU = error.what();
+    } catch (const SweepOutOfTime& error) {
+        answer.atASite.clear();
+        answer.noU = error.what();
+    }
+}
 
 struct DisasterOptions {
     double radiusKm = 0;
@@ -69,6 +112,7 @@ void DisastersQuestion::Find(QuestionContext& context, const Request& request,
         }
         answer.worst.push_back(std::move(worst));
     }
+    if (request.exact) AddAtASite(context, request, answer);
     found.answers.Set(AnswerKey, std::move(answer));
 }
 
@@ -94,6 +138,8 @@ void DisastersQuestion::TextFields(const Findings& found, std::string& line) con
     const DisastersAnswer* disasters = Of(found);
     if (!disasters || disasters->worst.empty()) return;
     line += "\tdisaster_worst_cut_off=" + std::to_string(disasters->worst.front().cutOff);
+    for (const DisastersAnswer::AtASite& at : disasters->atASite)
+        line += "\tdisaster_U(" + ToolNumber(at.p) + ")=" + ToolNumber(at.U);
 }
 
 void DisastersQuestion::TextLines(const Findings& found, const std::string& head,
@@ -132,4 +178,9 @@ void DisastersQuestion::Json(const Findings& found, nlohmann::ordered_json& obje
                            {"centres", disasters->centres},     {"distinct", disasters->distinct},
                            {"splitting", disasters->splitting}, {"worst", std::move(worst)}};
     if (!disasters->weights.empty()) object["disasters"]["weights"] = disasters->weights;
+    nlohmann::ordered_json atASite = nlohmann::ordered_json::array();
+    for (const DisastersAnswer::AtASite& at : disasters->atASite)
+        atASite.push_back({{"p", static_cast<double>(at.p)}, {"U", static_cast<double>(at.U)}});
+    if (!disasters->atASite.empty()) object["disasters"]["at_a_site"] = std::move(atASite);
+    if (!disasters->noU.empty()) object["disasters"]["no_at_a_site"] = disasters->noU;
 }

@@ -15,6 +15,8 @@
 //       "step_km": 12.5, "centres": …, "distinct": 3, "splitting": 3, "worst": [{"center":
 //       [lat, lon], "links": [["a", "b"], ["b", "c"]], "cut_off": 2}, …]}; text
 //       "\tdisaster_worst_cut_off=2", and a line a disk; --draw shows the worst on the map
+//   with --exact, U with one disaster at a site chosen uniformly -> "at_a_site": [{"p", "U"}],
+//       text "\tdisaster_U(0.1)=…"
 //   no Longitude and Latitude -> AnalysisError "--disaster-radius: the network's nodes have no
 //       Longitude and Latitude: a disaster has nowhere to strike"
 struct DisastersAnswer {
@@ -29,6 +31,14 @@ struct DisastersAnswer {
         double weightCutOff;
     };
     std::vector<Worst> worst;
+    // With --exact, U at each p asked with one disaster on top of the independent failures, its
+    // centre a site chosen uniformly: the nodes within the disk fail and the links it takes; the
+    // rest must stay joined. Empty where the sweep did not fit (`noU` says why).
+    struct AtASite {
+        long double p, U;
+    };
+    std::vector<AtASite> atASite;
+    std::string noU;
 };
 
 class DisastersQuestion : public QuestionUnit {
@@ -37,6 +47,7 @@ class DisastersQuestion : public QuestionUnit {
     void Declare(CLI::App& app, Answers& values) const override;
     bool Asked(const Answers& values) const override;
     bool NetworkOnly() const override { return true; }
+    bool Threaded() const override { return true; }
     bool Weighed() const override { return true; }
     void AskFor(const Answers& values, const QuestionInput& input, Request& request) const override;
     void Find(QuestionContext& context, const Request& request, Findings& found) const override;

@@ -132,6 +132,22 @@ std::vector<int> LinksHit(const Network& network, double lon, double lat, double
     return DiskHits(network, radiusKm).At(lon, lat);
 }
 
+std::vector<Strike> StrikesAtSites(const Network& network, double radiusKm) {
+    const DiskHits hits(network, radiusKm);
+    const Places& places = network.places;
+    std::vector<Strike> strikes;
+    for (std::size_t site = 0; site < network.names.size(); ++site) {
+        if (!Placed(places, static_cast<int>(site))) continue;
+        Strike strike{static_cast<int>(site), {}, hits.At(places.x[site], places.y[site])};
+        for (std::size_t v = 0; v < network.names.size(); ++v)
+            if (Placed(places, static_cast<int>(v)) &&
+                GreatCircleKm(places.x[site], places.y[site], places.x[v], places.y[v]) <= radiusKm)
+                strike.nodes.push_back(static_cast<int>(v));
+        strikes.push_back(std::move(strike));
+    }
+    return strikes;
+}
+
 std::vector<std::pair<double, double>> DiskOutline(double lon, double lat, double radiusKm,
                                                    int count) {
     // Each place at the disk's angular radius on a bearing from its centre (a great circle).

@@ -55,6 +55,14 @@ class DiskHits {
 };
 std::vector<int> LinksHit(const Network& network, double lon, double lat, double radiusKm);
 
+// What a disk at each placed site takes: the nodes within the radius (the site among them) and
+// the links.
+struct Strike {
+    int site;
+    std::vector<int> nodes, links;
+};
+std::vector<Strike> StrikesAtSites(const Network& network, double radiusKm);
+
 // The edge of a disk at (lon, lat) of `radiusKm`, `count` places (lon, lat) around it, from
 // north clockwise.
 //   (0, 0), 111.195 km, 4 -> about (0, 1), (1, 0), (0, -1), (-1, 0)

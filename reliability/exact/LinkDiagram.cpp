@@ -11,6 +11,7 @@
 #include "PartitionEngine.h"
 #include "StateTable.h"
 #include "SweepState.h"
+#include "SweepTeam.h"
 
 std::size_t LinkDiagram::Nodes() const {
     std::size_t nodes = 0;
@@ -78,19 +79,17 @@ long double BottomUp(const LinkDiagram& diagram, std::span<const long double> li
     return below.empty() ? 0 : below.front();
 }
 
-}  // namespace
+// Top down: the probability of reaching each node, and the mass that has ended apart before each
+// level.
+struct Reach {
+    std::vector<std::vector<long double>> reach;
+    std::vector<long double> apartBefore;
+};
 
-long double DiagramU(const LinkDiagram& diagram, std::span<const long double> linkP) {
-    return BottomUp(diagram, linkP, [](std::size_t, const std::vector<long double>&) {});
-}
-
-std::vector<LinkImportance> DiagramImportance(const LinkDiagram& diagram,
-                                              std::span<const long double> linkP) {
+Reach TopDown(const LinkDiagram& diagram, std::span<const long double> linkP) {
     const std::size_t steps = diagram.levels.size();
-    // Top down: the probability of reaching each node, and the mass that has ended apart before
-    // each level.
-    std::vector<std::vector<long double>> reach(steps);
-    std::vector<long double> apartBefore(steps + 1, 0);
+    Reach found{std::vector<std::vector<long double>>(steps), std::vector<long double>(steps + 1)};
+    auto& reach = found.reach;
     if (steps > 0) reach[0].assign(diagram.levels[0].size(), 0), reach[0][0] = 1;
     for (std::size_t s = 0; s < steps; ++s) {
         const long double p = linkP[static_cast<std::size_t>(diagram.order[s])];
@@ -106,8 +105,20 @@ std::vector<LinkImportance> DiagramImportance(const LinkDiagram& diagram,
                     apart += mass;
             }
         }
-        apartBefore[s + 1] = apartBefore[s] + apart;
+        found.apartBefore[s + 1] = found.apartBefore[s] + apart;
     }
+    return found;
+}
+
+}  // namespace
+
+long double DiagramU(const LinkDiagram& diagram, std::span<const long double> linkP) {
+    return BottomUp(diagram, linkP, [](std::size_t, const std::vector<long double>&) {});
+}
+
+std::vector<LinkImportance> DiagramImportance(const LinkDiagram& diagram,
+                                              std::span<const long double> linkP) {
+    const auto [reach, apartBefore] = TopDown(diagram, linkP);
     std::vector<LinkImportance> importance(diagram.links);
     std::vector<char> leveled(diagram.links, 0);
     const long double u =
@@ -130,6 +141,79 @@ std::vector<LinkImportance> DiagramImportance(const LinkDiagram& diagram,
     for (std::size_t e = 0; e < diagram.links; ++e)
         if (!leveled[e]) importance[e].perfectU = u;
     return importance;
+}
+
+std::vector<long double> DiagramStruckU(const LinkDiagram& diagram,
+                                        std::span<const long double> linkP,
+                                        const std::vector<std::vector<int>>& struck,
+                                        const SweepControls& controls) {
+    const SweepClock clock(controls);
+    const std::size_t steps = diagram.levels.size();
+    const auto [reach, apartBefore] = TopDown(diagram, linkP);
+    // Every level's figures from the bottom up, kept: below a set's last level they stand.
+    std::vector<std::vector<long double>> up(steps + 1);
+    const long double whole =
+        BottomUp(diagram, linkP,
+                 [&](std::size_t s, const std::vector<long double>& below) { up[s + 1] = below; });
+    std::vector<int> levelOf(diagram.links, -1);
+    for (std::size_t s = 0; s < steps; ++s)
+        levelOf[static_cast<std::size_t>(diagram.order[s])] = static_cast<int>(s);
+    for (const std::vector<int>& set : struck)
+        for (const int e : set)
+            if (levelOf[static_cast<std::size_t>(e)] < 0)
+                throw std::logic_error("an element struck has no level in the diagram");
+    std::vector<long double> found(struck.size(), whole);
+    // The sets shared out between threads, each with its own figures; each set's U is the same
+    // whichever thread finds it.
+    // The first thread tells of its share's progress as the whole's; every one heeds the stop.
+    auto work = [&](std::size_t from, std::size_t to, bool tells) {
+        std::vector<char> certain(diagram.links, 0);
+        std::vector<long double> below, here;
+        for (std::size_t k = from; k < to; ++k) {
+            if (tells)
+                clock.Check((k - from) * struck.size() / std::max<std::size_t>(1, to - from),
+                            struck.size());
+            else
+                clock.Check();
+            const std::vector<int>& set = struck[k];
+            if (set.empty()) continue;
+            int first = static_cast<int>(steps), last = -1;
+            for (const int e : set) {
+                const int s = levelOf[static_cast<std::size_t>(e)];
+                certain[static_cast<std::size_t>(e)] = 1;
+                first = std::min(first, s), last = std::max(last, s);
+            }
+            // The set's levels evaluated afresh from its last up to its first, the rest as
+            // they were.
+            below = up[static_cast<std::size_t>(last) + 1];
+            for (auto s = static_cast<std::size_t>(last) + 1;
+                 s-- > static_cast<std::size_t>(first);) {
+                const auto element = static_cast<std::size_t>(diagram.order[s]);
+                const long double p = certain[element] ? 1 : linkP[element];
+                auto value = [&](std::int32_t child) {
+                    return child >= 0 ? below[static_cast<std::size_t>(child)]
+                                      : (child == LinkDiagram::Apart ? 1.0L : 0.0L);
+                };
+                const auto& level = diagram.levels[s];
+                here.assign(level.size(), 0);
+                for (std::size_t n = 0; n < level.size(); ++n)
+                    here[n] = p * value(level[n].fail) + (1 - p) * value(level[n].work);
+                std::swap(below, here);
+            }
+            long double u = apartBefore[static_cast<std::size_t>(first)];
+            const auto& at = reach[static_cast<std::size_t>(first)];
+            for (std::size_t n = 0; n < at.size(); ++n) u += at[n] * below[n];
+            found[k] = u;
+            for (const int e : set) certain[static_cast<std::size_t>(e)] = 0;
+        }
+    };
+    SweepTeam team(controls.threads);
+    const auto shares = static_cast<std::size_t>(team.Ready());
+    team.Run([&](int t) {
+        const auto share = static_cast<std::size_t>(t);
+        work(struck.size() * share / shares, struck.size() * (share + 1) / shares, t == 0);
+    });
+    return found;
 }
 
 int FewestLinksOfATerminal(const SweepGraph& links, const std::vector<char>& terminals) {

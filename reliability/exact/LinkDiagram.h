@@ -49,6 +49,16 @@ LinkDiagram BuildLinkDiagram(const SweepGraph& links, const SweepPlan& plan,
 // U: the probability that the terminals are not all joined, each link failing with its own p.
 long double DiagramU(const LinkDiagram& diagram, std::span<const long double> linkP);
 
+// U with each set of `struck` elements failing for certain, the others at `linkP`: one pass down
+// and one up shared by all, then each set's levels alone evaluated afresh (from its last level
+// up to its first), the sets shared between the controls' threads, heeding their stop, time and
+// progress (a set a step). Every element struck must have a level.
+//   the triangle at 0.1, {{0}}, {{0, 1}} -> U with link 0 failed (0.19), with two failed (1)
+std::vector<long double> DiagramStruckU(const LinkDiagram& diagram,
+                                        std::span<const long double> linkP,
+                                        const std::vector<std::vector<int>>& struck,
+                                        const SweepControls& controls = {});
+
 // For each link: Birnbaum's importance, dU/dp (U were it to fail for certain, less U were it
 // never to), and U were it never to fail, each a sum of positive terms but the first.
 struct LinkImportance {

@@ -7,8 +7,10 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <iomanip>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <numbers>
 #include <sstream>
 
 #include "Cli.h"
@@ -779,6 +781,37 @@ TEST(Cli, DisastersOfOneRadius) {
     EXPECT_EQ(weighed["worst"][0]["weight_cut_off"], 100.0);
     EXPECT_EQ(weighed["worst"][1]["weight_cut_off"], 30.0);
     EXPECT_EQ(weighed["worst"][0]["links"], disasters["worst"][0]["links"]);
+    // U with one disaster at a site chosen uniformly: a path a-b-c laid 300 km apart (100 km
+    // disks). At a or c the other two must stay joined (0.1); at b the ends are parted (1).
+    // Where nodes fail too, a failed survivor need not be joined, but no node left working is a
+    // loss: at a, b-c fails with both up (0.081) or both fail (0.01); at b, a and c both up
+    // (0.81) or both down (0.01).
+    const double east = 300 / (EarthRadiusKm * std::numbers::pi / 180);
+    const std::string path = ::testing::TempDir() + "path.graphml";
+    std::ofstream(path) << "<?xml version=\"1.0\"?><graphml "
+                           "xmlns=\"http://graphml.graphdrawing.org/xmlns\">"
+                           "<key id=\"x\" for=\"node\" attr.name=\"Longitude\" "
+                           "attr.type=\"double\"/>"
+                           "<key id=\"y\" for=\"node\" attr.name=\"Latitude\" "
+                           "attr.type=\"double\"/><graph edgedefault=\"undirected\">"
+                        << "<node id=\"a\"><data key=\"x\">" << std::setprecision(17) << east
+                        << "</data><data key=\"y\">0</data></node>"
+                        << "<node id=\"b\"><data key=\"x\">0</data><data key=\"y\">0</data></node>"
+                        << "<node id=\"c\"><data key=\"x\">" << -east
+                        << "</data><data key=\"y\">0</data></node>"
+                        << "<edge source=\"a\" target=\"b\"/><edge source=\"b\" target=\"c\"/>"
+                        << "</graph></graphml>";
+    for (const auto& [nodeP, u] : {std::pair{"", 0.4}, {"0.1", (2 * 0.091 + 0.82) / 3}}) {
+        std::vector<std::string> arguments{"--network",         path,  "-p",      "0.1",
+                                           "--disaster-radius", "100", "--exact", "--json"};
+        if (*nodeP) arguments.insert(arguments.end(), {"--node-p", nodeP});
+        run = Cli(arguments);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const auto atASite = nlohmann::json::parse(run.out)["disasters"]["at_a_site"];
+        ASSERT_EQ(atASite.size(), 1u) << run.out;
+        EXPECT_EQ(atASite[0]["p"], 0.1);
+        EXPECT_NEAR(atASite[0]["U"].get<double>(), u, 1e-15) << nodeP;
+    }
     run = Cli({"--network", House, "--disaster-radius", "100"});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("--disaster-radius: the network's nodes have no Longitude and "

@@ -321,6 +321,37 @@ TEST(ElementDiagram, WithGroupsEqualsTheEnumeration) {
     }
 }
 
+// U with sets of elements failing for certain, from one pass down and one up: as the diagram
+// evaluated afresh with those at p = 1, the same on any number of threads.
+TEST(ElementDiagram, StruckSetsEqualTheDiagramEvaluatedAfresh) {
+    std::mt19937 random(17);
+    std::uniform_real_distribution<double> odds(0.02, 0.4);
+    for (const char* text : Networks) {
+        const Network network = Shuffled(text, random);
+        const SweepGraph links = LinksGraph(network);
+        const std::size_t m = network.links.size(), n = network.names.size();
+        const LinkDiagram diagram = BuildElementDiagram(
+            links, PlanLinks(links), std::vector<char>(n, 1), {}, std::size_t{1} << 30);
+        std::vector<long double> p(m + n);
+        for (long double& each : p) each = odds(random);
+        std::vector<std::vector<int>> struck{{}};
+        for (int k = 0; k < 12; ++k) {
+            std::vector<int>& set = struck.emplace_back();
+            for (std::size_t e = 0; e < m + n; ++e)
+                if (random() % 4 == 0) set.push_back(static_cast<int>(e));
+        }
+        SweepControls two;
+        two.threads = 3;
+        const std::vector<long double> alone = DiagramStruckU(diagram, p, struck);
+        EXPECT_EQ(DiagramStruckU(diagram, p, struck, two), alone) << text;
+        for (std::size_t k = 0; k < struck.size(); ++k) {
+            std::vector<long double> certain = p;
+            for (const int e : struck[k]) certain[static_cast<std::size_t>(e)] = 1;
+            EXPECT_NEAR(alone[k], DiagramU(diagram, certain), 1e-15L) << text << " set " << k;
+        }
+    }
+}
+
 // More groups open at once than a state holds: refused, not wrong.
 TEST(ElementDiagram, RefusesTooManyGroupsOpenAtOnce) {
     std::ostringstream text;
