@@ -146,10 +146,23 @@ std::vector<long double> NodePOf(const Network& network, const CliOptions& optio
     return nodeP;
 }
 
-// The shared-risk groups of --groups FILE; none where it is not given. Says in `result` where
-// they came from.
+// The shared-risk groups of --groups FILE or --groups-attr NAME; none where neither is given.
+// Says in `result` where they came from.
 RiskGroups GroupsOf(const Network& network, const CliOptions& options, std::istream& in,
-                    InputResult& result) {
+                    InputResult& result, const std::string& file) {
+    if (!options.groupsAttr.empty()) {
+        RiskGroups groups;
+        try {
+            groups = RiskGroupsOfAttribute(network, options.groupsAttr, options.groupP);
+        } catch (const NameError& error) {
+            Bad(file, 0, "--groups-attr: " + error.what);
+        }
+        result.groups = "the edges' attribute " + ShownName(options.groupsAttr) + " (" +
+                        std::to_string(groups.size()) +
+                        (groups.size() == 1 ? " group" : " groups") + " at " +
+                        FigureText(options.groupP, 6, '.') + ")";
+        return groups;
+    }
     if (options.groupsFile.empty()) return {};
     NetworkTextCheck check;
     const std::string text = ReadInput(options.groupsFile, in, MaxNetworkBytes, &check);
@@ -250,7 +263,7 @@ std::optional<Subject> ReadNetworkInput(const std::string& file, std::istream& i
     for (std::size_t v = 0; v < terminals.size(); ++v)
         if (terminals[v]) result.terminals.push_back(ShownName(network.names[v]));
     std::vector<long double> nodeP = NodePOf(network, options, in, result);
-    RiskGroups groups = GroupsOf(network, options, in, result);
+    RiskGroups groups = GroupsOf(network, options, in, result, file);
     Subject subject = Subject::OfNetwork(std::move(outcome));
     if (!terminals.empty()) subject.SetTerminals(std::move(terminals));
     if (!nodeP.empty()) subject.SetNodeP(std::move(nodeP));

@@ -16,7 +16,7 @@ namespace {
 // The options as CLI11 holds them until they are read into CliOptions.
 struct Declared {
     std::vector<std::string> probabilityTexts, networkFiles, dualFiles;
-    std::string nodePText, sizeText;
+    std::string nodePText, groupPText, sizeText;
     CLI::Option *relError, *timeLimit, *seed, *threads;  // each goes with --sample
     CLI::Option *network, *dual;
     CLI::Option *availability, *hours, *perKm, *mttr;  // what the links' own figures are
@@ -132,6 +132,14 @@ void Declare(CLI::App& app, CliOptions& options, Declared& declared) {
                    "alone or with any of its groups (D, C, U, the cuts and the importance then "
                    "count failure events: groups and links)")
         ->type_name("FILE");
+    app.add_option("--groups-attr", options.groupsAttr,
+                   "links fail together too: each link's shared-risk groups named in the GraphML "
+                   "or GML file's edge attribute NAME, split at \",\", \";\" or \"|\", every "
+                   "group failing with --group-p")
+        ->type_name("NAME");
+    app.add_option("--group-p", declared.groupPText,
+                   "with --groups-attr: the p with which each group fails")
+        ->type_name("P");
     declared.network =
         app.add_option("--network", declared.networkFiles, "a network: one link \"u v\" per line")
             ->type_name("FILE")
@@ -224,10 +232,14 @@ std::optional<std::string> Conflict(const CliOptions& options, const Declared& d
         std::any_of(options.inputs.begin(), options.inputs.end(),
                     [](const Input& input) { return input.kind == Input::Kind::Dual; }))
         return "--node-p, --node-p-attr and --node-p-file take --network inputs";
-    if (!options.groupsFile.empty() &&
+    if (!options.groupsFile.empty() && !options.groupsAttr.empty())
+        return "give the groups once: --groups or --groups-attr";
+    if (options.groupsAttr.empty() != declared.groupPText.empty())
+        return "--groups-attr and --group-p go together";
+    if ((!options.groupsFile.empty() || !options.groupsAttr.empty()) &&
         std::any_of(options.inputs.begin(), options.inputs.end(),
                     [](const Input& input) { return input.kind == Input::Kind::Dual; }))
-        return "--groups takes --network inputs";
+        return "--groups and --groups-attr take --network inputs";
     if (!options.dualOut.empty() &&
         (options.inputs.size() != 1 || options.inputs[0].kind != Input::Kind::Network))
         return "--dual-out takes exactly one --network input";
@@ -321,6 +333,11 @@ std::variant<CliOptions, int> ParseOptions(const std::vector<std::string>& argum
         auto nodeP = Probability("--node-p", declared.nodePText);
         if (const std::string* bad = std::get_if<std::string>(&nodeP)) return usage(*bad);
         options.nodeP = std::get<long double>(nodeP);
+    }
+    if (!declared.groupPText.empty()) {
+        auto groupP = Probability("--group-p", declared.groupPText);
+        if (const std::string* bad = std::get_if<std::string>(&groupP)) return usage(*bad);
+        options.groupP = std::get<long double>(groupP);
     }
     if (!declared.sizeText.empty()) {
         auto size = PictureSizeOf(declared.sizeText);

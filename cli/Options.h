@@ -58,8 +58,10 @@ struct CliOptions {
     // file's node attribute --node-p-attr NAME, or "name p" lines of --node-p-file FILE.
     long double nodeP = 0;
     std::string nodePAttr, nodePFile;
-    // Shared-risk groups of links that fail together: "group,p,u,v" lines of --groups FILE.
-    std::string groupsFile;
+    // Shared-risk groups of links that fail together: "group,p,u,v" lines of --groups FILE, or
+    // the groups named by the edge attribute --groups-attr NAME, each at --group-p.
+    std::string groupsFile, groupsAttr;
+    long double groupP = 0;
     bool NodesFail() const { return nodeP > 0 || !nodePAttr.empty() || !nodePFile.empty(); }
     // The questions' own options (Questions.h), each under its question's name.
     Answers questions;

@@ -261,6 +261,15 @@ Network ReadGraphFile(std::string_view text, NetworkFormat format, const Network
         for (igraph_integer_t v = 0; v < igraph_vcount(&graph.graph); ++v)
             figures.push_back(VAN(&graph.graph, name.c_str(), v));
     }
+    const Attributes edgeAttributes = AttributesOf(graph.graph, true);
+    auto edgeText = [&](const std::string& name, igraph_attribute_type_t type,
+                        igraph_integer_t e) -> std::string {
+        if (type == IGRAPH_ATTRIBUTE_STRING) return EAS(&graph.graph, name.c_str(), e);
+        const double value = EAN(&graph.graph, name.c_str(), e);
+        std::ostringstream shown;
+        if (!std::isnan(value)) shown << value;
+        return shown.str();
+    };
     std::vector<double> edgeP, edgeRepair;
     if (given.figure == LinkFigure::Hours) {
         // Two attributes, "mtbf,mttr".
@@ -291,6 +300,9 @@ Network ReadGraphFile(std::string_view text, NetworkFormat format, const Network
             continue;
         }
         network.links.push_back({u, v, static_cast<int>(e + 1)});
+        for (const auto& [name, type] : edgeAttributes)
+            if (type == IGRAPH_ATTRIBUTE_STRING || type == IGRAPH_ATTRIBUTE_NUMERIC)
+                network.linkTexts[name].push_back(edgeText(name, type, e));
         if (!edgeP.empty()) network.linkP.push_back(edgeP[static_cast<std::size_t>(e)]);
         if (!edgeRepair.empty())
             network.linkRepair.push_back(edgeRepair[static_cast<std::size_t>(e)]);

@@ -1,6 +1,7 @@
 #include "NodeNames.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -285,5 +286,45 @@ RiskGroups RiskGroupsOf(const Network& network, std::string_view text) {
         std::sort(members.begin(), members.end());
         members.erase(std::unique(members.begin(), members.end()), members.end());
     }
+    return groups;
+}
+
+RiskGroups RiskGroupsOfAttribute(const Network& network, const std::string& name, long double p) {
+    const auto found = network.linkTexts.find(name);
+    if (found == network.linkTexts.end()) {
+        std::string known;
+        for (const auto& [each, texts] : network.linkTexts)
+            known += (known.empty() ? "" : ", ") + ShownName(each);
+        throw NameError{
+            0, "the edges have no attribute '" + ShownName(name) + "' naming their groups" +
+                   (known.empty() ? " (they have none)" : " (they have " + known + ")")};
+    }
+    RiskGroups groups;
+    std::unordered_map<std::string, std::size_t> index;
+    const std::vector<std::string>& texts = found->second;
+    for (std::size_t e = 0; e < texts.size() && e < network.links.size(); ++e) {
+        std::string_view rest = texts[e];
+        while (!rest.empty()) {
+            const std::size_t end = rest.find_first_of(",;|");
+            std::string_view piece = rest.substr(0, end);
+            rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+            while (!piece.empty() && std::isspace(static_cast<unsigned char>(piece.front())))
+                piece.remove_prefix(1);
+            while (!piece.empty() && std::isspace(static_cast<unsigned char>(piece.back())))
+                piece.remove_suffix(1);
+            if (piece.empty()) continue;
+            auto [at, fresh] = index.emplace(std::string(piece), groups.size());
+            if (fresh) {
+                groups.names.emplace_back(piece);
+                groups.p.push_back(p);
+                groups.links.emplace_back();
+            }
+            std::vector<int>& members = groups.links[at->second];
+            if (members.empty() || members.back() != static_cast<int>(e))
+                members.push_back(static_cast<int>(e));
+        }
+    }
+    if (groups.empty())
+        throw NameError{0, "no link names a group in its attribute '" + ShownName(name) + "'"};
     return groups;
 }

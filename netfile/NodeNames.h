@@ -67,3 +67,10 @@ std::vector<double> WeightsOfAttribute(const Network& network, const std::string
 //   "d,2,a,b\n"                        -> NameError line 1 "'2' is not a probability (a number
 //                                         from 0 to 1)"
 RiskGroups RiskGroupsOf(const Network& network, std::string_view text);
+// Shared-risk groups from the graph file's edge attribute `name`, each link's text listing its
+// groups' names split at ",", ";" or "|" (blank: none), every group failing with `p`.
+//   edges' "srlg" "d1" on a-b, "d1; d2" on b-c -> d1 {0, 1}, d2 {1}
+//   "srlg" where the edges have no such attribute -> NameError 0 "the edges have no attribute
+//                                                    'srlg' naming their groups (they have …)"
+//   every link's "srlg" blank -> NameError 0 "no link names a group in its attribute 'srlg'"
+RiskGroups RiskGroupsOfAttribute(const Network& network, const std::string& name, long double p);

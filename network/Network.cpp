@@ -128,11 +128,13 @@ void FoldDirectedExport(Network& network) {
         network.links[kept] = network.links[l];
         if (!network.linkP.empty()) network.linkP[kept] = network.linkP[l];
         if (!network.linkRepair.empty()) network.linkRepair[kept] = network.linkRepair[l];
+        for (auto& [name, texts] : network.linkTexts) texts[kept] = texts[l];
         ++kept;
     }
     network.links.resize(kept);
     if (!network.linkP.empty()) network.linkP.resize(kept);
     if (!network.linkRepair.empty()) network.linkRepair.resize(kept);
+    for (auto& [name, texts] : network.linkTexts) texts.resize(kept);
     network.warnings.push_back(
         "every link appears in both directions, as a directed export "
         "writes it: read as " +

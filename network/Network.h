@@ -95,6 +95,9 @@ struct Network {
     // A graph file's numeric node attributes (customers, say), by name: by node, NaN for a node
     // without it.
     std::map<std::string, std::vector<double>> nodeFigures;
+    // A graph file's edge attributes as texts (a number as it would be written), by name, by
+    // position in `links`: what names a link's shared-risk groups (--groups-attr).
+    std::map<std::string, std::vector<std::string>> linkTexts;
 };
 
 // A number as a file gives it: "0.01", "1e-3", "1500", or "0,01" with a decimal comma; nothing

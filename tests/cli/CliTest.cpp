@@ -719,7 +719,44 @@ TEST(Cli, SharedRiskGroups) {
     }
     run = Cli({"--dual", House, "--groups", groups});
     EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.err.find("--groups takes --network inputs"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("--groups and --groups-attr take --network inputs"), std::string::npos)
+        << run.err;
+    // The same duct named by the edges' own attribute, every group at --group-p.
+    const std::string graphml = ::testing::TempDir() + "ducts.graphml";
+    std::ofstream(graphml)
+        << "<?xml version=\"1.0\"?><graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\">"
+           "<key id=\"s\" for=\"edge\" attr.name=\"srlg\" attr.type=\"string\"/>"
+           "<graph edgedefault=\"undirected\"><node id=\"a\"/><node id=\"b\"/><node id=\"c\"/>"
+           "<node id=\"d\"/><edge source=\"a\" target=\"b\"><data key=\"s\">duct1</data></edge>"
+           "<edge source=\"b\" target=\"c\"><data key=\"s\">duct1; duct2</data></edge>"
+           "<edge source=\"c\" target=\"a\"/><edge source=\"c\" target=\"d\"/>"
+           "<edge source=\"d\" target=\"a\"/></graph></graphml>";
+    run = Cli({"--network", graphml, "-p", "0.1", "--groups-attr", "srlg", "--group-p", "0.05",
+               "--exact", "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    json = nlohmann::json::parse(run.out);
+    EXPECT_EQ(json["groups"], "the edges' attribute srlg (2 groups at 0.05)");
+    // duct2 holds b-c alone, one more way for it to fail: U as every state of both ducts and
+    // the five links gives it.
+    EXPECT_NEAR(json["estimates"][0]["U"].get<double>(), 0.07683085, 1e-15);
+    EXPECT_EQ(json["C"], 1);
+    for (const auto& [arguments, error] :
+         {std::pair{std::vector<std::string>{"--groups-attr", "srlg"},
+                    "--groups-attr and --group-p go together"},
+          {{"--groups-attr", "srlg", "--group-p", "0.1", "--groups", groups},
+           "give the groups once: --groups or --groups-attr"}}) {
+        std::vector<std::string> all{"--network", graphml};
+        all.insert(all.end(), arguments.begin(), arguments.end());
+        run = Cli(all);
+        EXPECT_EQ(run.status, 2) << error;
+        EXPECT_NE(run.err.find(error), std::string::npos) << run.err;
+    }
+    run = Cli({"--network", graphml, "--groups-attr", "duct", "--group-p", "0.1"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("--groups-attr: the edges have no attribute 'duct' naming their "
+                           "groups (they have srlg)"),
+              std::string::npos)
+        << run.err;
 }
 
 // Kdl with its ducts (Kdl-ducts.csv: 236 groups along its chains): exact by the sweep, and

@@ -68,4 +68,26 @@ TEST(RiskGroupsOf, FaultsByLine) {
     }
 }
 
+TEST(RiskGroupsOfAttribute, ExamplesOfItsHeader) {
+    Network path = ReadNetwork("a b\nb c\n");
+    path.linkTexts["srlg"] = {"d1", "d1; d2"};
+    const RiskGroups groups = RiskGroupsOfAttribute(path, "srlg", 0.01L);
+    EXPECT_EQ(groups.names, (std::vector<std::string>{"d1", "d2"}));
+    EXPECT_EQ(groups.links, (std::vector<std::vector<int>>{{0, 1}, {1}}));
+    EXPECT_EQ(groups.p, (std::vector<long double>{0.01L, 0.01L}));
+    path.linkTexts["blank"] = {"", " | "};
+    for (const auto& [name, what] :
+         {std::pair{"duct",
+                    "the edges have no attribute 'duct' naming their groups (they have "
+                    "blank, srlg)"},
+          {"blank", "no link names a group in its attribute 'blank'"}}) {
+        try {
+            RiskGroupsOfAttribute(path, name, 0.01L);
+            ADD_FAILURE() << name;
+        } catch (const NameError& error) {
+            EXPECT_EQ(error.what, what);
+        }
+    }
+}
+
 }  // namespace
