@@ -67,7 +67,8 @@ const LinkDiagram& ElementFailureModel::Diagram(std::size_t budget, double secon
     if (diagram_) return *diagram_;
     // Refused once in a budget, refused again in it or a smaller one, for the same reason.
     if (refused_ && budget <= refusedBudget_) throw *refused_;
-    if (!plan_) plan_ = PlanLinks(graph_, Stop(), context_.ordering);
+    if (!plan_)
+        plan_ = PlanLinksWithGroups(graph_, subject().groups.Failing(), Stop(), context_.ordering);
     try {
         diagram_ = BuildElementDiagram(graph_, *plan_, Fails(), subject().terminals, budget,
                                        context_.Controls(seconds), subject().groups.Failing());
@@ -167,7 +168,8 @@ Estimate ElementFailureModel::EstimateAt(long double p, const Findings& found) {
 }
 
 int ElementFailureModel::Width() {
-    if (!plan_) plan_ = PlanLinks(graph_, Stop(), context_.ordering);
+    if (!plan_)
+        plan_ = PlanLinksWithGroups(graph_, subject().groups.Failing(), Stop(), context_.ordering);
     return plan_->width;
 }
 
@@ -314,9 +316,10 @@ long double ElementFailureModel::UWithLink(int u, int v, long double p,
     withP.push_back(p);
     withP.insert(withP.end(), given.begin() + m, given.end());
     try {
-        const LinkDiagram with = BuildElementDiagram(
-            links, PlanLinks(links), Fails(), subject().terminals, policy().sweepBudget,
-            context_.Controls(), subject().groups.Failing());
+        const LinkDiagram with =
+            BuildElementDiagram(links, PlanLinksWithGroups(links, subject().groups.Failing()),
+                                Fails(), subject().terminals, policy().sweepBudget,
+                                context_.Controls(), subject().groups.Failing());
         return DiagramU(with, withP);
     } catch (const SweepStopped&) {
         throw AnalysisStopped();

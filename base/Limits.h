@@ -102,6 +102,11 @@ inline constexpr std::int64_t MaxListedLinks = 5'000'000;
 inline constexpr std::size_t MaxSinglePointElements = 20'000;
 // A drawing names its nodes up to this many; the picture shows those names that find room.
 inline constexpr std::size_t MaxNamedNodes = 5'000;
+// The sweep of links with nodes and shared-risk groups (ElementDiagram.h): at most this many
+// nodes on its frontier (four bits each in a state's key), and this many groups open at once
+// (a bit each beside them).
+inline constexpr int MaxElementWidth = 15;
+inline constexpr int MaxOpenGroups = 46;
 // The regional disasters' grid of centres: a step of this share of the radius, and at most this
 // many centres (a world-wide network with a small radius is refused, not scanned for minutes).
 inline constexpr double DisasterGridStep = 0.125;

@@ -51,9 +51,11 @@ void AddAtASite(QuestionContext& context, const Request& request, DisastersAnswe
     }
     try {
         const LinkDiagram diagram = BuildElementDiagram(
-            links, PlanLinks(links, context.Stop(), context.Ordering()), std::vector<char>(n, 1),
-            subject.terminals, context.Spend().sweepBudget, context.Controls(),
-            subject.groups.Failing());
+            links,
+            PlanLinksWithGroups(links, subject.groups.Failing(), context.Stop(),
+                                context.Ordering()),
+            std::vector<char>(n, 1), subject.terminals, context.Spend().sweepBudget,
+            context.Controls(), subject.groups.Failing());
         for (const long double p : request.ps) {
             std::vector<long double> base =
                 subject.linkP.empty() ? std::vector<long double>(m, p) : subject.linkP;

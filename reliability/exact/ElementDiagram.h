@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "Limits.h"
 #include "LinkDiagram.h"
 #include "SweepErrors.h"
 #include "SweepGraph.h"
@@ -32,8 +33,6 @@
 //   a path a-b-c, terminals a and c      -> D = 1, C = 5 (a, b, c, a-b, b-c)
 //   a-b twice, both links in one group, every element at 0.1, nodes never failing
 //                                        -> U = 0.1 + 0.9 * 0.01 = 0.109; D = 1, C = 1 (the group)
-inline constexpr int MaxElementWidth = 15;
-inline constexpr int MaxOpenGroups = 46;
 
 // `nodeFails` by node (empty: every node may fail); `terminals` by node, empty for every node;
 // `groups` by group, its links (the graph's edges; none for a group that never fails, which then

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <deque>
 #include <mutex>
 #include <stdexcept>
@@ -242,4 +243,50 @@ SweepPlan PlanLinks(const SweepGraph& links, const std::atomic<bool>* stop,
     if (order.size() != links.edges.size()) return plain;  // cannot happen: every id is spread
     SweepPlan spreadPlan = PlanInOrder(links, std::move(order));
     return spreadPlan.width < plain.width ? spreadPlan : plain;
+}
+
+int OpenGroups(const SweepPlan& plan, const std::vector<std::vector<int>>& groups) {
+    std::vector<int> change(plan.order.size() + 1, 0);
+    std::vector<int> at(plan.order.size());
+    for (std::size_t step = 0; step < plan.order.size(); ++step)
+        at[static_cast<std::size_t>(plan.order[step])] = static_cast<int>(step);
+    for (const std::vector<int>& group : groups) {
+        if (group.empty()) continue;
+        int first = static_cast<int>(plan.order.size()), last = -1;
+        for (const int e : group)
+            first = std::min(first, at[static_cast<std::size_t>(e)]),
+            last = std::max(last, at[static_cast<std::size_t>(e)]);
+        ++change[static_cast<std::size_t>(first)], --change[static_cast<std::size_t>(last) + 1];
+    }
+    int open = 0, most = 0;
+    for (const int each : change) most = std::max(most, open += each);
+    return most;
+}
+
+SweepPlan PlanLinksWithGroups(const SweepGraph& links, const std::vector<std::vector<int>>& groups,
+                              const std::atomic<bool>* stop, const OrderListener* heard) {
+    SweepPlan plain = PlanLinks(links, stop, heard);
+    // Past what a state holds, no plan at all.
+    auto cost = [&](const SweepPlan& plan) {
+        const int open = OpenGroups(plan, groups);
+        if (plan.width > MaxElementWidth || open > MaxOpenGroups)
+            return std::numeric_limits<double>::infinity();
+        return plan.width * std::log(3.0) + open * std::log(2.0);
+    };
+    // Ties: each group's links joined end to end, so that an order that keeps the frontier
+    // narrow keeps them together too.
+    SweepGraph tied = links;
+    for (const std::vector<int>& group : groups)
+        for (std::size_t k = 1; k < group.size(); ++k) {
+            const auto& from = links.edges[static_cast<std::size_t>(group[k - 1])];
+            const auto& to = links.edges[static_cast<std::size_t>(group[k])];
+            if (from.b != to.a) tied.edges.push_back({from.b, to.a, 1});
+        }
+    if (tied.edges.size() == links.edges.size()) return plain;
+    const SweepPlan withTies = PlanLinks(tied, stop, nullptr);
+    std::vector<int> order;
+    for (const int e : withTies.order)
+        if (static_cast<std::size_t>(e) < links.edges.size()) order.push_back(e);
+    SweepPlan close = PlanInOrder(links, std::move(order));
+    return cost(close) < cost(plain) ? close : plain;
 }

@@ -26,6 +26,20 @@ using OrderListener = std::function<void(double share)>;
 SweepPlan PlanLinks(const SweepGraph& links, const std::atomic<bool>* stop = nullptr,
                     const OrderListener* heard = nullptr);
 
+// The most shared-risk groups (`groups`, by group its links) open at once in `plan`: a group
+// from the step of its first link to that of its last.
+int OpenGroups(const SweepPlan& plan, const std::vector<std::vector<int>>& groups);
+
+// PlanLinks' order, and one that keeps each group's links close: planned over the links with
+// each group's links tied together (the ends of one to those of the next, ties then dropped).
+// The one whose states are bound to be fewer (3^width x 2^open groups) is kept.
+// A plan past MaxElementWidth or MaxOpenGroups is never kept where the other fits.
+//   the 5 x 5 grid, each of its first links grouped with one from the far end -> fewer groups
+//   open at once than in PlanLinks' order
+SweepPlan PlanLinksWithGroups(const SweepGraph& links, const std::vector<std::vector<int>>& groups,
+                              const std::atomic<bool>* stop = nullptr,
+                              const OrderListener* heard = nullptr);
+
 // Where `start` is wide enough for its sweep to take a while (OrderSearchFromWidth), a narrower
 // order searched from it: beams over vertex orders (OrderBeam.h), then local search
 // (OrderSearch.h), for a share of what the sweep would take. Any graph a frontier sweep takes:

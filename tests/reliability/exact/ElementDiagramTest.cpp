@@ -15,6 +15,7 @@
 #include "LinkSampler.h"
 #include "MixedCuts.h"
 #include "Network.h"
+#include "network/NetworkTexts.h"
 #include "reliability/ElementEnumeration.h"
 
 namespace {
@@ -350,6 +351,25 @@ TEST(ElementDiagram, StruckSetsEqualTheDiagramEvaluatedAfresh) {
             EXPECT_NEAR(alone[k], DiagramU(diagram, certain), 1e-15L) << text << " set " << k;
         }
     }
+}
+
+// Groups far apart in the plain order, each of a link and the one the grid's other side holds:
+// the order that ties them keeps fewer open at once, and U is the same in either.
+TEST(ElementDiagram, AnOrderKeepsEachGroupsLinksClose) {
+    const Network grid = ReadNetwork(Grid(5, 5));
+    const SweepGraph links = LinksGraph(grid);
+    const int m = static_cast<int>(links.edges.size());
+    std::vector<std::vector<int>> groups;
+    for (int g = 0; g < m / 2; g += 2) groups.push_back({g, m - 1 - g});
+    const SweepPlan plain = PlanLinks(links), close = PlanLinksWithGroups(links, groups);
+    EXPECT_LT(OpenGroups(close, groups), OpenGroups(plain, groups));
+    std::vector<long double> p(static_cast<std::size_t>(m) + grid.names.size(), 0.05L);
+    std::fill_n(p.begin() + m, grid.names.size(), 0);
+    p.resize(p.size() + groups.size(), 0.02L);
+    const std::vector<char> up(grid.names.size(), 0);
+    const std::size_t budget = std::size_t{1} << 30;
+    EXPECT_NEAR(DiagramU(BuildElementDiagram(links, close, up, {}, budget, {}, groups), p),
+                DiagramU(BuildElementDiagram(links, plain, up, {}, budget, {}, groups), p), 1e-15L);
 }
 
 // More groups open at once than a state holds: refused, not wrong.
