@@ -21,18 +21,17 @@ bool SweepOwnLinks(QuestionContext& context, const Request& request, Findings& f
     if (linkP.empty())
         linkP.assign(network.links.size(), request.ps.empty() ? 0 : request.ps.front());
     const SweepGraph links = LinksGraph(network);
-    if (!subject.groups.empty())
-        return refuse(name +
-                      " weighs links and nodes that fail alone: with shared-risk groups it gives "
-                      "no answer yet");
-    if (!subject.nodeP.empty()) {
-        // The sweep weighs links alone; a sampler draws the nodes too, where the request samples.
+    if (!subject.nodeP.empty() || !subject.groups.empty()) {
+        // The sweep weighs links alone; a sampler draws the nodes and groups too, where the
+        // request samples.
+        const bool nodes = !subject.nodeP.empty();
         if (!sample || !request.sample)
-            return refuse(name +
-                          " weighs link failures only: with nodes that fail too it gives no "
-                          "answer " +
-                          (sample ? "but sampled (--sample)" : "yet"));
-        sample(links, linkP, name + "'s sweep weighs link failures only, and nodes fail too");
+            return refuse(name + " weighs link failures only: with " +
+                          (nodes ? "nodes that fail too" : "shared-risk groups") +
+                          " it gives no answer " + (sample ? "but sampled (--sample)" : "yet"));
+        sample(links, linkP,
+               name + "'s sweep weighs link failures only, and " +
+                   (nodes ? "nodes fail too" : "links fail in groups too"));
         context.StopPoint();
         return false;
     }

@@ -46,7 +46,7 @@ void PairsQuestion::Find(QuestionContext& context, const Request& request, Findi
             const Policy& spend = context.Spend();
             const SampledPairs sampled = SamplePairs(
                 links, linkP, options.weight, context.Sampling(spend.relError, spend.sampleSeconds),
-                context.Of().nodeP);
+                AlsoFailing{context.Of().nodeP, &context.Of().groups});
             found.answers.Set(AnswerKey, PairsAnswer{sampled.expected, sampled.low, sampled.high,
                                                      sampled.samples, refused});
         });

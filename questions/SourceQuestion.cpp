@@ -217,9 +217,10 @@ void SourceQuestion::Find(QuestionContext& context, const Request& request, Find
         [&](const SweepGraph& links, const std::vector<long double>& linkP,
             const std::string& refused) {
             const Policy& spend = context.Spend();
-            figures = Sampled(SampleSource(
-                links, linkP, source, options.weight, LostCap(0, links.vertices - 1),
-                context.Sampling(spend.relError, spend.sampleSeconds), context.Of().nodeP));
+            figures = Sampled(SampleSource(links, linkP, source, options.weight,
+                                           LostCap(0, links.vertices - 1),
+                                           context.Sampling(spend.relError, spend.sampleSeconds),
+                                           AlsoFailing{context.Of().nodeP, &context.Of().groups}));
             sampledBecause = refused;
         });
     if (!swept && sampledBecause.empty()) return;

@@ -8,19 +8,19 @@
 
 SampledPairs SamplePairs(const SweepGraph& links, std::span<const long double> linkP,
                          std::span<const double> weight, const SampleOptions& options,
-                         std::span<const long double> nodeP) {
+                         const AlsoFailing& also) {
     const auto n = static_cast<std::size_t>(links.vertices);
     std::mt19937_64 random(options.seed * 0x9E3779B97F4A7C15ull + 0x9A125);
     std::uniform_real_distribution<double> uniform(0, 1);
     std::vector<int> piece(n);
-    std::vector<char> down(n, 0);
+    std::vector<char> down(n, 0), struck;
     std::vector<long double> mass(n), square(n);  // by root: its nodes' weight, and their squares
     long double sum = 0, sumSquares = 0;
     SampleClock clock(options.timeLimit);
     SampledPairs found;
     for (;;) {
         for (std::int64_t s = 0; s < SampleRoundSamples; ++s) {
-            DrawSample(links, linkP, nodeP, random, uniform, piece, down);
+            DrawSample(links, linkP, also, random, uniform, piece, down, struck);
             std::fill(mass.begin(), mass.end(), 0), std::fill(square.begin(), square.end(), 0);
             for (std::size_t v = 0; v < n; ++v) {
                 if (down[v]) continue;

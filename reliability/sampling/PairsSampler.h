@@ -3,14 +3,15 @@
 #include <cstdint>
 #include <span>
 
+#include "SampleDraw.h"
 #include "Sampler.h"
 #include "SweepGraph.h"
 
 // The expected number of pairs of nodes joined by working links (or of the pairs' products of
-// weights), sampled: plain samples of the links and, where `nodeP` is given, the nodes (a failed
-// node is joined to none), the pieces by union-find. Rounds of samples go on until the 95 %
-// interval's half-width is within relError of the mean, the time limit passes or `stop` is set;
-// the same seed gives the same figures.
+// weights), sampled: plain samples of the links and, where `also` gives them, the nodes (a failed
+// node is joined to none) and the shared-risk groups, the pieces by union-find. Rounds of samples
+// go on until the 95 % interval's half-width is within relError of the mean, the time limit passes
+// or `stop` is set; the same seed gives the same figures.
 //
 //   a path a-b-c at 0.1 and 0.2 -> near 0.9 + 0.8 + 0.72 = 2.42 pairs
 struct SampledPairs {
@@ -20,4 +21,4 @@ struct SampledPairs {
 
 SampledPairs SamplePairs(const SweepGraph& links, std::span<const long double> linkP,
                          std::span<const double> weight, const SampleOptions& options = {},
-                         std::span<const long double> nodeP = {});
+                         const AlsoFailing& also = {});

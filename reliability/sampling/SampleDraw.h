@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "RiskGroups.h"
 #include "SweepGraph.h"
 
 // Samples between two looks at the interval.
@@ -48,15 +49,31 @@ inline int Root(std::vector<int>& piece, int v) {
     return v;
 }
 
+// What fails besides the links alone: the nodes (`nodeP` by node; empty: none) and shared-risk
+// groups of links (none where null).
+struct AlsoFailing {
+    std::span<const long double> nodeP;
+    const RiskGroups* groups = nullptr;
+};
+
+// `cut` by link: those a failed group takes down in this sample (sized by the caller where
+// groups are given).
 inline void DrawSample(const SweepGraph& links, std::span<const long double> linkP,
-                       std::span<const long double> nodeP, std::mt19937_64& random,
+                       const AlsoFailing& also, std::mt19937_64& random,
                        std::uniform_real_distribution<double>& uniform, std::vector<int>& piece,
-                       std::vector<char>& down) {
+                       std::vector<char>& down, std::vector<char>& cut) {
     std::iota(piece.begin(), piece.end(), 0);
-    for (std::size_t v = 0; v < nodeP.size(); ++v)
-        down[v] = uniform(random) < static_cast<double>(nodeP[v]);
+    for (std::size_t v = 0; v < also.nodeP.size(); ++v)
+        down[v] = uniform(random) < static_cast<double>(also.nodeP[v]);
+    const bool grouped = also.groups && !also.groups->empty();
+    if (grouped) {
+        cut.assign(links.edges.size(), 0);
+        for (std::size_t g = 0; g < also.groups->size(); ++g)
+            if (uniform(random) < static_cast<double>(also.groups->p[g]))
+                for (const int e : also.groups->links[g]) cut[static_cast<std::size_t>(e)] = 1;
+    }
     for (std::size_t e = 0; e < links.edges.size(); ++e) {
-        if (uniform(random) < static_cast<double>(linkP[e])) continue;
+        if (uniform(random) < static_cast<double>(linkP[e]) || (grouped && cut[e])) continue;
         const int a = links.edges[e].a, b = links.edges[e].b;
         if (down[static_cast<std::size_t>(a)] || down[static_cast<std::size_t>(b)]) continue;
         const int ra = Root(piece, a), rb = Root(piece, b);

@@ -8,7 +8,7 @@
 
 SampledSource SampleSource(const SweepGraph& links, std::span<const long double> linkP, int source,
                            std::span<const double> weight, int cap, const SampleOptions& options,
-                           std::span<const long double> nodeP) {
+                           const AlsoFailing& also) {
     const auto n = static_cast<std::size_t>(links.vertices);
     const auto caps = static_cast<std::size_t>(std::max(cap, 1));
     std::vector<std::int64_t> cut(n, 0), over(caps, 0);
@@ -16,17 +16,19 @@ SampledSource SampleSource(const SweepGraph& links, std::span<const long double>
     std::mt19937_64 random(options.seed * 0x9E3779B97F4A7C15ull + 0x5EED);
     std::uniform_real_distribution<double> uniform(0, 1);
     std::vector<int> piece(n);
-    std::vector<char> down(n, 0);  // by node, in this sample
+    std::vector<char> down(n, 0), struck;  // by node and by link, in this sample
     SampleClock clock(options.timeLimit);
     SampledSource found;
     // Every link certain to work or to fail: one sample is the answer.
     auto sure = [](long double p) { return p <= 0 || p >= 1; };
-    const bool certain = std::all_of(linkP.begin(), linkP.end(), sure) &&
-                         std::all_of(nodeP.begin(), nodeP.end(), sure);
+    const bool certain =
+        std::all_of(linkP.begin(), linkP.end(), sure) &&
+        std::all_of(also.nodeP.begin(), also.nodeP.end(), sure) &&
+        (!also.groups || std::all_of(also.groups->p.begin(), also.groups->p.end(), sure));
     for (;;) {
         const std::int64_t round = certain ? 1 : SampleRoundSamples;
         for (std::int64_t s = 0; s < round; ++s) {
-            DrawSample(links, linkP, nodeP, random, uniform, piece, down);
+            DrawSample(links, linkP, also, random, uniform, piece, down, struck);
             auto root = [&](int v) { return Root(piece, v); };
             const int home = root(source);
             const bool sourceDown = down[static_cast<std::size_t>(source)];

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "SampleDraw.h"
 #include "Sampler.h"
 #include "SweepGraph.h"
 
@@ -25,9 +26,9 @@ struct SampledSource {
     double seconds = 0;
 };
 
-// With `nodeP` (by node; empty: nodes never fail), each node is drawn too: a failed node takes
-// its links down and is cut off, and where the source fails every other node is.
+// With `also`'s nodes, each node is drawn too: a failed node takes its links down and is cut off,
+// and where the source fails every other node is; with its groups, each group too, a failed one
+// taking its links down.
 SampledSource SampleSource(const SweepGraph& links, std::span<const long double> linkP, int source,
                            std::span<const double> weight, int cap,
-                           const SampleOptions& options = {},
-                           std::span<const long double> nodeP = {});
+                           const SampleOptions& options = {}, const AlsoFailing& also = {});

@@ -695,13 +695,28 @@ TEST(Cli, SharedRiskGroups) {
     json = nlohmann::json::parse(run.out);
     EXPECT_LE(json["estimates"][0]["U_low"].get<double>(), 0.071983);
     EXPECT_GE(json["estimates"][0]["U_high"].get<double>(), 0.071983);
-    // The measures of how much is lost do not weigh groups yet: refused, not wrong.
+    // How much is lost: the sweep weighs links alone, so with groups it is sampled, or refused
+    // where sampling is not asked; the sampled figures hold what every state gives.
     run = Cli({"--network", "-", "--groups", groups, "--source", "a"}, network);
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("--source weighs links and nodes that fail alone: with shared-risk "
-                           "groups it gives no answer yet"),
+    EXPECT_NE(run.err.find("--source weighs link failures only: with shared-risk groups it gives "
+                           "no answer but sampled (--sample)"),
               std::string::npos)
         << run.err;
+    run = Cli({"--network", "-", "-p", "0.1", "--groups", groups, "--source", "a", "--pairs",
+               "--sample", "--rel-error", "0.005", "--json"},
+              network);
+    ASSERT_EQ(run.status, 0) << run.err;
+    json = nlohmann::json::parse(run.out);
+    EXPECT_EQ(json["source"]["sampled"]["because"],
+              "--source's sweep weighs link failures only, and links fail in groups too");
+    for (const auto& node : json["source"]["cut_off"])
+        if (node["node"] == "b") {
+            EXPECT_LE(node["low"].get<double>(), 0.0611245);
+            EXPECT_GE(node["high"].get<double>(), 0.0611245);
+        }
+    EXPECT_LE(json["pairs"]["low"].get<double>(), 5.7787785);
+    EXPECT_GE(json["pairs"]["high"].get<double>(), 5.7787785);
     const struct {
         const char* text;
         std::string error;
