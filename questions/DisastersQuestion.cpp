@@ -77,11 +77,6 @@ void AddAtASite(QuestionContext& context, const Request& request, DisastersAnswe
     }
 }
 
-struct DisasterOptions {
-    double radiusKm = 0;
-    SourceOptions weights;
-};
-
 }  // namespace
 
 void DisastersQuestion::AskFor(const Answers& values, const QuestionInput& input,
@@ -185,4 +180,26 @@ void DisastersQuestion::Json(const Findings& found, nlohmann::ordered_json& obje
         atASite.push_back({{"p", static_cast<double>(at.p)}, {"U", static_cast<double>(at.U)}});
     if (!disasters->atASite.empty()) object["disasters"]["at_a_site"] = std::move(atASite);
     if (!disasters->noU.empty()) object["disasters"]["no_at_a_site"] = disasters->noU;
+}
+
+void DisastersQuestion::WindowLines(const Findings& found, char separator,
+                                    std::vector<std::string>& lines) const {
+    const DisastersAnswer* disasters = Of(found);
+    if (!disasters) return;
+    lines.push_back("Худшие бедствия радиусом " + WindowFigure(disasters->radiusKm, separator) +
+                    " км (круги с центрами по сетке с шагом " +
+                    WindowFigure(disasters->stepKm, separator) + " км, разных — " +
+                    std::to_string(disasters->distinct) + ", разрывающих сеть — " +
+                    std::to_string(disasters->splitting) + "):");
+    for (std::size_t k = 0; k < disasters->worst.size() && k < WindowSitesListed; ++k) {
+        const DisastersAnswer::Worst& worst = disasters->worst[k];
+        lines.push_back("  " + std::to_string(k + 1) + ". центр " +
+                        WindowFigure(worst.lat, separator) + "; " +
+                        WindowFigure(worst.lon, separator) + ": отрезано узлов — " +
+                        std::to_string(worst.cutOff) + ", задето связей — " +
+                        std::to_string(worst.links.size()));
+    }
+    for (const DisastersAnswer::AtASite& at : disasters->atASite)
+        lines.push_back("Вероятность распада при одном бедствии у случайного узла: " +
+                        WindowFigure(at.U, separator));
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "QuestionUnit.h"
+#include "SourceQuestion.h"
 
 // --disaster-radius KM: the regional disasters a disk of that radius on the map can be, over a
 // grid of centres (Disasters.h), the worst distinct sets of links it takes listed first, each
@@ -19,6 +20,12 @@
 //       text "\tdisaster_U(0.1)=…"
 //   no Longitude and Latitude -> AnalysisError "--disaster-radius: the network's nodes have no
 //       Longitude and Latitude: a disaster has nowhere to strike"
+// What the question is asked with: the radius, and the nodes' weights where given.
+struct DisasterOptions {
+    double radiusKm = 0;
+    SourceOptions weights;
+};
+
 struct DisastersAnswer {
     double radiusKm = 0, stepKm = 0;
     std::string weights;  // where the weights came from; empty: none
@@ -57,6 +64,8 @@ class DisastersQuestion : public QuestionUnit {
     void TextLines(const Findings& found, const std::string& head,
                    std::string& text) const override;
     void Json(const Findings& found, nlohmann::ordered_json& object) const override;
+    void WindowLines(const Findings& found, char separator,
+                     std::vector<std::string>& lines) const override;
 
     static const DisastersAnswer* Of(const Findings& found);
 };

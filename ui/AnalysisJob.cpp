@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "DisastersQuestion.h"
 #include "Limits.h"
 #include "Questions.h"
 #include "SourceQuestion.h"
@@ -16,7 +17,8 @@ struct AnalysisJob::Run {
     int compute = 0;
     long double p = 0;
     Cuts cuts = Cuts::Known;
-    int source = -1;  // the node the details say how much stays joined to, or none
+    int source = -1;        // the node the details say how much stays joined to, or none
+    double disasterKm = 0;  // the radius of the disasters the details weigh, or none
     std::unique_ptr<Analysis> analysis;
     // The details' own, where they are of some nodes (terminals) rather than every node.
     std::unique_ptr<Analysis> between;
@@ -67,10 +69,11 @@ void AnalysisJob::Stop() {
 }
 
 void AnalysisJob::Start(int compute, Subject subject, long double p, bool details,
-                        std::vector<char> terminals, Cuts cuts, int source) {
+                        std::vector<char> terminals, Cuts cuts, int source, double disasterKm) {
     Stop();
     run_ = std::make_shared<Run>();
     run_->compute = compute, run_->p = p, run_->cuts = cuts, run_->source = source;
+    run_->disasterKm = disasterKm;
     run_->detailsWanted.store(details);
     if (!terminals.empty()) {
         Subject between = subject;
@@ -152,6 +155,8 @@ void AnalysisJob::Launch(bool findU) {
             from.source = run->source;
             request.Ask(QuestionNamed("source"), std::move(from));
         }
+        if (run->disasterKm > 0)
+            request.Ask(QuestionNamed("disaster-radius"), DisasterOptions{run->disasterKm, {}});
         // Between terminals, U is the details' own to find.
         if (run->between) request.exact = request.sample = true;
         Analysis& analysis = run->between ? *run->between : *run->analysis;

@@ -45,12 +45,14 @@ class AnalysisJob : public QObject {
 
     // A compute's analysis: the one before is stopped. `details`: the details are wanted too;
     // with `terminals` (by node of the subject's network), the details are of those nodes; with
-    // a `source` node, they also say how much of the network stays joined to it.
+    // a `source` node, they also say how much of the network stays joined to it; with a
+    // `disasterKm` above 0, which disks of that radius do most harm.
     // `cuts`: whether D, C and the estimate are delivered first (Stage::Cuts), before U is looked
     // for, or alone (a p that is no probability has no U).
     enum class Cuts { Known, First, Alone };
     void Start(int compute, Subject subject, long double p, bool details,
-               std::vector<char> terminals = {}, Cuts cuts = Cuts::Known, int source = -1);
+               std::vector<char> terminals = {}, Cuts cuts = Cuts::Known, int source = -1,
+               double disasterKm = 0);
     // The details of the current compute are wanted now (after U, when that is still running).
     void WantDetails();
     void Stop();

@@ -1,6 +1,8 @@
 #include "DetailsWindow.h"
 
 #include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -8,10 +10,12 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "Application.h"
 #include "DetailsPictures.h"
 #include "DetailsTables.h"
+#include "Exception.h"
 #include "NetworkDual.h"
 #include "NodesModel.h"
 #include "NodesTable.h"
@@ -48,7 +52,38 @@ DetailsWindow::DetailsWindow(QWidget& form, ResultCues& cues, QLineEdit& constan
             nodes_->Model().SetTicked(ticked);
         });
     });
+    // The disasters' radius: read once it is left or entered; blank weighs none.
+    auto* radiusRow = new QHBoxLayout;
+    auto* radiusLabel = new QLabel(QStringLiteral("Радиус бедствия, км:"), this);
+    radius_ = new QLineEdit(this);
+    radius_->setObjectName(QStringLiteral("DisasterRadius"));
+    radius_->setAccessibleName(radiusLabel->text());
+    radius_->setMaximumWidth(100);
+    radiusLabel->setBuddy(radius_);
+    radiusFault_ = new QLabel(this);
+    radiusFault_->setStyleSheet(QStringLiteral("color: #c62828"));
+    radiusRow->addWidget(radiusLabel);
+    radiusRow->addWidget(radius_);
+    radiusRow->addWidget(radiusFault_, 1);
+    connect(radius_, &QLineEdit::editingFinished, this, [this] {
+        RunHandler([this] {
+            const QString text = radius_->text().trimmed();
+            double km = 0;
+            bool good = text.isEmpty();
+            if (!good) try {
+                    const long double read = StrToFloat(text.toStdString(), DecimalSeparator());
+                    good = std::isfinite(read) && read > 0;
+                    if (good) km = static_cast<double>(read);
+                } catch (const EConvertError&) {
+                    good = false;
+                }
+            radiusFault_->setText(good ? QString()
+                                       : QStringLiteral("Радиус — число километров больше нуля"));
+            if (good) cues_.SetDisasterRadius(km);
+        });
+    });
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(radiusRow);
     layout->addWidget(tabs);
     resize(820, 620);
     connect(&cues, &ResultCues::Changed, this, [this] {
@@ -65,6 +100,10 @@ void DetailsWindow::Open() {
         show();
         raise();
     });
+}
+
+QString DetailsWindow::DisasterRadiusFault() const {
+    return radiusFault_->text();
 }
 
 QString DetailsWindow::Text() const {

@@ -8,6 +8,7 @@ class NodesTable;
 struct NetworkDual;
 class ResultTable;
 class QPlainTextEdit;
+class QLabel;
 class QLineEdit;
 class ResultCues;
 
@@ -17,7 +18,8 @@ class ResultCues;
 // tabs the curve of U(p) and the network drawn (DetailsPictures.h); the cuts and the ranked links
 // again as tables to sort, copy and save (DetailsTables.h); and the opened network's nodes, of
 // which those ticked (two or more, or two picked on the drawing) are the ones the details are of:
-// "между A и B" (a data centre and its backup). It follows
+// "между A и B" (a data centre and its backup). Above them, the radius of the regional
+// disasters they weigh, for a network whose sites have places (DisastersQuestion.h). It follows
 // every compute and says when the results are stale. While it is shown, the window's job finds
 // what it shows (AnalysisJob.h); it only words and paints it. Opened by F2, by a double-click on
 // "Р=" and from the context menu of the result fields.
@@ -33,6 +35,9 @@ class DetailsWindow : public QWidget {
     NodesTable& Nodes() { return *nodes_; }
     ResultTable& Cuts() { return *cuts_; }
     ResultTable& Links() { return *links_; }
+    // The radius of the regional disasters the details weigh ("Радиус бедствия, км").
+    QLineEdit& DisasterRadius() { return *radius_; }
+    QString DisasterRadiusFault() const;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,6 +56,8 @@ class DetailsWindow : public QWidget {
     ResultTable* cuts_;
     ResultTable* links_;
     NodesTable* nodes_;
+    QLineEdit* radius_;
+    QLabel* radiusFault_;
     std::shared_ptr<const NetworkDual> listed_;  // whose nodes the list holds
     int tabled_ = -1;                            // the compute whose tables are shown
 };

@@ -221,7 +221,7 @@ void ResultCues::StartAnalysis(const ComputeOutcome& out) {
                 !out.pending  ? AnalysisJob::Cuts::Known
                 : probability ? AnalysisJob::Cuts::First
                               : AnalysisJob::Cuts::Alone,
-                named_ ? SourceNode() : -1);
+                named_ ? SourceNode() : -1, named_ ? disasterKm_ : 0);
 }
 
 void ResultCues::Found(const AnalysisJob::Result& result) {
@@ -298,6 +298,16 @@ void ResultCues::FoundCuts(const AnalysisJob::Result& result) {
 
 void ResultCues::SetTerminals(std::vector<char> terminals) {
     terminals_ = std::move(terminals);
+    Reanalyse();
+}
+
+void ResultCues::SetDisasterRadius(double km) {
+    if (km == disasterKm_) return;
+    disasterKm_ = km;
+    Reanalyse();
+}
+
+void ResultCues::Reanalyse() {
     if (last_) {
         ++computes_;  // another analysis of the same compute: its results and pictures anew
         StartAnalysis(*last_);  // the details again, of these nodes

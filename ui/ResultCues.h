@@ -73,6 +73,8 @@ class ResultCues : public QObject {
     // The nodes the details are of (by node of the opened network): two or more marked, the
     // details say "между A и B"; fewer, every node. A new network clears them.
     void SetTerminals(std::vector<char> terminals);
+    // The radius of the disasters the details of an opened network weigh, in km; 0: none.
+    void SetDisasterRadius(double km);
     const std::shared_ptr<const NetworkDual>& Network() const { return network_; }
     // The last compute was of the opened network: its details may be of some of its nodes.
     bool OfNetwork() const { return named_; }
@@ -89,6 +91,8 @@ class ResultCues : public QObject {
     // "p=" says that the opened network's links have their own p: a cue says what that means.
     void OwnProbabilityCue();
     void StartAnalysis(const ComputeOutcome& outcome);
+    // The last compute's details anew, of other nodes or disasters.
+    void Reanalyse();
     void Found(const AnalysisJob::Result& result);
     // The network's D, C and P, found in the background: written as the compute would have.
     void FoundCuts(const AnalysisJob::Result& result);
@@ -107,6 +111,7 @@ class ResultCues : public QObject {
     char separator_ = '.';                        // the last compute's
     std::optional<AnalysisJob::Result> details_;
     std::vector<char> terminals_;  // of the opened network; empty: every node
+    double disasterKm_ = 0;
     // "между A и B": the terminals by name, while the details are of them.
     QString Between() const;
     // The one node ticked, that the details say how much stays joined to; -1 for none or more.

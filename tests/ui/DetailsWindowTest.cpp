@@ -171,6 +171,43 @@ class DetailsWindowTest : public QObject {
                  qPrintable(texts.join(", ")));
     }
 
+    // A radius typed in "Подробно": the summary lists the worst disasters of that radius and the
+    // drawing shows the worst disk; a radius that is no number says so and changes nothing.
+    void theWorstDisastersOfARadius() {
+        TypeInto(form_->Edit4, "0,1");
+        form_->OpenMatrixFile(EXAMPLES_DIR "/zoo/Abilene.graphml");
+        form_->WaitOpened();
+        Key(Qt::Key_F2);
+        Click(form_->BitBtn2);
+        Job().Wait();
+        QLineEdit& radius = form_->Details()->DisasterRadius();
+        TypeInto(&radius, "100");
+        QVERIFY(QMetaObject::invokeMethod(&radius, "editingFinished"));
+        Job().Wait();
+        const QString text = form_->Details()->Text();
+        QVERIFY2(text.contains("Худшие бедствия радиусом 100 км (круги с центрами по сетке с шагом "
+                               "12,5 км, разных — "),
+                 qPrintable(text));
+        QVERIFY2(text.contains(": отрезано узлов — 1, задето связей — 3\n"), qPrintable(text));
+        QStringList texts;
+        DetailsPictures& pictures = form_->Details()->Pictures();
+        for (QGraphicsItem* item : pictures.DrawingView().scene()->items())
+            if (auto* label = dynamic_cast<QGraphicsSimpleTextItem*>(item)) texts << label->text();
+        QVERIFY2(texts.contains("худший круг радиусом 100 км (отрезано узлов: 1)"),
+                 qPrintable(texts.join(", ")));
+        TypeInto(&radius, "-5");
+        QVERIFY(QMetaObject::invokeMethod(&radius, "editingFinished"));
+        QCOMPARE(form_->Details()->DisasterRadiusFault(),
+                 QString("Радиус — число километров больше нуля"));
+        Job().Wait();
+        QVERIFY(form_->Details()->Text().contains("Худшие бедствия радиусом 100 км"));
+        TypeInto(&radius, "");
+        QVERIFY(QMetaObject::invokeMethod(&radius, "editingFinished"));
+        Job().Wait();
+        QVERIFY(!form_->Details()->Text().contains("Худшие бедствия"));
+        QCOMPARE(form_->Details()->DisasterRadiusFault(), QString());
+    }
+
     // Taking the open back and doing it again, or typing a cell and taking it back, leaves the
     // network's dual in the grid: its details still name its links.
     void theNamesOutliveAnUndoAndARedo() {
