@@ -37,16 +37,20 @@ int ElementFailureModel::Fewest() const {
     return std::max(1, FewestLinksOfATerminal(graph_, subject().terminals));
 }
 
-std::vector<long double> ElementFailureModel::ElementP(long double p) const {
-    std::vector<long double> elements = subject().linkP.empty()
-                                            ? std::vector<long double>(graph_.edges.size(), p)
-                                            : subject().linkP;
-    if (subject().nodeP.empty())
-        elements.resize(elements.size() + static_cast<std::size_t>(graph_.vertices), 0);
+std::vector<long double> ElementsP(const Subject& subject, long double p) {
+    const Network& network = subject.network->network;
+    std::vector<long double> elements =
+        subject.linkP.empty() ? std::vector<long double>(network.links.size(), p) : subject.linkP;
+    if (subject.nodeP.empty())
+        elements.resize(elements.size() + network.names.size(), 0);
     else
-        elements.insert(elements.end(), subject().nodeP.begin(), subject().nodeP.end());
-    elements.insert(elements.end(), subject().groups.p.begin(), subject().groups.p.end());
+        elements.insert(elements.end(), subject.nodeP.begin(), subject.nodeP.end());
+    elements.insert(elements.end(), subject.groups.p.begin(), subject.groups.p.end());
     return elements;
+}
+
+std::vector<long double> ElementFailureModel::ElementP(long double p) const {
+    return ElementsP(subject(), p);
 }
 
 NamedLink ElementFailureModel::Element(std::size_t e) const {

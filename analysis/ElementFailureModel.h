@@ -19,6 +19,10 @@
 //   a path a-b-c, every element at 0.1 -> D = 1, C = 3 (node b, a-b, b-c), P = 0.3
 //   the triangle, nodes at 0.1, links at 0.1 -> D = 2, C = 6, U by the diagram
 //   the triangle, two of its links in one group -> D = 1, C = 1 (the group)
+// Each element's p as the diagram of links, nodes and groups takes them: the links' own (or `p`),
+// the nodes' (0 where none fail), the groups'.
+std::vector<long double> ElementsP(const Subject& subject, long double p);
+
 class ElementFailureModel : public FailureModel {
   public:
     explicit ElementFailureModel(const ModelContext& context);

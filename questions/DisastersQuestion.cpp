@@ -2,6 +2,7 @@
 
 #include "Disasters.h"
 #include "ElementDiagram.h"
+#include "ElementFailureModel.h"
 #include "FigureText.h"
 #include "Limits.h"
 #include "LinkPlan.h"
@@ -57,13 +58,9 @@ void AddAtASite(QuestionContext& context, const Request& request, DisastersAnswe
             std::vector<char>(n, 1), subject.terminals, context.Spend().sweepBudget,
             context.Controls(), subject.groups.Failing());
         for (const long double p : request.ps) {
-            std::vector<long double> base =
-                subject.linkP.empty() ? std::vector<long double>(m, p) : subject.linkP;
-            base.resize(m + n, 0);
-            for (std::size_t v = 0; v < subject.nodeP.size(); ++v) base[m + v] = subject.nodeP[v];
-            base.insert(base.end(), subject.groups.p.begin(), subject.groups.p.end());
             long double sum = 0;
-            for (const long double u : DiagramStruckU(diagram, base, struck, context.Controls()))
+            for (const long double u :
+                 DiagramStruckU(diagram, ElementsP(subject, p), struck, context.Controls()))
                 sum += u;
             answer.atASite.push_back({p, sum / static_cast<long double>(struck.size())});
         }
