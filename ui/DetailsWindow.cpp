@@ -94,6 +94,12 @@ DetailsWindow::DetailsWindow(QWidget& form, ResultCues& cues, QLineEdit& constan
     for (QLineEdit* field : {&constant, &length, &estimate}) field->installEventFilter(this);
 }
 
+DetailsWindow::~DetailsWindow() {
+    // The radius field loses the focus as the window's children go, and says its editing is
+    // finished to a window that is no longer there.
+    disconnect(radius_, nullptr, this, nullptr);
+}
+
 void DetailsWindow::Open() {
     RunHandler([this] {
         Refresh();

@@ -28,6 +28,7 @@ class DetailsWindow : public QWidget {
   public:
     DetailsWindow(QWidget& form, ResultCues& cues, QLineEdit& constant, QLineEdit& length,
                   QLineEdit& estimate);
+    ~DetailsWindow() override;
 
     void Open();
     QString Text() const;
