@@ -5,12 +5,12 @@
 #include <random>
 #include <set>
 
-#include "network/NetworkTexts.h"
 #include "Cuts.h"
 #include "CycleConstant.h"
 #include "DualDiagram.h"
 #include "LinkReduction.h"
 #include "NetworkDual.h"
+#include "network/NetworkTexts.h"
 
 namespace {
 

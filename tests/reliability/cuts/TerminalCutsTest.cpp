@@ -12,7 +12,6 @@
 #include <string>
 
 #include "LinkDiagram.h"
-#include "reliability/LinkEnumeration.h"
 #include "LinkPlan.h"
 #include "LinkReduction.h"
 #include "LinkSampler.h"
@@ -20,6 +19,7 @@
 #include "ResidualClosures.h"
 #include "SweepErrors.h"
 #include "TerminalCuts.h"
+#include "reliability/LinkEnumeration.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include <numeric>
 #include <random>
 
-#include "network/NetworkTexts.h"
 #include "FrontierSweep.h"
 #include "LinkPlan.h"
 #include "LinkReduction.h"
@@ -18,6 +17,7 @@
 #include "NetworkText.h"
 #include "OrderBeam.h"
 #include "OrderSearch.h"
+#include "network/NetworkTexts.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <numeric>
 #include <random>
 
-#include "network/NetworkTexts.h"
 #include "LinkPlan.h"
 #include "LinkReduction.h"
 #include "LinkSweep.h"
 #include "OrderSearch.h"
+#include "network/NetworkTexts.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <random>
 
-#include "network/NetworkTexts.h"
 #include "DualDiagram.h"
-#include "reliability/LinkEnumeration.h"
 #include "NetworkDual.h"
+#include "network/NetworkTexts.h"
+#include "reliability/LinkEnumeration.h"
 
 namespace {
 

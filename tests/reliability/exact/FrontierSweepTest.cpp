@@ -5,12 +5,12 @@
 #include <cmath>
 #include <random>
 
-#include "network/ExactUnreliability.h"
-#include "network/NetworkTexts.h"
 #include "FrontierSweep.h"
 #include "LinkReduction.h"
 #include "LinkSweep.h"
 #include "NetworkDual.h"
+#include "network/ExactUnreliability.h"
+#include "network/NetworkTexts.h"
 
 namespace {
 

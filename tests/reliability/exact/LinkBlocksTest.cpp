@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <random>
 
-#include "network/NetworkTexts.h"
 #include "LinkBlocks.h"
+#include "network/NetworkTexts.h"
 #include "reliability/LinkEnumeration.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <random>
 #include <string>
 
-#include "network/NetworkTexts.h"
 #include "LinkDiagram.h"
-#include "reliability/LinkEnumeration.h"
 #include "LinkReduction.h"
 #include "Network.h"
+#include "network/NetworkTexts.h"
+#include "reliability/LinkEnumeration.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <random>
 
-#include "network/ExactUnreliability.h"
-#include "network/NetworkTexts.h"
 #include "FrontierSweep.h"
-#include "reliability/LinkEnumeration.h"
 #include "LinkSweep.h"
 #include "Network.h"
+#include "network/ExactUnreliability.h"
+#include "network/NetworkTexts.h"
+#include "reliability/LinkEnumeration.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "network/NetworkTexts.h"
 #include "FrontierSweep.h"
 #include "LinkReduction.h"
 #include "LinkSweep.h"
@@ -17,6 +16,7 @@
 #include "NetworkDual.h"
 #include "SweepEngine.h"
 #include "SweepTeam.h"
+#include "network/NetworkTexts.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <numeric>
 #include <random>
 
-#include "network/NetworkTexts.h"
-#include "reliability/LinkEnumeration.h"
 #include "LinkPlan.h"
 #include "LinkReduction.h"
 #include "NetworkText.h"
 #include "PairsSweep.h"
+#include "network/NetworkTexts.h"
+#include "reliability/LinkEnumeration.h"
 
 namespace {
 

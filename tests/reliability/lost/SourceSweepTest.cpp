@@ -6,12 +6,12 @@
 #include <numeric>
 #include <random>
 
-#include "network/NetworkTexts.h"
-#include "reliability/LinkEnumeration.h"
 #include "LinkPlan.h"
 #include "LinkReduction.h"
 #include "NetworkText.h"
 #include "SourceSweep.h"
+#include "network/NetworkTexts.h"
+#include "reliability/LinkEnumeration.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <map>
 #include <random>
 
-#include "network/NetworkTexts.h"
 #include "FrontierSweep.h"
 #include "NetworkDual.h"
 #include "Sampler.h"
+#include "network/NetworkTexts.h"
 
 namespace {
 
