@@ -83,7 +83,7 @@ void DisastersQuestion::AskFor(const Answers& values, const QuestionInput& input
 
 void DisastersQuestion::Find(QuestionContext& context, const Request& request,
                              Findings& found) const {
-    const auto& [radius, weights] = request.asked.Get<DisasterOptions>(AnswerKey);
+    const auto& [radius, weights, atASite] = request.asked.Get<DisasterOptions>(AnswerKey);
     const Network& network = context.Of().network->network;
     DisasterScan scan;
     try {
@@ -106,7 +106,7 @@ void DisastersQuestion::Find(QuestionContext& context, const Request& request,
         }
         answer.worst.push_back(std::move(worst));
     }
-    if (request.exact) AddAtASite(context, request, answer);
+    if (request.exact || atASite) AddAtASite(context, request, answer);
     found.answers.Set(AnswerKey, std::move(answer));
 }
 
@@ -165,18 +165,23 @@ void DisastersQuestion::Json(const Findings& found, nlohmann::ordered_json& obje
         for (const auto& [u, v] : each.links) links.push_back({u, v});
         worst.push_back({{"center", {each.lat, each.lon}},
                          {"links", std::move(links)},
-                         {"cut_off", each.cutOff}});
+                         {"cut_off", each.cutOff},
+                         {"splits", each.cutOff > 0}});
         if (!disasters->weights.empty()) worst.back()["weight_cut_off"] = each.weightCutOff;
     }
-    object["disasters"] = {{"radius_km", disasters->radiusKm},  {"step_km", disasters->stepKm},
-                           {"centres", disasters->centres},     {"distinct", disasters->distinct},
-                           {"splitting", disasters->splitting}, {"worst", std::move(worst)}};
-    if (!disasters->weights.empty()) object["disasters"]["weights"] = disasters->weights;
+    object["disasters"] = std::move(worst);
+    nlohmann::ordered_json& scan = object["disaster_scan"];
+    scan = {{"radius_km", disasters->radiusKm},
+            {"step_km", disasters->stepKm},
+            {"centres", disasters->centres},
+            {"distinct", disasters->distinct},
+            {"splitting", disasters->splitting}};
+    if (!disasters->weights.empty()) scan["weights"] = disasters->weights;
     nlohmann::ordered_json atASite = nlohmann::ordered_json::array();
     for (const DisastersAnswer::AtASite& at : disasters->atASite)
         atASite.push_back({{"p", static_cast<double>(at.p)}, {"U", static_cast<double>(at.U)}});
-    if (!disasters->atASite.empty()) object["disasters"]["at_a_site"] = std::move(atASite);
-    if (!disasters->noU.empty()) object["disasters"]["no_at_a_site"] = disasters->noU;
+    if (!disasters->atASite.empty()) scan["at_a_site"] = std::move(atASite);
+    if (!disasters->noU.empty()) scan["no_at_a_site"] = disasters->noU;
 }
 
 void DisastersQuestion::WindowLines(const Findings& found, char separator,

@@ -12,18 +12,20 @@
 // --weights or --weights-attr (SourceQuestion.h), worst by the weight cut off, and each gives it
 // ("weight_cut_off").
 //
-//   the path a-b-c laid 300 km apart, radius 100 km -> JSON "disasters": {"radius_km": 100,
-//       "step_km": 12.5, "centres": …, "distinct": 3, "splitting": 3, "worst": [{"center":
-//       [lat, lon], "links": [["a", "b"], ["b", "c"]], "cut_off": 2}, …]}; text
-//       "\tdisaster_worst_cut_off=2", and a line a disk; --draw shows the worst on the map
-//   with --exact, U with one disaster at a site chosen uniformly -> "at_a_site": [{"p", "U"}],
-//       text "\tdisaster_U(0.1)=…"
+//   the path a-b-c laid 300 km apart, radius 100 km -> JSON "disasters": [{"center": [lat, lon],
+//       "links": [["a", "b"], ["b", "c"]], "cut_off": 2, "splits": true}, …], worst first, and
+//       "disaster_scan": {"radius_km": 100, "step_km": 12.5, "centres": …, "distinct": 3,
+//       "splitting": 3}; text "\tdisaster_worst_cut_off=2", and a line a disk; --draw shows the
+//       worst on the map
+//   with --exact, U with one disaster at a site chosen uniformly -> "disaster_scan":
+//       {…, "at_a_site": [{"p", "U"}]}, text "\tdisaster_U(0.1)=…"
 //   no Longitude and Latitude -> AnalysisError "--disaster-radius: the network's nodes have no
 //       Longitude and Latitude: a disaster has nowhere to strike"
 // What the question is asked with: the radius, and the nodes' weights where given.
 struct DisasterOptions {
     double radiusKm = 0;
     SourceOptions weights;
+    bool atASite = false;  // U with one disaster at a site even where U is not asked exact
 };
 
 struct DisastersAnswer {

@@ -156,7 +156,8 @@ void AnalysisJob::Launch(bool findU) {
             request.Ask(QuestionNamed("source"), std::move(from));
         }
         if (run->disasterKm > 0)
-            request.Ask(QuestionNamed("disaster-radius"), DisasterOptions{run->disasterKm, {}});
+            request.Ask(QuestionNamed("disaster-radius"),
+                        DisasterOptions{run->disasterKm, {}, true});
         // Between terminals, U is the details' own to find.
         if (run->between) request.exact = request.sample = true;
         Analysis& analysis = run->between ? *run->between : *run->analysis;

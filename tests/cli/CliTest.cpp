@@ -801,11 +801,14 @@ TEST(Cli, DisastersOfOneRadius) {
     Outcome run = Cli(
         {"--network", EXAMPLES_DIR "/zoo/Abilene.graphml", "--disaster-radius", "100", "--json"});
     ASSERT_EQ(run.status, 0) << run.err;
-    const auto disasters = nlohmann::json::parse(run.out)["disasters"];
-    EXPECT_EQ(disasters["radius_km"], 100.0);
-    EXPECT_EQ(disasters["step_km"], 12.5);
-    const auto& worst = disasters["worst"][0];
+    const auto json = nlohmann::json::parse(run.out);
+    EXPECT_EQ(json["disaster_scan"]["radius_km"], 100.0);
+    EXPECT_EQ(json["disaster_scan"]["step_km"], 12.5);
+    const auto& disasters = json["disasters"];
+    ASSERT_TRUE(disasters.is_array()) << run.out;
+    const auto& worst = disasters[0];
     EXPECT_EQ(worst["cut_off"], 1);
+    EXPECT_EQ(worst["splits"], true);
     EXPECT_EQ(worst["center"].size(), 2u);
     EXPECT_EQ(worst["links"], nlohmann::json::parse(
                                   R"([["Houston", "Los Angeles"], ["Houston", "Kansas City"],
@@ -828,11 +831,11 @@ TEST(Cli, DisastersOfOneRadius) {
     run = Cli({"--network", EXAMPLES_DIR "/zoo/Abilene.graphml", "--disaster-radius", "100",
                "--weights", weights, "--json"});
     ASSERT_EQ(run.status, 0) << run.err;
-    const auto weighed = nlohmann::json::parse(run.out)["disasters"];
-    EXPECT_EQ(weighed["weights"], weights);
-    EXPECT_EQ(weighed["worst"][0]["weight_cut_off"], 100.0);
-    EXPECT_EQ(weighed["worst"][1]["weight_cut_off"], 30.0);
-    EXPECT_EQ(weighed["worst"][0]["links"], disasters["worst"][0]["links"]);
+    const auto weighed = nlohmann::json::parse(run.out);
+    EXPECT_EQ(weighed["disaster_scan"]["weights"], weights);
+    EXPECT_EQ(weighed["disasters"][0]["weight_cut_off"], 100.0);
+    EXPECT_EQ(weighed["disasters"][1]["weight_cut_off"], 30.0);
+    EXPECT_EQ(weighed["disasters"][0]["links"], disasters[0]["links"]);
     // U with one disaster at a site chosen uniformly: a path a-b-c laid 300 km apart (100 km
     // disks). At a or c the other two must stay joined (0.1); at b the ends are parted (1).
     // Where nodes fail too, a failed survivor need not be joined, but no node left working is a
@@ -859,7 +862,7 @@ TEST(Cli, DisastersOfOneRadius) {
         if (*nodeP) arguments.insert(arguments.end(), {"--node-p", nodeP});
         run = Cli(arguments);
         ASSERT_EQ(run.status, 0) << run.err;
-        const auto atASite = nlohmann::json::parse(run.out)["disasters"]["at_a_site"];
+        const auto atASite = nlohmann::json::parse(run.out)["disaster_scan"]["at_a_site"];
         ASSERT_EQ(atASite.size(), 1u) << run.out;
         EXPECT_EQ(atASite[0]["p"], 0.1);
         EXPECT_NEAR(atASite[0]["U"].get<double>(), u, 1e-15) << nodeP;

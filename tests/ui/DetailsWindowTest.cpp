@@ -171,8 +171,9 @@ class DetailsWindowTest : public QObject {
                  qPrintable(texts.join(", ")));
     }
 
-    // A radius typed in "Подробно": the summary lists the worst disasters of that radius and the
-    // drawing shows the worst disk; a radius that is no number says so and changes nothing.
+    // A radius typed in "Подробно": the summary lists the worst disasters of that radius and U
+    // with one of them at a site, and the drawing shows the worst disk; a radius that is no number
+    // says so and changes nothing.
     void theWorstDisastersOfARadius() {
         TypeInto(form_->Edit4, "0,1");
         form_->OpenMatrixFile(EXAMPLES_DIR "/zoo/Abilene.graphml");
@@ -189,6 +190,10 @@ class DetailsWindowTest : public QObject {
                                "12,5 км, разных — "),
                  qPrintable(text));
         QVERIFY2(text.contains(": отрезано узлов — 1, задето связей — 3\n"), qPrintable(text));
+        // With one disaster at a site chosen uniformly on top of the links' failures at p = 0,1
+        // (the tool's --exact gives 0.29228842673036365).
+        QVERIFY2(text.contains("Вероятность распада при одном бедствии у случайного узла: 0,2923"),
+                 qPrintable(text));
         QStringList texts;
         DetailsPictures& pictures = form_->Details()->Pictures();
         for (QGraphicsItem* item : pictures.DrawingView().scene()->items())
