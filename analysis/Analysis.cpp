@@ -90,8 +90,9 @@ void Analysis::ExactFigures(const Request& request, Findings& found) {
     if (noExact_ && request.exact) {
         found.width = -1;
         found.noExact = noExact_;
+        // What was found before stands: the reason follows it, and the run is no success.
         if (!request.sample)
-            throw AnalysisError(
+            found.unanswered.push_back(
                 noExact_->note +
                 (!noExact_->overBudget ? ""
                  : noExact_->bytes > 0 && noExact_->bytes <= MachineMemory()

@@ -1,5 +1,6 @@
 #include "Report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -249,7 +250,9 @@ std::string Diagnostics(const InputResult& result) {
                 (result.bridgeCount == 1 ? " link is a bridge" : " links are bridges") +
                 ", each alone disconnecting the network: " +
                 NamedList(result.bridges, result.bridgeCount) + "\n";
-    if (result.noExact)
+    // Unsampled, the reason is said where the run's failures go.
+    if (result.noExact && std::any_of(result.estimates.begin(), result.estimates.end(),
+                                      [](const Estimate& estimate) { return estimate.sampled; }))
         text += result.file + ": no exact U (" + result.noExact->note + "); U is sampled instead\n";
     for (const Estimate& estimate : result.estimates) {
         if (estimate.sampled && estimate.sampled->stop == SampledU::Stop::TimeLimit) {

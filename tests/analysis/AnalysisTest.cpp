@@ -172,7 +172,11 @@ TEST(Analysis, TerminalsBeyondTheirSweepAreAnsweredAsTheirs) {
         request.exact = true;
         request.sample = sample;
         if (!sample) {
-            EXPECT_THROW(Analysis(subject, tiny).Find(request), AnalysisError);
+            // What was found stands, and why U is not follows it.
+            const Findings refused = Analysis(subject, tiny).Find(request);
+            EXPECT_EQ(refused.D, 2);
+            EXPECT_FALSE(refused.estimates.at(0).U);
+            EXPECT_EQ(refused.unanswered.size(), 1u);
             continue;
         }
         const Findings found = Analysis(subject, tiny).Find(request);
@@ -208,21 +212,22 @@ TEST(Analysis, TheTripledRingsCutsFromItsPolynomial) {
                 1.0, 1e-17);
 }
 
-// Exact, else sampled: a sweep over its budget is refused with the reason when sampling is not
-// asked for, and gives way to it when it is; the window's time does the same.
+// Exact, else sampled: a sweep over its budget is refused with the reason, after what was found,
+// when sampling is not asked for, and gives way to it when it is; the window's time does the same.
 TEST(Analysis, ExactElseSampled) {
     Policy tiny = Policy::Tool();
     tiny.sweepBudget = 1024;
     Request request = At(0.1L);
     request.exact = true;
-    try {
-        Analysis(NetworkSubject(Grid(6, 6)), tiny).Find(request);
-        ADD_FAILURE() << "no error";
-    } catch (const AnalysisError& error) {
-        EXPECT_STREQ(
-            error.what(),
-            "the exact sweep's frontier is 7 wide: it would need about 21 KiB, above "
-            "the budget of 1 KiB; no exact U for it (try a larger --max-memory, or --sample)");
+    {
+        const Findings refused = Analysis(NetworkSubject(Grid(6, 6)), tiny).Find(request);
+        EXPECT_EQ(refused.D, 2);
+        EXPECT_FALSE(refused.estimates.at(0).U);
+        EXPECT_EQ(
+            refused.unanswered,
+            std::vector<std::string>{
+                "the exact sweep's frontier is 7 wide: it would need about 21 KiB, above "
+                "the budget of 1 KiB; no exact U for it (try a larger --max-memory, or --sample)"});
     }
     request.sample = true;
     const Findings sampled = Analysis(NetworkSubject(Grid(6, 6)), tiny).Find(request);
@@ -373,7 +378,7 @@ TEST(Analysis, NodesThatFailTooExactSampledOrRefused) {
 
     Policy tiny = Policy::Tool();
     tiny.sweepBudget = 16;
-    EXPECT_THROW(Analysis(subject(), tiny).Find(request), AnalysisError);
+    EXPECT_EQ(Analysis(subject(), tiny).Find(request).unanswered.size(), 1u);
     request.sample = true;
     const Findings sampled = Analysis(subject(), tiny).Find(request);
     ASSERT_TRUE(sampled.cutsFound);

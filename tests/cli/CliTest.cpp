@@ -1294,7 +1294,9 @@ TEST(Cli, ExactByTheSweep) {
     run = Cli({"--exact", "--max-memory", "1KB", "--network", dodecahedron});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("wide"), std::string::npos) << run.err;
-    EXPECT_EQ(run.out, "");  // nothing half-printed
+    // What was found stands, without U.
+    EXPECT_EQ(run.out,
+              dodecahedron + "\tD=3\tC=20\tP(0.1)=0.02\tP2(0.1)=0.023\terrP(0.1)=-13.0%\n");
 
     run = Cli({"--exact", "--polynomial", "--network", "-"}, "a b\nc d\n");
     EXPECT_EQ(run.out, "-\tD=0\tC=1\tP(0.1)=1\tU(0.1)=1\twidth=0\n-\tN_0=1\n-\tN_1=2\n-\tN_2=1\n");
@@ -1355,9 +1357,11 @@ TEST(Cli, HugeCountsAnswerAtOnce) {
               "the table counts 2000000000 links; cuts are listed for at most 5000000");
     run = Cli({"--exact", "--polynomial", "--dual", "-"}, huge);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err,
-              "planar-reliability-cli: -: the polynomial would have 2000000001 counts; it "
-              "is given for at most 100000 links\n");
+    EXPECT_EQ(run.out.substr(0, 23), "-\tD=2\tC=1.999999999E18\t") << run.out;
+    EXPECT_TRUE(run.err.ends_with(
+        "\nplanar-reliability-cli: -: the polynomial would have 2000000001 counts; it "
+        "is given for at most 100000 links\n"))
+        << run.err;
 }
 
 }  // namespace
