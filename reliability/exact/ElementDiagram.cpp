@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
@@ -347,6 +348,19 @@ LinkDiagram BuildElementDiagram(const SweepGraph& links, const SweepPlan& plan,
                       (ops[k].kind == Op::Kind::Link ? builder.Leaving(ops[k]) : 0);
     std::vector<std::size_t> decided(ops.size() + 1, ops.size());
     for (std::size_t k = ops.size(); k-- > 0;) decided[k] = ops[k].decided ? k : decided[k + 1];
+    // What the levels still to come will hold, by the states met so far: each level's count
+    // scaled by the room of the levels ahead against its own, a level's room the non-crossing
+    // partitions of its frontier times the states of the groups open there. So a diagram bound
+    // to pass its budget is refused early, not after minutes.
+    std::vector<int> open(ops.size() + 1, 0);
+    for (std::size_t k = 0; k < ops.size(); ++k)
+        open[k + 1] = open[k] + (ops[k].kind == Op::Kind::Group ? 1 : 0) -
+                      (ops[k].kind == Op::Kind::Link ? std::popcount(ops[k].ending) : 0);
+    auto room = [&](std::size_t k) { return std::ldexp(Catalan(size[k]), open[k]); };
+    std::vector<double> ahead(ops.size() + 1, 0);
+    for (std::size_t k = ops.size(); k-- > 0;)
+        ahead[k] = ahead[k + 1] + (k + 1 < ops.size() && ops[k + 1].decided ? room(k + 1) : 0);
+    double built = 0;
     // The state taken through the ops from `from` that decide nothing: Apart, Joined, or On with
     // `state` as it is at the next op that does.
     auto settle = [&](std::size_t from, State& state) {
@@ -388,6 +402,16 @@ LinkDiagram BuildElementDiagram(const SweepGraph& links, const SweepPlan& plan,
         if (bytes + level->Bytes() + next->Bytes() > static_cast<double>(budget))
             throw SweepTooLarge::Passed(diagram.width, bytes + level->Bytes() + next->Bytes(),
                                         budget, op, ops.size());
+        built += static_cast<double>(nodes.size());
+        if (nodes.size() >= DiagramProjectionFrom) {
+            const double more = static_cast<double>(nodes.size()) * ahead[op] / room(op);
+            const double projected =
+                bytes + more * (sizeof(LinkDiagram::Node) + 2 * sizeof(long double));
+            if (projected > DiagramProjectionSlack * static_cast<double>(budget))
+                throw SweepTooLarge::Projected(diagram.width, bytes, projected, budget, op,
+                                               ops.size(),
+                                               clock.Seconds() * (built + more) / built);
+        }
         std::swap(level, next);
         next->Clear();
         if (level->keys.empty()) break;

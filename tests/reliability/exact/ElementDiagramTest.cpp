@@ -392,3 +392,23 @@ TEST(ElementDiagram, RefusesTooManyGroupsOpenAtOnce) {
                      "the links");
     }
 }
+
+// Groups that stay open for long, each of a grid's link and the one its other side holds: the
+// states double with each group opened, and the diagram is refused from what it has met at the
+// first levels of many states, not once the budget is spent.
+TEST(ElementDiagram, RefusesEarlyWhatItsOpenGroupsWillPassTheBudgetBy) {
+    const Network grid = ReadNetwork(Grid(9, 9));
+    const SweepGraph links = LinksGraph(grid);
+    const int m = static_cast<int>(links.edges.size());
+    std::vector<std::vector<int>> groups;
+    for (int g = 0; g < 40; ++g) groups.push_back({g, m - 1 - g});
+    try {
+        BuildElementDiagram(links, PlanLinks(links), std::vector<char>(grid.names.size(), 0), {},
+                            std::size_t{1} << 30, {}, groups);
+        FAIL() << "built";
+    } catch (const SweepTooLarge& error) {
+        const std::string what = error.what();
+        EXPECT_NE(what.find("by the states it meets would need about"), std::string::npos) << what;
+        EXPECT_TRUE(error.OverBudget());
+    }
+}
