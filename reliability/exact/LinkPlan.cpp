@@ -267,11 +267,11 @@ SweepPlan PlanLinksWithGroups(const SweepGraph& links, const std::vector<std::ve
                               const std::atomic<bool>* stop, const OrderListener* heard) {
     // Two searches, each heard as half of the work.
     OrderListener firstHalf, secondHalf;
-    if (heard) {
+    if (heard && *heard) {
         firstHalf = [heard](double share) { (*heard)(share / 2); };
         secondHalf = [heard](double share) { (*heard)(0.5 + share / 2); };
     }
-    SweepPlan plain = PlanLinks(links, stop, heard ? &firstHalf : nullptr);
+    SweepPlan plain = PlanLinks(links, stop, firstHalf ? &firstHalf : nullptr);
     // Past what a state holds, no plan at all.
     auto cost = [&](const SweepPlan& plan) {
         const int open = OpenGroups(plan, groups);
@@ -289,7 +289,7 @@ SweepPlan PlanLinksWithGroups(const SweepGraph& links, const std::vector<std::ve
             if (from.b != to.a) tied.edges.push_back({from.b, to.a, 1});
         }
     if (tied.edges.size() == links.edges.size()) return plain;
-    const SweepPlan withTies = PlanLinks(tied, stop, heard ? &secondHalf : nullptr);
+    const SweepPlan withTies = PlanLinks(tied, stop, secondHalf ? &secondHalf : nullptr);
     std::vector<int> order;
     for (const int e : withTies.order)
         if (static_cast<std::size_t>(e) < links.edges.size()) order.push_back(e);
