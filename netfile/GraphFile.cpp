@@ -85,14 +85,18 @@ std::string IdOf(const igraph_t& graph, igraph_integer_t v, Ids ids) {
     return std::to_string(v);
 }
 
+Ids IdsOf(const Attributes& attributes) {
+    return Has(attributes, "id", IGRAPH_ATTRIBUTE_STRING)    ? Ids::Strings
+           : Has(attributes, "id", IGRAPH_ATTRIBUTE_NUMERIC) ? Ids::Numbers
+                                                             : Ids::None;
+}
+
 std::vector<std::string> NamesOf(const igraph_t& graph, const Attributes& attributes) {
     const igraph_integer_t n = igraph_vcount(&graph);
     const char* labelKey = Has(attributes, "label", IGRAPH_ATTRIBUTE_STRING)  ? "label"
                            : Has(attributes, "name", IGRAPH_ATTRIBUTE_STRING) ? "name"
                                                                               : nullptr;
-    const Ids ids = Has(attributes, "id", IGRAPH_ATTRIBUTE_STRING)    ? Ids::Strings
-                    : Has(attributes, "id", IGRAPH_ATTRIBUTE_NUMERIC) ? Ids::Numbers
-                                                                      : Ids::None;
+    const Ids ids = IdsOf(attributes);
     std::vector<std::string> names(static_cast<std::size_t>(n));
     std::map<std::string, int> uses;
     for (igraph_integer_t v = 0; v < n; ++v) {
@@ -254,6 +258,17 @@ Network ReadGraphFile(std::string_view text, NetworkFormat format, const Network
     network.warnings = std::move(typeWarnings);
     const Attributes attributes = AttributesOf(graph.graph);
     for (const std::string& name : NamesOf(graph.graph, attributes)) network.names.Add(name);
+    // The file's own ids as well, where they are not the names: lists of nodes written by id
+    // (groups, weights, terminals) find them.
+    if (const Ids ids = IdsOf(attributes); ids != Ids::None) {
+        bool differ = false;
+        for (igraph_integer_t v = 0; v < igraph_vcount(&graph.graph); ++v) {
+            const std::string id = IdOf(graph.graph, v, ids);
+            differ = differ || id != network.names[static_cast<std::size_t>(v)];
+            network.ids.Add(id);
+        }
+        if (!differ) network.ids = {};
+    }
     network.places = PlacesOf(graph.graph, attributes);
     for (const auto& [name, type] : attributes) {
         if (type != IGRAPH_ATTRIBUTE_NUMERIC) continue;

@@ -11,19 +11,23 @@
 
 namespace {
 
+// A node by its name, else by its file's id: a name wins over another node's id.
 class Lookup {
   public:
     explicit Lookup(const Network& network) {
         for (std::size_t v = 0; v < network.names.size(); ++v)
-            ids_.emplace(network.names[v], static_cast<int>(v));
+            names_.emplace(network.names[v], static_cast<int>(v));
+        for (std::size_t v = 0; v < network.ids.size(); ++v)
+            ids_.emplace(network.ids[v], static_cast<int>(v));
     }
     int Find(std::string_view name) const {
+        if (const auto at = names_.find(name); at != names_.end()) return at->second;
         const auto at = ids_.find(name);
         return at == ids_.end() ? -1 : at->second;
     }
 
   private:
-    std::unordered_map<std::string_view, int> ids_;
+    std::unordered_map<std::string_view, int> names_, ids_;
 };
 
 // Edits between two names (letters changed, added or dropped), counted up to `most` + 1.

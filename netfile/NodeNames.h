@@ -9,7 +9,8 @@
 
 // Nodes named on the command line (--terminals) or in a file of new links (--candidates), found
 // in a network by their names as its file gives them. Names may hold commas ("SURANET, Georgia
-// Tech, Atlanta"): a list is split at the commas where the pieces so far name a node.
+// Tech, Atlanta"): a list is split at the commas where the pieces so far name a node. A graph
+// file's node is also found by its id, where no node has that name.
 //
 //   Nsfnet, "NCAR, Boulder,SURANET, Georgia Tech, Atlanta" -> those two nodes marked
 //   "a,zz" in a network without zz -> NameError "no node named 'zz'"
@@ -17,6 +18,8 @@
 //   "Jackson (91)"                 -> NameError "'Jackson' names 2 nodes, 'Jackson (25)' and
 //                                     'Jackson (91)': name one of them"
 //   "Atlnta,Boston"                -> NameError "no node named 'Atlnta'; did you mean 'Atlanta'?"
+//   "2,1" in a GML file of nodes id 1 label "A", id 2 label "B", id 3 label "1" -> B and the
+//                                     node labelled "1" marked (a label wins over an id)
 //   "a" alone                      -> NameError "name at least two terminals (one: a)"
 //   a candidates file "a c 0.05\nb d\n", p = 0.1 -> a-c at 0.05, b-d at 0.1
 //   "a q\n"                        -> NameError line 1 "no node named 'q'"

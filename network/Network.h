@@ -78,6 +78,9 @@ struct Places {
 
 struct Network {
     NodeNames names;  // node i is names[i]
+    // A graph file's node ids, by node, where some differ from the names (a label, or an id told
+    // apart by it): a node may be named by its id too. Empty otherwise.
+    NodeNames ids;
     std::vector<Link> links;
     std::vector<std::string> warnings;
     // Link::line is a line of an edge list, or an edge's number in a graph file (GraphML, GML).

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "GraphFile.h"
 #include "NodeNames.h"
 
 namespace {
@@ -88,6 +89,30 @@ TEST(RiskGroupsOfAttribute, ExamplesOfItsHeader) {
             EXPECT_EQ(error.what, what);
         }
     }
+}
+
+// A graph file's nodes are named by their labels, and by their ids where the labels are not:
+// a label wins over another node's id.
+TEST(NodeNames, AGraphFilesIdsNameItsNodesToo) {
+    const Network network = ReadGraphFile(
+        "graph [\n node [ id 1 label \"A\" ] node [ id 2 label \"B\" ] node [ id 3 label \"1\" ]\n"
+        " edge [ source 1 target 2 ] edge [ source 2 target 3 ] ]\n",
+        NetworkFormat::GML);
+    const RiskGroups groups = RiskGroupsOf(network, "d,0.1,A,2\ne,0.1,1,2\n");
+    EXPECT_EQ(groups.links, (std::vector<std::vector<int>>{{0}, {1}}));
+    EXPECT_EQ(NodeOf(network, "3"), 2);
+    EXPECT_EQ(TerminalsOf(network, "2,1"), (std::vector<char>{0, 1, 1}));
+    try {
+        NodeOf(network, "4");
+        ADD_FAILURE() << "found";
+    } catch (const NameError& error) {
+        EXPECT_EQ(error.what, "no node named '4'");
+    }
+    // Where the ids are the names, none are kept beside them.
+    EXPECT_EQ(ReadGraphFile("graph [ node [ id 1 ] node [ id 2 ] edge [ source 1 target 2 ] ]",
+                            NetworkFormat::GML)
+                  .ids.size(),
+              0u);
 }
 
 }  // namespace
