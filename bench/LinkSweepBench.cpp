@@ -359,8 +359,8 @@ void BM_GroupsKdl(benchmark::State& state) {
 }
 BENCHMARK(BM_GroupsKdl)->Unit(benchmark::kMillisecond);
 
-// Regional disasters: every 100 km disk over Kdl's map on a grid every 12.5 km (31,094 centres),
-// each distinct set of links it takes with what it cuts off, the worst ten listed.
+// Regional disasters: every 100 km disk over Kdl's map on a grid every 12.5 km (20,935 centres near
+// its links), each distinct set of links it takes with what it cuts off, the worst ten listed.
 void BM_DisastersKdl(benchmark::State& state) {
     const Network kdl = Zoo("Kdl.graphml");
     for (auto _ : state) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <numeric>
 #include <unordered_map>
@@ -97,6 +98,126 @@ void Hit(const std::vector<Arc>& arcs, const Reach& reach, Vec p, std::vector<in
         if (Reaches(arcs[k], p, reach.capCos[k], reach.cosR, reach.sinR))
             links.push_back(arcs[k].link);
     std::sort(links.begin(), links.end());
+}
+
+// Hit over `among` alone (indices into `arcs`), the links ascending.
+void HitAmong(const std::vector<Arc>& arcs, const Reach& reach, Vec p,
+              const std::vector<std::size_t>& among, std::vector<int>& links) {
+    links.clear();
+    for (const std::size_t k : among)
+        if (Reaches(arcs[k], p, reach.capCos[k], reach.cosR, reach.sinR))
+            links.push_back(arcs[k].link);
+    std::sort(links.begin(), links.end());
+}
+
+// The grid's rows, and in each the centres near an arc: a centre hits nothing farther than the
+// radius from every arc, so only those within it of some arc are tried. Each arc is walked in
+// points a step apart, every point of it within half a step of one of them; the centres of a
+// row within the radius and half a step of a point are a span of longitudes (on the sphere), and
+// the hull of its points' spans the arc's span in that row: wider than the truth at worst.
+struct Grid {
+    double first = 0, stepLat = 0;  // the rows' latitudes: first + row * stepLat
+    std::size_t rows = 0;
+    struct Row {
+        double lat, from, to, step;  // the row's centres at from + k * step up to `to`
+        std::size_t count;
+    };
+    Row RowOf(std::size_t row, double west, double east, double widen) const {
+        const double lat = first + static_cast<double>(row) * stepLat;
+        const double shrink = std::max(0.01, std::cos(lat * Radians));
+        Row at{lat, std::max(-180.0, west - widen / shrink), std::min(180.0, east + widen / shrink),
+               stepLat / shrink, 0};
+        at.count = static_cast<std::size_t>(std::floor((at.to - at.from) / at.step)) + 1;
+        return at;
+    }
+};
+
+// Near one arc in one row: centres `from` to `to` (indices in the row), both taken.
+struct Span {
+    std::size_t from, to, arc;
+};
+
+// Each row's spans, by arc, from the first centre to the last.
+std::vector<std::vector<Span>> SpansOf(const std::vector<Arc>& arcs, const Grid& grid,
+                                       const std::vector<Grid::Row>& rows, double radiusKm,
+                                       double stepKm) {
+    std::vector<std::vector<Span>> spans(grid.rows);
+    const double reach = (radiusKm + stepKm / 2) / EarthRadiusKm * (1 + 1e-9) + 1e-12;
+    const double reachDeg = reach / Radians, cosReach = std::cos(std::min(reach, std::numbers::pi));
+    const double stepAngle = stepKm / EarthRadiusKm;
+    for (std::size_t k = 0; k < arcs.size(); ++k) {
+        const Arc& arc = arcs[k];
+        const double angle = arc.point ? 0 : std::acos(std::clamp(Dot(arc.a, arc.b), -1.0, 1.0));
+        const auto points = static_cast<std::size_t>(std::ceil(angle / stepAngle)) + 1;
+        // The arc's hull in each row it comes near: [lowest longitude, highest] by row.
+        std::map<std::size_t, std::pair<double, double>> hull;
+        // Along the great circle from a towards b: a cos t + (pole x a) sin t.
+        const Vec toward = Cross(arc.pole, arc.a);
+        for (std::size_t i = 0; i < points; ++i) {
+            const double t =
+                points == 1 ? 0 : angle * static_cast<double>(i) / static_cast<double>(points - 1);
+            const Vec at = arc.point ? arc.a
+                                     : Vec{arc.a.x * std::cos(t) + toward.x * std::sin(t),
+                                           arc.a.y * std::cos(t) + toward.y * std::sin(t),
+                                           arc.a.z * std::cos(t) + toward.z * std::sin(t)};
+            const double phi = std::asin(std::clamp(at.z, -1.0, 1.0));
+            const double lambda = std::atan2(at.y, at.x);
+            const double lat = phi / Radians;
+            const double low = (lat - reachDeg - grid.first) / grid.stepLat,
+                         high = (lat + reachDeg - grid.first) / grid.stepLat;
+            if (high < 0 || low > static_cast<double>(grid.rows - 1)) continue;
+            for (auto row = static_cast<std::size_t>(std::max(0.0, std::ceil(low)));
+                 row < grid.rows && static_cast<double>(row) <= high; ++row) {
+                const double rowPhi = rows[row].lat * Radians;
+                const double across = std::cos(rowPhi) * std::cos(phi);
+                double wide = std::numbers::pi;  // every longitude, near a pole
+                if (across > 1e-12) {
+                    const double c = (cosReach - std::sin(rowPhi) * std::sin(phi)) / across;
+                    if (c > 1) continue;
+                    if (c > -1) wide = std::acos(c);
+                }
+                auto [it, fresh] = hull.try_emplace(row, lambda - wide, lambda + wide);
+                if (!fresh)
+                    it->second = {std::min(it->second.first, lambda - wide),
+                                  std::max(it->second.second, lambda + wide)};
+            }
+        }
+        for (const auto& [row, range] : hull) {
+            const Grid::Row& at = rows[row];
+            auto add = [&](double lo, double hi) {  // in degrees
+                lo = std::max(lo, at.from), hi = std::min(hi, at.to);
+                if (lo > hi) return;
+                const double a = std::floor((lo - at.from) / at.step),
+                             b = std::ceil((hi - at.from) / at.step);
+                const auto last = static_cast<double>(at.count - 1);
+                spans[row].push_back({static_cast<std::size_t>(std::clamp(a, 0.0, last)),
+                                      static_cast<std::size_t>(std::clamp(b, 0.0, last)), k});
+            };
+            const double lo = range.first / Radians, hi = range.second / Radians;
+            if (hi - lo >= 360) {
+                add(-180, 180);
+                continue;
+            }
+            // Across the antimeridian: the part beyond it, on the other side.
+            add(lo, hi);
+            if (lo < -180) add(lo + 360, 180);
+            if (hi > 180) add(-180, hi - 360);
+        }
+    }
+    for (std::vector<Span>& row : spans)
+        std::sort(row.begin(), row.end(),
+                  [](const Span& a, const Span& b) { return a.from < b.from; });
+    return spans;
+}
+
+// The centres a row's spans cover, each counted once.
+std::size_t Covered(const std::vector<Span>& spans) {
+    std::size_t count = 0, next = 0;  // centres from `next` on are not counted yet
+    for (const Span& span : spans) {
+        const std::size_t from = std::max(span.from, next);
+        if (span.to + 1 > from) count += span.to + 1 - from, next = span.to + 1;
+    }
+    return count;
 }
 
 struct SetHash {
@@ -203,6 +324,17 @@ Lost LostWithout(const Network& network, std::span<const int> out, std::span<con
     return lost;
 }
 
+namespace {
+
+std::string TooManyCentres(double stepKm, double centres) {
+    return "a grid of disks every " + FigureText(stepKm, 4, '.') +
+           " km over the network would hold " + std::to_string(static_cast<long long>(centres)) +
+           " centres near its links, more than " + std::to_string(MaxDisasterCentres) +
+           ": give a larger radius";
+}
+
+}  // namespace
+
 DisasterScan ScanDisasters(const Network& network, double radiusKm, std::span<const double> weight,
                            std::size_t listed) {
     DisasterScan scan;
@@ -220,44 +352,57 @@ DisasterScan ScanDisasters(const Network& network, double radiusKm, std::span<co
             "the network's nodes have no Longitude and Latitude: a disaster has nowhere to strike"};
     const double kmPerDegree = EarthRadiusKm * Radians;
     scan.stepKm = DisasterGridStep * radiusKm;
-    const double stepLat = scan.stepKm / kmPerDegree, widen = radiusKm / kmPerDegree;
-    const double first = std::max(-90.0, south - widen), last = std::min(90.0, north + widen);
-    // A row's centres at its latitude: from west to east, the step in degrees of longitude
-    // there.
-    struct Row {
-        double lat, from, to, step;
-    };
-    const auto rows = static_cast<std::size_t>(std::floor((last - first) / stepLat)) + 1;
-    auto rowOf = [&](std::size_t row) {
-        const double lat = first + static_cast<double>(row) * stepLat;
-        const double shrink = std::max(0.01, std::cos(lat * Radians));
-        return Row{lat, std::max(-180.0, west - widen / shrink),
-                   std::min(180.0, east + widen / shrink), stepLat / shrink};
-    };
-    auto centresOf = [](const Row& at) {
-        return static_cast<std::size_t>(std::floor((at.to - at.from) / at.step)) + 1;
-    };
-    // The centres counted before any is tried: a grid past the limit is refused at once.
-    double total = 0;
-    for (std::size_t row = 0; row < rows; ++row)
-        total += static_cast<double>(centresOf(rowOf(row)));
-    if (total > static_cast<double>(MaxDisasterCentres))
-        throw DisasterError{"a grid of disks every " + FigureText(scan.stepKm, 4, '.') +
-                            " km over the network would hold " +
-                            std::to_string(static_cast<long long>(total)) + " centres, more than " +
-                            std::to_string(MaxDisasterCentres) + ": give a larger radius"};
+    const double widen = radiusKm / kmPerDegree;
+    Grid grid;
+    grid.stepLat = scan.stepKm / kmPerDegree;
+    grid.first = std::max(-90.0, south - widen);
+    const double last = std::min(90.0, north + widen);
+    // A grid of rows past the limit is refused before its rows are laid out.
+    const double rowCount = std::floor((last - grid.first) / grid.stepLat) + 1;
+    if (rowCount > static_cast<double>(MaxDisasterCentres))
+        throw DisasterError{TooManyCentres(scan.stepKm, rowCount)};
+    grid.rows = static_cast<std::size_t>(rowCount);
+    std::vector<Grid::Row> rows;
+    for (std::size_t row = 0; row < grid.rows; ++row)
+        rows.push_back(grid.RowOf(row, west, east, widen));
 
     const std::vector<Arc> arcs = ArcsOf(network);
+    // The centres near the links counted before any is tried: past the limit, refused at once.
+    // Their arcs' points alone are bounded first, a step apart along each arc.
+    double points = 0;
+    for (const Arc& arc : arcs)
+        points += (arc.point ? 0 : std::acos(std::clamp(Dot(arc.a, arc.b), -1.0, 1.0))) /
+                      (scan.stepKm / EarthRadiusKm) +
+                  1;
+    if (points > static_cast<double>(MaxDisasterCentres))
+        throw DisasterError{TooManyCentres(scan.stepKm, points)};
+    const std::vector<std::vector<Span>> spans = SpansOf(arcs, grid, rows, radiusKm, scan.stepKm);
+    double total = 0;
+    for (const std::vector<Span>& row : spans) total += static_cast<double>(Covered(row));
+    if (total > static_cast<double>(MaxDisasterCentres))
+        throw DisasterError{TooManyCentres(scan.stepKm, total)};
+
     const Reach reach = ReachOf(arcs, radiusKm);
     std::unordered_map<std::vector<int>, std::size_t, SetHash> index;
     std::vector<Disaster> sets;
     std::vector<int> hit, previous{-1};
-    for (std::size_t row = 0; row < rows; ++row) {
-        const Row at = rowOf(row);
-        for (std::size_t k = 0, count = centresOf(at); k < count; ++k) {
+    std::vector<std::size_t> near;  // the arcs whose spans hold the centre
+    for (std::size_t row = 0; row < grid.rows; ++row) {
+        const Grid::Row& at = rows[row];
+        const std::vector<Span>& these = spans[row];
+        std::vector<const Span*> open;
+        std::size_t next = 0, k = 0;
+        while (next < these.size() || !open.empty()) {
+            if (open.empty()) k = std::max(k, these[next].from);
+            while (next < these.size() && these[next].from <= k) open.push_back(&these[next++]);
+            std::erase_if(open, [&](const Span* span) { return span->to < k; });
+            if (open.empty()) continue;
+            near.clear();
+            for (const Span* span : open) near.push_back(span->arc);
             const double lon = at.from + static_cast<double>(k) * at.step;
+            ++k;
             ++scan.centres;
-            Hit(arcs, reach, OnSphere(lon, at.lat), hit);
+            HitAmong(arcs, reach, OnSphere(lon, at.lat), near, hit);
             if (hit.empty() || hit == previous) continue;
             previous = hit;
             if (index.emplace(hit, sets.size()).second) sets.push_back({at.lat, lon, hit, 0, 0});

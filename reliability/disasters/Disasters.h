@@ -14,9 +14,10 @@
 // links with it. What is lost is counted as the nodes outside the largest piece left.
 //
 // The disks' centres are a grid over the nodes' extent widened by the radius, every
-// DisasterGridStep x the radius north-south and east-west (at each row's latitude), at most
-// MaxDisasterCentres of them. Each distinct
-// set of links hit is kept once, with the first centre that hits it.
+// DisasterGridStep x the radius north-south and east-west (at each row's latitude); of them,
+// those within the radius of some link are tried (the others hit nothing), at most
+// MaxDisasterCentres. Each distinct set of links hit is kept once, with the first centre, row by
+// row from the south and west to east, that hits it.
 //
 //   the path a-b-c, b at (0, 0), a and c 300 km east and west, radius 100 km
 //     -> the worst disk takes both links at b: cut_off 2; a disk at a takes a-b: cut_off 1
@@ -36,8 +37,8 @@ struct Disaster {
 
 struct DisasterScan {
     std::vector<Disaster> worst;  // the worst distinct sets, none within another listed one
-    std::size_t centres = 0, distinct = 0;
-    std::size_t splitting = 0;  // distinct sets that split the network
+    std::size_t centres = 0, distinct = 0;  // centres: those tried, near some link
+    std::size_t splitting = 0;              // distinct sets that split the network
     double stepKm = 0;
 };
 

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <numbers>
 #include <random>
+#include <set>
 
 #include "Disasters.h"
 #include "LinkFigures.h"
@@ -97,6 +98,59 @@ TEST(Disasters, TheWorstDiskAgreesWithAFinerGrid) {
     }
 }
 
+// The scan tries only the centres near the links: it finds every distinct set the whole grid's
+// centres find (each centre tried against every link), on the Zoo's networks and on links
+// across the antimeridian and near a pole; and with small disks over a wide map it answers where
+// the whole grid would be past the limit.
+TEST(Disasters, TheCentresNearTheLinksFindWhatTheWholeGridFinds) {
+    Network far = ReadNetwork("a b\nb c\nc d\nd a\ne f\n");
+    far.places.x = {179.5, -179.2, -178.9, 179.8, 10};
+    far.places.y = {-10, -10.5, -9.5, -9.8, 84};
+    far.places.x.push_back(-170), far.places.y.push_back(86);
+    struct Case {
+        std::string name;
+        Network network;
+        double radius;
+    };
+    std::vector<Case> cases{{"across the antimeridian and near a pole", far, 60},
+                            {"Abilene", Zoo("Abilene.graphml"), 100},
+                            {"Nsfnet", Zoo("Nsfnet.graphml"), 40},
+                            {"Geant2012", Zoo("Geant2012.graphml"), 150}};
+    for (const Case& c : cases) {
+        const Network& network = c.network;
+        const DisasterScan scan = ScanDisasters(network, c.radius, {}, 1000000);
+        double south = 90, north = -90, west = 180, east = -180;
+        for (std::size_t v = 0; v < network.names.size(); ++v)
+            south = std::min(south, network.places.y[v]),
+            north = std::max(north, network.places.y[v]),
+            west = std::min(west, network.places.x[v]), east = std::max(east, network.places.x[v]);
+        const double degree = EarthRadiusKm * std::numbers::pi / 180;
+        const double step = scan.stepKm / degree, widen = c.radius / degree;
+        const DiskHits hits(network, c.radius);
+        std::set<std::vector<int>> sets;
+        const double first = std::max(-90.0, south - widen), last = std::min(90.0, north + widen);
+        for (int row = 0; first + row * step <= last; ++row) {
+            const double lat = first + row * step;
+            const double shrink = std::max(0.01, std::cos(lat * std::numbers::pi / 180));
+            const double from = std::max(-180.0, west - widen / shrink),
+                         to = std::min(180.0, east + widen / shrink);
+            for (int k = 0; from + k * step / shrink <= to; ++k)
+                if (const auto hit = hits.At(from + k * step / shrink, lat); !hit.empty())
+                    sets.insert(hit);
+        }
+        EXPECT_EQ(scan.distinct, sets.size()) << c.name;
+        EXPECT_GT(scan.distinct, 0u) << c.name;
+    }
+    // Two sites 20 km apart on either side of the world: disks of 2 km.
+    Network two = ReadNetwork("a b\nc d\n");
+    two.places.x = {-170, -169.8, 170, 170.2};
+    two.places.y = {-60, -60, 60, 60};
+    const DisasterScan small = ScanDisasters(two, 2, {}, 10);
+    EXPECT_EQ(small.distinct, 2u);
+    ASSERT_FALSE(small.worst.empty());
+    EXPECT_EQ(small.worst.front().cutOff, 2);
+}
+
 TEST(Disasters, ExamplesOfItsHeader) {
     // b at (0, 0); a and c 300 km east and west along the equator.
     const double east = 300 / (EarthRadiusKm * std::numbers::pi / 180);
@@ -130,7 +184,8 @@ TEST(Disasters, ExamplesOfItsHeader) {
         ScanDisasters(wide, 0.5, {}, 10);
         FAIL();
     } catch (const DisasterError& error) {
-        EXPECT_NE(error.what.find("centres, more than 4000000: give a larger radius"),
+        EXPECT_NE(error.what.find("centres near its links, more than 4000000: give a larger "
+                                  "radius"),
                   std::string::npos)
             << error.what;
     }
