@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <limits>
 #include <numbers>
 #include <numeric>
 #include <unordered_map>
@@ -149,25 +149,39 @@ std::vector<std::vector<Span>> SpansOf(const std::vector<Arc>& arcs, const Grid&
         const Arc& arc = arcs[k];
         const double angle = arc.point ? 0 : std::acos(std::clamp(Dot(arc.a, arc.b), -1.0, 1.0));
         const auto points = static_cast<std::size_t>(std::ceil(angle / stepAngle)) + 1;
-        // The arc's hull in each row it comes near: [lowest longitude, highest] by row.
-        std::map<std::size_t, std::pair<double, double>> hull;
         // Along the great circle from a towards b: a cos t + (pole x a) sin t.
         const Vec toward = Cross(arc.pole, arc.a);
-        for (std::size_t i = 0; i < points; ++i) {
+        auto pointAt = [&](std::size_t i) {
             const double t =
                 points == 1 ? 0 : angle * static_cast<double>(i) / static_cast<double>(points - 1);
             const Vec at = arc.point ? arc.a
                                      : Vec{arc.a.x * std::cos(t) + toward.x * std::sin(t),
                                            arc.a.y * std::cos(t) + toward.y * std::sin(t),
                                            arc.a.z * std::cos(t) + toward.z * std::sin(t)};
-            const double phi = std::asin(std::clamp(at.z, -1.0, 1.0));
-            const double lambda = std::atan2(at.y, at.x);
+            return std::pair{std::asin(std::clamp(at.z, -1.0, 1.0)), std::atan2(at.y, at.x)};
+        };
+        // The rows the arc comes near, from its points' latitudes.
+        double south = 90, north = -90;
+        for (std::size_t i = 0; i < points; ++i) {
+            const double lat = pointAt(i).first / Radians;
+            south = std::min(south, lat), north = std::max(north, lat);
+        }
+        const double low = std::ceil((south - reachDeg - grid.first) / grid.stepLat),
+                     high = std::floor((north + reachDeg - grid.first) / grid.stepLat);
+        if (high < 0 || low > static_cast<double>(grid.rows - 1) || low > high) continue;
+        const auto lowRow = static_cast<std::size_t>(std::max(0.0, low));
+        const auto highRow = std::min(grid.rows - 1, static_cast<std::size_t>(high));
+        // The arc's hull in each of those rows: [lowest longitude, highest], in radians.
+        std::vector<std::pair<double, double>> hull(
+            highRow - lowRow + 1,
+            {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()});
+        for (std::size_t i = 0; i < points; ++i) {
+            const auto [phi, lambda] = pointAt(i);
             const double lat = phi / Radians;
-            const double low = (lat - reachDeg - grid.first) / grid.stepLat,
-                         high = (lat + reachDeg - grid.first) / grid.stepLat;
-            if (high < 0 || low > static_cast<double>(grid.rows - 1)) continue;
-            for (auto row = static_cast<std::size_t>(std::max(0.0, std::ceil(low)));
-                 row < grid.rows && static_cast<double>(row) <= high; ++row) {
+            const double from = std::ceil((lat - reachDeg - grid.first) / grid.stepLat),
+                         to = (lat + reachDeg - grid.first) / grid.stepLat;
+            for (auto row = static_cast<std::size_t>(std::max(static_cast<double>(lowRow), from));
+                 row <= highRow && static_cast<double>(row) <= to; ++row) {
                 const double rowPhi = rows[row].lat * Radians;
                 const double across = std::cos(rowPhi) * std::cos(phi);
                 double wide = std::numbers::pi;  // every longitude, near a pole
@@ -176,13 +190,13 @@ std::vector<std::vector<Span>> SpansOf(const std::vector<Arc>& arcs, const Grid&
                     if (c > 1) continue;
                     if (c > -1) wide = std::acos(c);
                 }
-                auto [it, fresh] = hull.try_emplace(row, lambda - wide, lambda + wide);
-                if (!fresh)
-                    it->second = {std::min(it->second.first, lambda - wide),
-                                  std::max(it->second.second, lambda + wide)};
+                auto& [west, east] = hull[row - lowRow];
+                west = std::min(west, lambda - wide), east = std::max(east, lambda + wide);
             }
         }
-        for (const auto& [row, range] : hull) {
+        for (std::size_t row = lowRow; row <= highRow; ++row) {
+            const auto range = hull[row - lowRow];
+            if (range.first > range.second) continue;  // no point of the arc came near
             const Grid::Row& at = rows[row];
             auto add = [&](double lo, double hi) {  // in degrees
                 lo = std::max(lo, at.from), hi = std::min(hi, at.to);
