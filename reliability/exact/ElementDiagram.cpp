@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "Frontier.h"
+#include "GroupSlots.h"
 
 namespace {
 
@@ -123,26 +124,9 @@ class Builder {
                     {Op::Kind::Lone, m + v, 0, fails(v), terminal(v), nodesLeft, terminalsLeft});
             }
         // Each group open from the step of its first link to that of its last, in a slot of
-        // its own meanwhile: the first free one.
-        std::vector<std::size_t> stepOf(links.edges.size());
-        for (std::size_t step = 0; step < plan.order.size(); ++step)
-            stepOf[static_cast<std::size_t>(plan.order[step])] = step;
-        std::vector<std::vector<int>> opening(plan.order.size());
-        std::vector<std::size_t> last(groups.size());
-        std::vector<std::vector<int>> ofLink(links.edges.size());
-        for (std::size_t g = 0; g < groups.size(); ++g) {
-            if (groups[g].empty()) continue;
-            std::size_t first = plan.order.size();
-            last[g] = 0;
-            for (const int e : groups[g]) {
-                first = std::min(first, stepOf[static_cast<std::size_t>(e)]);
-                last[g] = std::max(last[g], stepOf[static_cast<std::size_t>(e)]);
-                ofLink[static_cast<std::size_t>(e)].push_back(static_cast<int>(g));
-            }
-            opening[first].push_back(static_cast<int>(g));
-        }
-        std::vector<int> slot(groups.size(), -1);
-        std::uint64_t taken = 0;
+        // its own meanwhile.
+        const GroupSlots slots = PlanGroupSlots(plan, links.edges.size(), groups, MaxOpenGroups);
+        openMost_ = slots.openMost;
         const int base = m + links.vertices;
         Frontier frontier(links, plan);
         for (std::size_t step = 0; step < plan.order.size(); ++step) {
@@ -154,26 +138,11 @@ class Builder {
                 ops_.push_back({Op::Kind::Enter, m + v, static_cast<int>(step), fails(v),
                                 terminal(v), nodesLeft, terminalsLeft});
             }
-            for (const int g : opening[step]) {
-                if (taken == ~std::uint64_t{0} >> GroupShift)
-                    throw SweepTooLarge(width_, "more than " + std::to_string(MaxOpenGroups) +
-                                                    " shared-risk groups are open at once in "
-                                                    "the sweep's order of the links");
-                slot[static_cast<std::size_t>(g)] = std::countr_one(taken);
-                const std::uint64_t bit = std::uint64_t{1} << slot[static_cast<std::size_t>(g)];
-                taken |= bit;
-                openMost_ = std::max(openMost_, std::popcount(taken));
+            for (const auto& [g, bit] : slots.opening[step])
                 ops_.push_back({Op::Kind::Group, base + g, static_cast<int>(step), true, false,
                                 nodesLeft, terminalsLeft, bit, 0});
-            }
-            Op link{Op::Kind::Link, plan.order[step], static_cast<int>(step), true,
-                    false,          nodesLeft,        terminalsLeft};
-            for (const int g : ofLink[static_cast<std::size_t>(plan.order[step])]) {
-                const std::uint64_t bit = std::uint64_t{1} << slot[static_cast<std::size_t>(g)];
-                link.slots |= bit;
-                if (last[static_cast<std::size_t>(g)] == step) link.ending |= bit, taken &= ~bit;
-            }
-            ops_.push_back(link);
+            ops_.push_back({Op::Kind::Link, plan.order[step], static_cast<int>(step), true, false,
+                            nodesLeft, terminalsLeft, slots.of[step], slots.ending[step]});
             frontier.Leave();
         }
     }
