@@ -27,7 +27,7 @@ struct SourceDiagram {
     };
     int source = -1;
     int vertices = 0;
-    std::vector<int> order;                      // the links, by step
+    std::vector<int> order;                      // the links (and groups), by step
     std::vector<char> onLink;                    // by node: it is on a link (it enters)
     std::vector<Frontier::Step> at;              // by step
     std::vector<std::vector<int>> leavingNodes;  // by step, the nodes as at[s].leaving
@@ -48,6 +48,14 @@ inline constexpr double SourceStateBytes = sizeof(Key) + 2 * sizeof(std::int32_t
 // `perState` bytes more (what an evaluator keeps by state), would need three times the budget,
 // and as soon as the states kept pass it: SweepTooLarge. SweepStopped, SweepOutOfTime as the
 // controls say.
+//
+// With shared-risk `groups` (by group its links), each group is a level of its own just before
+// its first link, its element numbered after the links (links.edges.size() + g: the
+// evaluators' p are by element, links then groups); nothing changes there but whether it failed,
+// which a state keeps until the group's last link, a link being down where any of its groups is.
+// A frontier's state then stands for its partition with the groups down, its key the
+// partition's. More than MaxOpenGroups open at once: SweepTooLarge.
 SourceDiagram BuildSourceDiagram(const SweepGraph& links, const SweepPlan& plan, int source,
                                  std::size_t budget, double perState,
-                                 const SweepControls& controls = {});
+                                 const SweepControls& controls = {},
+                                 const std::vector<std::vector<int>>& groups = {});
