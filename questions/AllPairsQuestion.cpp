@@ -45,7 +45,7 @@ void AllPairsQuestion::Find(QuestionContext& context, const Request& request,
     if (!SweepOwnLinks(context, request, found, "--all-pairs",
                        [&](const SweepGraph& links, const SweepPlan& plan,
                            const std::vector<long double>& linkP, std::size_t budget,
-                           const SweepControls& controls) {
+                           const SweepControls& controls, const OwnLinksGroups&) {
                            pairs.U = AllPairsSweep(links, plan, linkP, budget, controls);
                        }))
         return;

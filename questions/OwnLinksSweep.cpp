@@ -5,9 +5,33 @@
 #include "LinkPlan.h"
 #include "LinkReduction.h"
 
+namespace {
+
+// The subject's groups that may fail, then each node that may fail as the group of its links;
+// their p appended to `linkP`.
+OwnLinksGroups GroupsOf(const Subject& subject, std::vector<long double>& linkP) {
+    OwnLinksGroups groups = subject.groups.Failing();
+    linkP.insert(linkP.end(), subject.groups.p.begin(), subject.groups.p.end());
+    const Network& network = subject.network->network;
+    std::vector<std::vector<int>> linksOf(network.names.size());
+    for (std::size_t e = 0; e < network.links.size(); ++e) {
+        linksOf[static_cast<std::size_t>(network.links[e].u)].push_back(static_cast<int>(e));
+        if (network.links[e].v != network.links[e].u)
+            linksOf[static_cast<std::size_t>(network.links[e].v)].push_back(static_cast<int>(e));
+    }
+    for (std::size_t v = 0; v < subject.nodeP.size(); ++v) {
+        if (subject.nodeP[v] == 0) continue;
+        groups.push_back(std::move(linksOf[v]));
+        linkP.push_back(subject.nodeP[v]);
+    }
+    return groups;
+}
+
+}  // namespace
+
 bool SweepOwnLinks(QuestionContext& context, const Request& request, Findings& found,
                    std::string_view option, const OwnLinksSweeper& sweep,
-                   const OwnLinksSampler& sample) {
+                   const OwnLinksSampler& sample, bool carriesGroups) {
     const Subject& subject = context.Of();
     if (!subject.network) return false;
     const std::string name(option);
@@ -21,7 +45,8 @@ bool SweepOwnLinks(QuestionContext& context, const Request& request, Findings& f
     if (linkP.empty())
         linkP.assign(network.links.size(), request.ps.empty() ? 0 : request.ps.front());
     const SweepGraph links = LinksGraph(network);
-    if (!subject.nodeP.empty() || !subject.groups.empty()) {
+    const bool alsoFailing = !subject.nodeP.empty() || !subject.groups.empty();
+    if (alsoFailing && !carriesGroups) {
         // The sweep weighs links alone; a sampler draws the nodes and groups too, where the
         // request samples.
         const bool nodes = !subject.nodeP.empty();
@@ -42,9 +67,15 @@ bool SweepOwnLinks(QuestionContext& context, const Request& request, Findings& f
         return false;
     };
     try {
-        const SweepPlan plan = PlanLinks(links, context.Stop(), context.Ordering());
+        // The sweep's p: the links', then the groups'; a sampler takes the links' alone and draws
+        // the nodes and groups itself.
+        std::vector<long double> elementP = linkP;
+        const OwnLinksGroups groups = alsoFailing ? GroupsOf(subject, elementP) : OwnLinksGroups{};
+        const SweepPlan plan =
+            alsoFailing ? PlanLinksWithGroups(links, groups, context.Stop(), context.Ordering())
+                        : PlanLinks(links, context.Stop(), context.Ordering());
         context.StopPoint();
-        sweep(links, plan, linkP, context.Spend().sweepBudget, context.Controls());
+        sweep(links, plan, elementP, context.Spend().sweepBudget, context.Controls(), groups);
     } catch (const SweepStopped&) {
         throw AnalysisStopped();
     } catch (const SweepTooLarge& error) {

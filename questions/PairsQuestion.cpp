@@ -36,7 +36,7 @@ void PairsQuestion::Find(QuestionContext& context, const Request& request, Findi
     SweepOwnLinks(
         context, request, found, "--pairs",
         [&](const SweepGraph& links, const SweepPlan& plan, const std::vector<long double>& linkP,
-            std::size_t budget, const SweepControls& controls) {
+            std::size_t budget, const SweepControls& controls, const OwnLinksGroups&) {
             PairsAnswer answer;
             answer.expected = PairsSweep(links, plan, linkP, options.weight, budget, controls);
             found.answers.Set(AnswerKey, answer);

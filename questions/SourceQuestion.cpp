@@ -127,12 +127,13 @@ std::variant<std::vector<int>, std::string> WeightUnits(const std::vector<double
 // counts do not fit, the chances found stand and `lostRefused` says why.
 Found Swept(const SweepGraph& links, const SweepPlan& plan, const std::vector<long double>& linkP,
             std::size_t budget, const SweepControls& controls, const SourceOptions& options,
-            std::string& lostRefused) {
-    const std::size_t steps = plan.order.size();
+            const OwnLinksGroups& groups, std::string& lostRefused) {
+    std::size_t steps = plan.order.size();
+    for (const std::vector<int>& group : groups) steps += !group.empty();
     const std::size_t passes = options.weight.empty() ? 4 : 5;
     const SourceDiagram diagram =
         BuildSourceDiagram(links, plan, options.source, budget, SourceSweepStateBytes,
-                           Offset(controls, 0, passes * steps));
+                           Offset(controls, 0, passes * steps), groups);
     const SourceMeasures measures = SourceSweep(diagram, linkP, options.weight, budget,
                                                 Offset(controls, steps, passes * steps));
     Found found;
@@ -211,8 +212,8 @@ void SourceQuestion::Find(QuestionContext& context, const Request& request, Find
     const bool swept = SweepOwnLinks(
         context, request, found, "--source",
         [&](const SweepGraph& links, const SweepPlan& plan, const std::vector<long double>& linkP,
-            std::size_t budget, const SweepControls& controls) {
-            figures = Swept(links, plan, linkP, budget, controls, options, lostRefused);
+            std::size_t budget, const SweepControls& controls, const OwnLinksGroups& groups) {
+            figures = Swept(links, plan, linkP, budget, controls, options, groups, lostRefused);
         },
         [&](const SweepGraph& links, const std::vector<long double>& linkP,
             const std::string& refused) {
@@ -222,7 +223,8 @@ void SourceQuestion::Find(QuestionContext& context, const Request& request, Find
                                            context.Sampling(spend.relError, spend.sampleSeconds),
                                            AlsoFailing{context.Of().nodeP, &context.Of().groups}));
             sampledBecause = refused;
-        });
+        },
+        true);
     if (!swept && sampledBecause.empty()) return;
     if (!lostRefused.empty())
         found.unanswered.push_back(lostRefused + "; --source's lost_over needs the sweep");

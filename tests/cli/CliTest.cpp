@@ -580,25 +580,25 @@ TEST(Cli, ASourcePastTheSweepIsSampled) {
     EXPECT_NE(refused.err.find("--source needs the sweep"), std::string::npos) << refused.err;
 }
 
-// Nodes that fail too: the sweeps weigh links alone, so --source says so, and with --sample it
-// and --pairs draw the nodes with the links. A triangle s, a, b with a spur b-c, every link at
-// 0.1 and every node at 0.2: each figure within the samples' interval of the chance (or the
-// expected pairs) that every state of the four links and four nodes gives.
-TEST(Cli, ASourceAndPairsWithFailingNodesAreSampled) {
+// Nodes that fail too: --source sweeps them as groups of their links, exact; past its budget,
+// and for --pairs (whose sweep weighs links alone), --sample draws the nodes with the links. A
+// triangle s, a, b with a spur b-c, every link at 0.1 and every node at 0.2: each figure as every
+// state of the four links and four nodes gives it, or within the samples' interval of it.
+TEST(Cli, ASourceWithFailingNodesIsExactElseSampled) {
     const std::string network = "s a\na b\nb s\nb c\n";
-    const Outcome refused = Cli({"--network", "-", "--node-p", "0.2", "--source", "s"}, network);
-    EXPECT_EQ(refused.status, 1);
-    EXPECT_NE(refused.err.find("--source weighs link failures only: with nodes that fail too it "
-                               "gives no answer but sampled (--sample)"),
-              std::string::npos)
-        << refused.err;
+    const Outcome exact =
+        Cli({"--network", "-", "--node-p", "0.2", "--source", "s", "--json"}, network);
+    ASSERT_EQ(exact.status, 0) << exact.err;
+    const auto swept = nlohmann::json::parse(exact.out)["source"];
+    EXPECT_FALSE(swept.contains("sampled")) << swept;
     const Outcome run = Cli({"--network", "-", "--node-p", "0.2", "--source", "s", "--sample",
-                             "--rel-error", "0.01", "--json"},
+                             "--rel-error", "0.01", "--max-memory", "1KB", "--json"},
                             network);
     ASSERT_EQ(run.status, 0) << run.err;
     const auto sampled = nlohmann::json::parse(run.out)["source"];
-    EXPECT_EQ(sampled["sampled"]["because"],
-              "--source's sweep weighs link failures only, and nodes fail too");
+    EXPECT_NE(sampled["sampled"]["because"].get<std::string>().find("above the budget of 1 KiB"),
+              std::string::npos)
+        << sampled;
     // Every state: links s-a, a-b, b-s, b-c (bits 0-3) and nodes s, a, b, c (bits 4-7) failed.
     const int links[4][2] = {{0, 1}, {1, 2}, {2, 0}, {2, 3}};
     std::map<std::string, double> cutOff;
@@ -643,6 +643,11 @@ TEST(Cli, ASourceAndPairsWithFailingNodesAreSampled) {
     for (std::size_t k = 0; k < 3; ++k)
         EXPECT_TRUE(within(sampled["lost_over"][k], lostOver[k])) << k << " " << lostOver[k];
     EXPECT_NEAR(sampled["expected_connected"].get<double>(), joined, 0.02);
+    for (const auto& node : swept["cut_off"])
+        EXPECT_NEAR(node["p"].get<double>(), cutOff[node["node"]], 1e-15) << node;
+    for (std::size_t k = 0; k < 3; ++k)
+        EXPECT_NEAR(swept["lost_over"][k]["p"].get<double>(), lostOver[k], 1e-15) << k;
+    EXPECT_NEAR(swept["expected_connected"].get<double>(), joined, 1e-14);
     // The expected joined pairs alike, two nodes joined only where both work.
     const Outcome pairsRun = Cli({"--network", "-", "--node-p", "0.2", "--pairs", "--sample",
                                   "--rel-error", "0.01", "--json"},
@@ -695,26 +700,21 @@ TEST(Cli, SharedRiskGroups) {
     json = nlohmann::json::parse(run.out);
     EXPECT_LE(json["estimates"][0]["U_low"].get<double>(), 0.071983);
     EXPECT_GE(json["estimates"][0]["U_high"].get<double>(), 0.071983);
-    // How much is lost: the sweep weighs links alone, so with groups it is sampled, or refused
-    // where sampling is not asked; the sampled figures hold what every state gives.
-    run = Cli({"--network", "-", "--groups", groups, "--source", "a"}, network);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("--source weighs link failures only: with shared-risk groups it gives "
-                           "no answer but sampled (--sample)"),
-              std::string::npos)
-        << run.err;
+    // How much is lost: --source sweeps the groups, b cut off from a as the two terminals'
+    // U above; --pairs weighs links alone, so with groups it is sampled, its figure holding
+    // what every state gives.
     run = Cli({"--network", "-", "-p", "0.1", "--groups", groups, "--source", "a", "--pairs",
                "--sample", "--rel-error", "0.005", "--json"},
               network);
     ASSERT_EQ(run.status, 0) << run.err;
     json = nlohmann::json::parse(run.out);
-    EXPECT_EQ(json["source"]["sampled"]["because"],
-              "--source's sweep weighs link failures only, and links fail in groups too");
+    EXPECT_FALSE(json["source"].contains("sampled")) << json["source"];
     for (const auto& node : json["source"]["cut_off"])
         if (node["node"] == "b") {
-            EXPECT_LE(node["low"].get<double>(), 0.0611245);
-            EXPECT_GE(node["high"].get<double>(), 0.0611245);
+            EXPECT_NEAR(node["p"].get<double>(), 0.0611245, 1e-7);
         }
+    EXPECT_EQ(json["pairs"]["sampled"]["because"],
+              "--pairs's sweep weighs link failures only, and links fail in groups too");
     EXPECT_LE(json["pairs"]["low"].get<double>(), 5.7787785);
     EXPECT_GE(json["pairs"]["high"].get<double>(), 5.7787785);
     const struct {
