@@ -45,8 +45,8 @@ void AllPairsQuestion::Find(QuestionContext& context, const Request& request,
     if (!SweepOwnLinks(context, request, found, "--all-pairs",
                        [&](const SweepGraph& links, const SweepPlan& plan,
                            const std::vector<long double>& linkP, std::size_t budget,
-                           const SweepControls& controls, const OwnLinksGroups&) {
-                           pairs.U = AllPairsSweep(links, plan, linkP, budget, controls);
+                           const SweepControls& controls, const OwnLinksGroups& groups) {
+                           pairs.U = AllPairsSweep(links, plan, linkP, budget, controls, groups);
                        }))
         return;
     const NodeNames& names = context.Of().network->network.names;

@@ -31,7 +31,7 @@ OwnLinksGroups GroupsOf(const Subject& subject, std::vector<long double>& linkP)
 
 bool SweepOwnLinks(QuestionContext& context, const Request& request, Findings& found,
                    std::string_view option, const OwnLinksSweeper& sweep,
-                   const OwnLinksSampler& sample, bool carriesGroups) {
+                   const OwnLinksSampler& sample) {
     const Subject& subject = context.Of();
     if (!subject.network) return false;
     const std::string name(option);
@@ -46,20 +46,6 @@ bool SweepOwnLinks(QuestionContext& context, const Request& request, Findings& f
         linkP.assign(network.links.size(), request.ps.empty() ? 0 : request.ps.front());
     const SweepGraph links = LinksGraph(network);
     const bool alsoFailing = !subject.nodeP.empty() || !subject.groups.empty();
-    if (alsoFailing && !carriesGroups) {
-        // The sweep weighs links alone; a sampler draws the nodes and groups too, where the
-        // request samples.
-        const bool nodes = !subject.nodeP.empty();
-        if (!sample || !request.sample)
-            return refuse(name + " weighs link failures only: with " +
-                          (nodes ? "nodes that fail too" : "shared-risk groups") +
-                          " it gives no answer " + (sample ? "but sampled (--sample)" : "yet"));
-        sample(links, linkP,
-               name + "'s sweep weighs link failures only, and " +
-                   (nodes ? "nodes fail too" : "links fail in groups too"));
-        context.StopPoint();
-        return false;
-    }
     auto sampleOr = [&](const std::string& refused) {
         if (!sample || !request.sample) return refuse(refused + "; " + name + " needs the sweep");
         sample(links, linkP, refused);

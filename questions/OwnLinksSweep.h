@@ -11,22 +11,19 @@
 // What --source, --pairs and --all-pairs share: a sweep over the input's own links, each failing
 // with its own p or the first p asked for, in the order PlanLinks finds. `sweep` is given the
 // links, their plan, their p, the budget, the analysis' controls (its stop, and who hears of the
-// steps: the tool's progress past a second) and the groups it carries. False where nothing was
-// swept: a dual table, or a refusal, which is thrown as an AnalysisError, or, where the request
-// lets what was found stand (investmentsOptional), said in found.unanswered; or sampled (below).
+// steps: the tool's progress past a second) and the groups that fail with the links (below). False
+// where nothing was swept: a dual table, or a refusal, which is thrown as an AnalysisError, or,
+// where the request lets what was found stand (investmentsOptional), said in found.unanswered; or
+// sampled (below).
 //
-// Where nodes or shared-risk groups fail too, a sweep that `carriesGroups` (SourceDiagram.h) is
-// given them as groups: the subject's groups that may fail, then each node that may fail as the
-// group of its links (a failed node is cut off, and where it is the source every other node is),
-// their p after the links' in `linkP`, in the order PlanLinksWithGroups finds. Another sweep
-// weighs link failures only, and is refused or sampled.
+// Where nodes or shared-risk groups fail too, the sweep is given them as groups: the subject's
+// groups that may fail, then each node that may fail as the group of its links (a failed node is
+// joined to none, and where it is the source every other node is cut off), their p after the
+// links' in `linkP`, in the order PlanLinksWithGroups finds (SourceDiagram.h).
 //
-//   --all-pairs, --node-p   -> "--all-pairs weighs link failures only: with nodes that fail too
-//                              it gives no answer yet"
-//   --pairs with --node-p   -> "... gives no answer but sampled (--sample)"; with --sample,
-//                              sampled (the sampler draws the nodes too)
-//   --source with --node-p or --groups -> swept, the nodes and groups as groups
-//   a sweep past the budget -> "<the sweep's words>; --pairs needs the sweep"
+//   --source, --pairs or --all-pairs with --node-p or --groups -> swept, the nodes as groups
+//   a sweep past the budget -> "<the sweep's words>; --pairs needs the sweep"; with --sample,
+//                              sampled (the sampler draws the nodes and groups too)
 using OwnLinksGroups = std::vector<std::vector<int>>;
 using OwnLinksSweeper = std::function<void(
     const SweepGraph& links, const SweepPlan& plan, const std::vector<long double>& linkP,
@@ -37,4 +34,4 @@ using OwnLinksSampler = std::function<void(
     const SweepGraph& links, const std::vector<long double>& linkP, const std::string& refused)>;
 bool SweepOwnLinks(QuestionContext& context, const Request& request, Findings& found,
                    std::string_view option, const OwnLinksSweeper& sweep,
-                   const OwnLinksSampler& sample = {}, bool carriesGroups = false);
+                   const OwnLinksSampler& sample = {});

@@ -1,5 +1,6 @@
 #include "PairsQuestion.h"
 
+#include "AllPairsSweep.h"
 #include "OwnLinksSweep.h"
 #include "PairsSampler.h"
 #include "PairsSweep.h"
@@ -31,14 +32,34 @@ void PairsQuestion::AskFor(const Answers& values, const QuestionInput& input,
     request.Ask(*this, WeightsAsked(values, input));
 }
 
+namespace {
+
+// The expected weight of the pairs joined, each pair's the product of its nodes' weights (each 1
+// where none are given), from every pair's chance of being parted.
+long double JoinedPairs(const std::vector<std::vector<long double>>& parted,
+                        const std::vector<double>& weight) {
+    long double joined = 0;
+    for (std::size_t u = 0; u < parted.size(); ++u)
+        for (std::size_t v = u + 1; v < parted.size(); ++v)
+            joined += (weight.empty() ? 1.0L : static_cast<long double>(weight[u]) * weight[v]) *
+                      (1 - parted[u][v]);
+    return joined;
+}
+
+}  // namespace
+
 void PairsQuestion::Find(QuestionContext& context, const Request& request, Findings& found) const {
     const SourceOptions& options = request.asked.Get<SourceOptions>(AnswerKey);
     SweepOwnLinks(
         context, request, found, "--pairs",
         [&](const SweepGraph& links, const SweepPlan& plan, const std::vector<long double>& linkP,
-            std::size_t budget, const SweepControls& controls, const OwnLinksGroups&) {
+            std::size_t budget, const SweepControls& controls, const OwnLinksGroups& groups) {
             PairsAnswer answer;
-            answer.expected = PairsSweep(links, plan, linkP, options.weight, budget, controls);
+            answer.expected =
+                groups.empty()
+                    ? PairsSweep(links, plan, linkP, options.weight, budget, controls)
+                    : JoinedPairs(AllPairsSweep(links, plan, linkP, budget, controls, groups),
+                                  options.weight);
             found.answers.Set(AnswerKey, answer);
         },
         [&](const SweepGraph& links, const std::vector<long double>& linkP,

@@ -223,8 +223,7 @@ void SourceQuestion::Find(QuestionContext& context, const Request& request, Find
                                            context.Sampling(spend.relError, spend.sampleSeconds),
                                            AlsoFailing{context.Of().nodeP, &context.Of().groups}));
             sampledBecause = refused;
-        },
-        true);
+        });
     if (!swept && sampledBecause.empty()) return;
     if (!lostRefused.empty())
         found.unanswered.push_back(lostRefused + "; --source's lost_over needs the sweep");

@@ -31,9 +31,15 @@ void DecodeShape(Key key, const Frontier::Step& at, std::uint8_t* own) {
     for (std::size_t k = 0; k < at.leaving.size(); ++k) own[3 + k] = entered.of[at.leaving[k]];
 }
 
-// Whether pieces x and y (before the step) are one after it: the same, or joined by its link.
-inline bool Joined(const std::uint8_t* own, bool works, int x, int y) {
-    return x == y || (works && ((x == own[1] && y == own[2]) || (x == own[2] && y == own[1])));
+// Whether pieces x and y (before the step) are one after it: the same, or joined by its link
+// where it `joins` (it works, and no group of its has failed).
+inline bool Joined(const std::uint8_t* own, bool joins, int x, int y) {
+    return x == y || (joins && ((x == own[1] && y == own[2]) || (x == own[2] && y == own[1])));
+}
+
+// Whether state i's link is down at its level whichever way it goes: a group of its failed.
+inline bool Down(const SourceDiagram::Level& level, std::size_t i) {
+    return !level.linkDown.empty() && level.linkDown[i];
 }
 
 }  // namespace
@@ -41,14 +47,16 @@ inline bool Joined(const std::uint8_t* own, bool works, int x, int y) {
 std::vector<std::vector<long double>> AllPairsSweep(const SweepGraph& links, const SweepPlan& plan,
                                                     std::span<const long double> linkP,
                                                     std::size_t budget,
-                                                    const SweepControls& controls) {
+                                                    const SweepControls& controls,
+                                                    const std::vector<std::vector<int>>& groups) {
     const auto n = static_cast<std::size_t>(links.vertices);
-    const std::size_t steps = plan.order.size();
     // A state keeps its chance and where its pairs' chances start (the pairs counted below).
     const double perState = sizeof(double) + sizeof(std::size_t);
     SweepControls quiet = controls;
     quiet.progress = nullptr;
-    const SourceDiagram diagram = BuildSourceDiagram(links, plan, -1, budget, perState, quiet);
+    const SourceDiagram diagram =
+        BuildSourceDiagram(links, plan, -1, budget, perState, quiet, groups);
+    const std::size_t steps = diagram.order.size();  // the links' levels, and the groups
     const auto& at = diagram.at;
     const auto& levels = diagram.levels;
     SweepClock clock(controls);
@@ -96,12 +104,13 @@ std::vector<std::vector<long double>> AllPairsSweep(const SweepGraph& links, con
         for (std::size_t i = 0; i < levels[s].keys.size(); ++i) {
             const std::uint8_t* own = shape[s].data() + i * ShapeStride(at[s]);
             for (const bool works : {false, true}) {
+                const bool joins = works && !Down(levels[s], i);
                 const std::int8_t* to = diagram.To(s, i, works);
                 const auto next = static_cast<std::size_t>(levels[s].next[2 * i + works]);
                 const double odds = works ? 1 - p : p;
                 for (int b = 1; b < own[0]; ++b)
                     for (int a = 0; a < b; ++a) {
-                        if (Joined(own, works, a, b)) continue;
+                        if (Joined(own, joins, a, b)) continue;
                         const int ga = to[a], gb = to[b];
                         const double parted =
                             ga < 0 || gb < 0
@@ -181,13 +190,14 @@ std::vector<std::vector<long double>> AllPairsSweep(const SweepGraph& links, con
                     for (std::size_t b = 0; b < B; ++b) any = any || here[b] != 0;
                     if (!any) continue;
                     for (const bool works : {false, true}) {
+                        const bool joins = works && !Down(levels[s], i);
                         const std::int8_t* to = diagram.To(s, i, works);
                         const auto next = static_cast<std::size_t>(levels[s].next[2 * i + works]);
                         const double odds = works ? 1 - p : p;
                         const int goes = to[piece];
                         for (std::size_t k = 0; k < step.leaving.size(); ++k) {
                             const int theirs = own[3 + k];
-                            if (Joined(own, works, static_cast<int>(piece), theirs)) continue;
+                            if (Joined(own, joins, static_cast<int>(piece), theirs)) continue;
                             const int gv = to[theirs];
                             const double parted =
                                 odds * (goes < 0 || gv < 0

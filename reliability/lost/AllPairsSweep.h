@@ -21,10 +21,13 @@ inline constexpr std::size_t AllPairsBatch = 32;
 // sources side by side, those that enter next to each other; the passes are shared among the
 // controls' threads; the sources done are the progress. Nodes on no link are parted from all.
 //
+// With shared-risk `groups` (SourceDiagram.h), `linkP` is by element, the links' then the
+// groups'.
+//
 //   the path a-b-c at 0.1 and 0.2 -> a|b 0.1, b|c 0.2, a|c 1 - 0.9 * 0.8 = 0.28
 //   a frontier past 15 nodes       -> SweepTooLarge
 // By node, by node, 0 on the diagonal.
-std::vector<std::vector<long double>> AllPairsSweep(const SweepGraph& links, const SweepPlan& plan,
-                                                    std::span<const long double> linkP,
-                                                    std::size_t budget,
-                                                    const SweepControls& controls = {});
+std::vector<std::vector<long double>> AllPairsSweep(
+    const SweepGraph& links, const SweepPlan& plan, std::span<const long double> linkP,
+    std::size_t budget, const SweepControls& controls = {},
+    const std::vector<std::vector<int>>& groups = {});

@@ -147,6 +147,11 @@ SourceDiagram BuildSourceDiagram(const SweepGraph& links, const SweepPlan& plan,
         for (const int q : at.leaving) nodes.erase(nodes.begin() + q);
         frontier.Leave();
         const std::uint64_t of = slots.of[s], ending = slots.ending[s];
+        if (of != 0) {
+            SourceDiagram::Level& here = diagram.levels[level];
+            here.linkDown.resize(down.size());
+            for (std::size_t i = 0; i < down.size(); ++i) here.linkDown[i] = (down[i] & of) != 0;
+        }
         step(at, plan.order[s], [&](Key key, bool works, std::uint64_t& groupsDown) {
             // Down with any of its groups; their slots freed after their last link.
             const bool up = works && (groupsDown & of) == 0;

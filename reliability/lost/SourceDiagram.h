@@ -24,6 +24,9 @@ struct SourceDiagram {
         // Two a state, the step's size each: where each of its pieces goes, then each entering
         // node's own: a piece of the successor, ClosedJoined or ClosedApart.
         std::vector<std::int8_t> to;
+        // A link's level where some of its groups may have failed: by state, whether they have
+        // (then its link is down whichever way it goes); empty where none can.
+        std::vector<char> linkDown;
     };
     int source = -1;
     int vertices = 0;

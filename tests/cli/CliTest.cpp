@@ -526,12 +526,11 @@ TEST(Cli, HowMuchStaysJoinedToASource) {
               std::string::npos)
         << run.err;
     // What is found stands where the question gives no answer; the run is no success.
-    const std::string matrix = ::testing::TempDir() + "office-nodes-fail.csv";
-    run = Cli({"--network", office, "--all-pairs", matrix, "--node-p", "0.01"});
+    const std::string matrix = ::testing::TempDir() + "office-refused.csv";
+    run = Cli({"--network", office, "--all-pairs", matrix, "--max-memory", "1KB"});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.out.find("\tD="), std::string::npos) << run.out;
-    EXPECT_NE(run.err.find("--all-pairs weighs link failures only: with nodes that fail too it "
-                           "gives no answer yet"),
+    EXPECT_NE(run.err.find("above the budget of 1 KiB; --all-pairs needs the sweep"),
               std::string::npos)
         << run.err;
 }
@@ -648,15 +647,33 @@ TEST(Cli, ASourceWithFailingNodesIsExactElseSampled) {
     for (std::size_t k = 0; k < 3; ++k)
         EXPECT_NEAR(swept["lost_over"][k]["p"].get<double>(), lostOver[k], 1e-15) << k;
     EXPECT_NEAR(swept["expected_connected"].get<double>(), joined, 1e-14);
-    // The expected joined pairs alike, two nodes joined only where both work.
-    const Outcome pairsRun = Cli({"--network", "-", "--node-p", "0.2", "--pairs", "--sample",
-                                  "--rel-error", "0.01", "--json"},
-                                 network);
+    // The expected joined pairs alike, two nodes joined only where both work: from every
+    // pair's chance of being parted, which --all-pairs writes; sampled past the budget.
+    const std::string matrix = ::testing::TempDir() + "nodes-fail.csv";
+    const Outcome pairsRun = Cli(
+        {"--network", "-", "--node-p", "0.2", "--pairs", "--all-pairs", matrix, "--json"}, network);
     ASSERT_EQ(pairsRun.status, 0) << pairsRun.err;
-    const auto sampledPairs = nlohmann::json::parse(pairsRun.out)["pairs"];
+    EXPECT_NEAR(nlohmann::json::parse(pairsRun.out)["pairs"]["expected_connected"].get<double>(),
+                pairs, 1e-14);
+    std::ifstream rows(matrix);
+    std::string row;
+    double partedSum = 0;
+    for (std::getline(rows, row); std::getline(rows, row);) {
+        std::stringstream cells(row);
+        std::string cell;
+        std::getline(cells, cell, ',');
+        while (std::getline(cells, cell, ',')) partedSum += std::stod(cell);
+    }
+    EXPECT_NEAR(6 - partedSum / 2, pairs, 1e-12);  // six pairs of four nodes
+    const Outcome sampledRun = Cli({"--network", "-", "--node-p", "0.2", "--pairs", "--sample",
+                                    "--rel-error", "0.01", "--max-memory", "1KB", "--json"},
+                                   network);
+    ASSERT_EQ(sampledRun.status, 0) << sampledRun.err;
+    const auto sampledPairs = nlohmann::json::parse(sampledRun.out)["pairs"];
     EXPECT_TRUE(within(sampledPairs, pairs)) << sampledPairs << " " << pairs;
-    EXPECT_EQ(sampledPairs["sampled"]["because"],
-              "--pairs's sweep weighs link failures only, and nodes fail too");
+    EXPECT_NE(sampledPairs["sampled"]["because"].get<std::string>().find("above the budget"),
+              std::string::npos)
+        << sampledPairs;
 }
 
 // --pairs: the expected number of joined pairs is half the sum, over every node as the source,
@@ -700,12 +717,11 @@ TEST(Cli, SharedRiskGroups) {
     json = nlohmann::json::parse(run.out);
     EXPECT_LE(json["estimates"][0]["U_low"].get<double>(), 0.071983);
     EXPECT_GE(json["estimates"][0]["U_high"].get<double>(), 0.071983);
-    // How much is lost: --source sweeps the groups, b cut off from a as the two terminals'
-    // U above; --pairs weighs links alone, so with groups it is sampled, its figure holding
-    // what every state gives.
-    run = Cli({"--network", "-", "-p", "0.1", "--groups", groups, "--source", "a", "--pairs",
-               "--sample", "--rel-error", "0.005", "--json"},
-              network);
+    // How much is lost: --source and --pairs sweep the groups, b cut off from a as the two
+    // terminals' U above, the pairs as every state gives them.
+    run = Cli(
+        {"--network", "-", "-p", "0.1", "--groups", groups, "--source", "a", "--pairs", "--json"},
+        network);
     ASSERT_EQ(run.status, 0) << run.err;
     json = nlohmann::json::parse(run.out);
     EXPECT_FALSE(json["source"].contains("sampled")) << json["source"];
@@ -713,10 +729,8 @@ TEST(Cli, SharedRiskGroups) {
         if (node["node"] == "b") {
             EXPECT_NEAR(node["p"].get<double>(), 0.0611245, 1e-7);
         }
-    EXPECT_EQ(json["pairs"]["sampled"]["because"],
-              "--pairs's sweep weighs link failures only, and links fail in groups too");
-    EXPECT_LE(json["pairs"]["low"].get<double>(), 5.7787785);
-    EXPECT_GE(json["pairs"]["high"].get<double>(), 5.7787785);
+    EXPECT_FALSE(json["pairs"].contains("sampled")) << json["pairs"];
+    EXPECT_NEAR(json["pairs"]["expected_connected"].get<double>(), 5.7787785, 1e-7);
     const struct {
         const char* text;
         std::string error;

@@ -1,12 +1,14 @@
 // How much a source keeps where links fail in shared-risk groups too: each node's chance of being
 // cut off, the expected weight joined and the distribution of the nodes lost, from a source's
-// diagram with the groups' levels, against every state of every link and group tried, on small
-// networks in random link orders with random groups (one link in several, a group of one link).
+// diagram with the groups' levels, and every pair's chance of being parted, against every state of
+// every link and group tried, on small networks in random link orders with random groups (one link
+// in several, a group of one link).
 #include <gtest/gtest.h>
 
 #include <numeric>
 #include <random>
 
+#include "AllPairsSweep.h"
 #include "LinkPlan.h"
 #include "LinkReduction.h"
 #include "LostSweep.h"
@@ -16,8 +18,9 @@
 namespace {
 
 struct Expected {
-    std::vector<long double> cutOff;  // by node
-    std::vector<long double> lost;    // by count of the other nodes cut off
+    std::vector<long double> cutOff;               // by node
+    std::vector<long double> lost;                 // by count of the other nodes cut off
+    std::vector<std::vector<long double>> parted;  // by node, by node
 };
 
 // Every set of failed links and groups: a link is down where it fails or any of its groups does.
@@ -25,7 +28,8 @@ Expected EnumeratedWithGroups(const Network& network, const std::vector<long dou
                               const std::vector<std::vector<int>>& groups, int source) {
     const std::size_t m = network.links.size(), n = network.names.size();
     const std::size_t all = m + groups.size();
-    Expected expected{std::vector<long double>(n, 0), std::vector<long double>(n, 0)};
+    Expected expected{std::vector<long double>(n, 0), std::vector<long double>(n, 0),
+                      std::vector<std::vector<long double>>(n, std::vector<long double>(n, 0))};
     for (std::uint32_t failed = 0; failed < (1u << all); ++failed) {
         long double chance = 1;
         for (std::size_t e = 0; e < all; ++e) chance *= failed >> e & 1 ? p[e] : 1 - p[e];
@@ -51,6 +55,10 @@ Expected EnumeratedWithGroups(const Network& network, const std::vector<long dou
         for (std::size_t v = 0; v < n; ++v)
             if (root(static_cast<int>(v)) != root(source)) expected.cutOff[v] += chance, ++count;
         expected.lost[count] += chance;
+        for (std::size_t u = 0; u < n; ++u)
+            for (std::size_t v = 0; v < n; ++v)
+                if (root(static_cast<int>(u)) != root(static_cast<int>(v)))
+                    expected.parted[u][v] += chance;
     }
     return expected;
 }
@@ -82,6 +90,14 @@ TEST(SourceGroups, MatchTheEnumerationOfLinksAndGroups) {
             std::vector<double> weight;
             for (std::size_t v = 0; v < n; ++v) weight.push_back(1 + v % 3);
             const std::string where = text + " round " + std::to_string(round);
+            const auto parted = AllPairsSweep(links, plan, p, std::size_t{1} << 30, {}, groups);
+            const auto expectedParted = EnumeratedWithGroups(network, p, groups, 0).parted;
+            for (std::size_t u = 0; u < n; ++u)
+                for (std::size_t v = 0; v < n; ++v)
+                    EXPECT_NEAR(
+                        static_cast<double>(parted[u][v] / std::max(expectedParted[u][v], 1e-300L)),
+                        expectedParted[u][v] > 0 ? 1.0 : 0.0, 1e-9)
+                        << where << " pair " << u << " " << v;
             for (int source = 0; source < static_cast<int>(n); ++source) {
                 const Expected expected = EnumeratedWithGroups(network, p, groups, source);
                 const SourceDiagram diagram = BuildSourceDiagram(
