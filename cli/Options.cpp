@@ -194,7 +194,7 @@ std::optional<std::string> Conflict(const CliOptions& options, const Declared& d
             weights && !weights->empty() && !asked(&QuestionUnit::Weighed)) {
             std::vector<std::string> weighed;
             for (const QuestionUnit* question : Questions())
-                if (question->Weighed()) weighed.push_back("--" + std::string(question->Name()));
+                if (question->Weighed()) weighed.push_back("--" + std::string(question->Option()));
             std::string list;
             for (std::size_t k = 0; k < weighed.size(); ++k)
                 list += (k == 0 ? "" : k + 1 == weighed.size() ? " or " : ", ") + weighed[k];
@@ -209,9 +209,12 @@ std::optional<std::string> Conflict(const CliOptions& options, const Declared& d
         if (option->count() > 0 && !options.sample)
             return option->get_name() + " goes with --sample";
     if (declared.threads->count() > 0 && !options.sample && !options.exact &&
-        !asked(&QuestionUnit::Threaded))
-        return "--threads goes with --exact, --count-connected, --source, --all-pairs or "
-               "--sample";
+        !asked(&QuestionUnit::Threaded)) {
+        std::string list = "--exact";
+        for (const QuestionUnit* question : Questions())
+            if (question->Threaded()) list += ", --" + std::string(question->Option());
+        return "--threads goes with " + list + " or --sample";
+    }
     const int figures = options.availability + options.hours + (declared.perKm->count() > 0);
     if (figures > 1)
         return "give the links' figures one way: --availability, --mtbf-mttr or --per-km";

@@ -13,6 +13,7 @@ class ConnectedQuestion : public QuestionUnit {
     std::string_view Name() const override;
     void Declare(CLI::App& app, Answers& values) const override;
     bool Asked(const Answers& values) const override;
+    std::string_view Option() const override { return "count-connected"; }
     bool Threaded() const override { return true; }
     void AskFor(const Answers& values, const QuestionInput& input, Request& request) const override;
     void Find(QuestionContext& context, const Request& request, Findings& found) const override;

@@ -27,6 +27,8 @@ class PairsQuestion : public QuestionUnit {
     void Declare(CLI::App& app, Answers& values) const override;
     bool Asked(const Answers& values) const override;
     bool NetworkOnly() const override { return true; }
+    // Where nodes or groups fail too, every pair's sweep shares the threads.
+    bool Threaded() const override { return true; }
     bool Weighed() const override { return true; }
     void AskFor(const Answers& values, const QuestionInput& input, Request& request) const override;
     void Find(QuestionContext& context, const Request& request, Findings& found) const override;

@@ -32,6 +32,8 @@ class QuestionUnit : public Question {
   public:
     // Its options on the command line, their values kept in `values` under its name.
     virtual void Declare(CLI::App& app, Answers& values) const = 0;
+    // The option that asks it, without its dashes, where it is not its name.
+    virtual std::string_view Option() const { return Name(); }
     // Whether the values ask it.
     virtual bool Asked(const Answers& values) const = 0;
     // It answers of a network, never of a dual table.

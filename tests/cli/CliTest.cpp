@@ -1483,7 +1483,8 @@ TEST(Cli, SamplingStopsAtItsTimeLimitAndSaysSo) {
     EXPECT_EQ(threadsAlone.status, 2);
     EXPECT_EQ(threadsAlone.err,
               "planar-reliability-cli: --threads goes with --exact, --count-connected, --source, "
-              "--all-pairs or --sample\nRun with --help for usage.\n");
+              "--pairs, --all-pairs, --disaster-radius or --sample\nRun with --help for "
+              "usage.\n");
 }
 
 }  // namespace
