@@ -7,7 +7,7 @@
 
 // --all-pairs FILE.csv: every pair's two-terminal unreliability, each link failing with its own
 // p (or the p asked for), exact from one diagram (AllPairsSweep.h), its progress heard as the
-// sources go. The tool writes the matrix into FILE.csv, a header row
+// sources go; nodes and shared-risk groups that fail too swept with the links (OwnLinksSweep.h). The tool writes the matrix into FILE.csv, a header row
 // ",n1,n2,…" and a row a node, 0 on the diagonal; the report names the worst pairs (the text's
 // line the worst, then a line each; JSON "all_pairs": {"worst": [{"a", "b", "U", "nines"}…]}).
 //

@@ -7,8 +7,9 @@
 
 // --pairs: the expected number of pairs of nodes that stay joined by working links, each link
 // failing with its own p (or the p asked for), exact by one sweep (PairsSweep.h); with --weights
-// (SourceQuestion.h), of the pairs' products of weights. With --sample, sampled where the sweep
-// is refused, and where nodes fail too (the sweep weighs links alone), with its 95 % interval.
+// (SourceQuestion.h), of the pairs' products of weights. Where nodes or shared-risk groups fail
+// too, summed over every pair's chance of being parted, swept with the groups (AllPairsSweep.h,
+// OwnLinksSweep.h). With --sample, sampled where the sweep is refused, with its 95 % interval.
 //
 //   the house at p = 0.1 -> text "\tpairs_connected=9.7…", JSON "pairs": {"expected_connected":
 //                           9.7…} (of its 10 pairs)

@@ -13,7 +13,8 @@
 // the expected number of the other nodes joined to S, each node's chance of being cut off from
 // it, the worst first, and the chance that more than k nodes are (LostSweep.h); with --weights FILE
 // ("name weight" lines, customers say, a node not listed weighing 0), the expected weight joined
-// instead. Link failures only: where nodes fail too, it says it cannot answer.
+// instead. Where nodes or shared-risk groups fail too, they are swept with the links
+// (OwnLinksSweep.h).
 //
 //   the house, --source 1 -p 0.1 -> text "\tsource=1\tsource_connected=3.8…", then a line a
 //                                   node "source 1 cut_off 5 0.1…"; JSON "source": {"name": "1",
