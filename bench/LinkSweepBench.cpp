@@ -359,6 +359,35 @@ void BM_GroupsKdl(benchmark::State& state) {
 }
 BENCHMARK(BM_GroupsKdl)->Unit(benchmark::kMillisecond);
 
+// How much Chicago keeps with those ducts, at p = 0.001 on the two cores: the source's diagram
+// with a level for each duct (in the order that keeps a duct's links close, as the tool plans
+// it), each node's chance of being cut off, then the distribution of the nodes lost to the cap
+// the tool asks for.
+void BM_SourceGroupsKdl(benchmark::State& state) {
+    const Network kdl = Zoo("Kdl.graphml");
+    const SweepGraph links = LinksGraph(kdl);
+    const std::vector<std::vector<int>> ducts = ChainDucts(links);
+    const SweepPlan plan = PlanLinksWithGroups(links, ducts);
+    const std::vector<long double> p(links.edges.size() + ducts.size(), 0.001L);
+    const int chicago = NodeNamed(kdl, "Chicago");
+    SweepControls controls;
+    controls.threads = 2;
+    for (auto _ : state) {
+        const SourceDiagram diagram = BuildSourceDiagram(links, plan, chicago, std::size_t{4} << 30,
+                                                         SourceSweepStateBytes, {}, ducts);
+        const SourceMeasures measures = SourceSweep(diagram, p, {}, std::size_t{4} << 30);
+        long double lost = 0;
+        for (const long double each : measures.cutOff) lost += each;
+        benchmark::DoNotOptimize(LostSweep(diagram, p, LostCap(lost, links.vertices - 1),
+                                           std::size_t{4} << 30, controls));
+        double states = 0;
+        for (const SourceDiagram::Level& level : diagram.levels)
+            states += static_cast<double>(level.keys.size());
+        state.counters["states"] = states;
+    }
+}
+BENCHMARK(BM_SourceGroupsKdl)->Unit(benchmark::kMillisecond);
+
 // Regional disasters: every 100 km disk over Kdl's map on a grid every 12.5 km (20,935 centres near
 // its links), each distinct set of links it takes with what it cuts off, the worst ten listed.
 void BM_DisastersKdl(benchmark::State& state) {
