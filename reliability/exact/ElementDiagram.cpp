@@ -8,20 +8,12 @@
 
 #include "Frontier.h"
 #include "GroupSlots.h"
+#include "WideKey.h"
 
 namespace {
 
-__extension__ using Key2 = unsigned __int128;
-
-struct KeyHash {
-    std::size_t operator()(Key2 key) const {
-        const auto low = static_cast<std::uint64_t>(key),
-                   high = static_cast<std::uint64_t>(key >> 64);
-        std::uint64_t h = low * 0x9E3779B97F4A7C15ull ^ (high + 0x632BE59BD9B4E019ull);
-        h ^= h >> 31;
-        return static_cast<std::size_t>(h * 0xD6E8FEB86659FD93ull);
-    }
-};
+using Key2 = WideKey;
+using KeyHash = WideKeyHash;
 
 constexpr std::uint8_t Dead = 15;  // a failed node's position: no group
 constexpr int GroupShift = 18;     // where the failed groups' bits begin in the key's high word

@@ -8,24 +8,9 @@
 #include "GroupSlots.h"
 #include "Limits.h"
 #include "SourceMove.h"
+#include "WideKey.h"
 
 using namespace source_move;
-
-namespace {
-
-__extension__ using StateKey = unsigned __int128;  // a state's partition, and its groups down
-
-struct StateHash {
-    std::size_t operator()(StateKey key) const {
-        const auto low = static_cast<std::uint64_t>(key),
-                   high = static_cast<std::uint64_t>(key >> 64);
-        std::uint64_t h = low * 0x9E3779B97F4A7C15ull ^ (high + 0x632BE59BD9B4E019ull);
-        h ^= h >> 31;
-        return static_cast<std::size_t>(h * 0xD6E8FEB86659FD93ull);
-    }
-};
-
-}  // namespace
 
 SourceDiagram BuildSourceDiagram(const SweepGraph& links, const SweepPlan& plan, int source,
                                  std::size_t budget, double perState, const SweepControls& controls,
@@ -83,13 +68,13 @@ SourceDiagram BuildSourceDiagram(const SweepGraph& links, const SweepPlan& plan,
         here.next.resize(2 * here.keys.size());
         here.to.resize(2 * here.keys.size() * size);
         nextDown.clear();
-        std::unordered_map<StateKey, std::int32_t, StateHash> index;
+        std::unordered_map<WideKey, std::int32_t, WideKeyHash> index;
         for (std::size_t i = 0; i < here.keys.size(); ++i)
             for (const bool works : {false, true}) {
                 std::uint64_t groupsDown = down[i];
                 const Moved moved = moveOf(here.keys[i], works, groupsDown);
                 auto [slot, fresh] =
-                    index.try_emplace(StateKey{groupsDown} << 64 | moved.key,
+                    index.try_emplace(WideKey{groupsDown} << 64 | moved.key,
                                       static_cast<std::int32_t>(there.keys.size()));
                 if (fresh) {
                     there.keys.push_back(moved.key);

@@ -3,6 +3,7 @@
 // header's examples.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -45,6 +46,16 @@ double SampledKm(const Network& network, std::size_t e, double lon, double lat) 
     return nearest;
 }
 
+// The nodes' extent: south, north, west, east.
+std::array<double, 4> Extent(const Network& network) {
+    std::array<double, 4> extent{90, -90, 180, -180};
+    for (std::size_t v = 0; v < network.names.size(); ++v)
+        extent = {
+            std::min(extent[0], network.places.y[v]), std::max(extent[1], network.places.y[v]),
+            std::min(extent[2], network.places.x[v]), std::max(extent[3], network.places.x[v])};
+    return extent;
+}
+
 TEST(Disasters, EachDiskTakesTheLinksThatPassWithinIt) {
     std::mt19937 random(5);
     for (const char* file : {"Abilene.graphml", "Nsfnet.graphml", "Geant2012.graphml"}) {
@@ -74,11 +85,7 @@ TEST(Disasters, TheWorstDiskAgreesWithAFinerGrid) {
         const DisasterScan scan = ScanDisasters(network, 100, {}, 10);
         ASSERT_FALSE(scan.worst.empty()) << file;
         // Every centre of a grid of half the step, each disk's loss counted afresh.
-        double south = 90, north = -90, west = 180, east = -180;
-        for (std::size_t v = 0; v < network.names.size(); ++v)
-            south = std::min(south, network.places.y[v]),
-            north = std::max(north, network.places.y[v]),
-            west = std::min(west, network.places.x[v]), east = std::max(east, network.places.x[v]);
+        const auto [south, north, west, east] = Extent(network);
         const double degree = EarthRadiusKm * std::numbers::pi / 180;
         const double step = scan.stepKm / 2 / degree, widen = 100 / degree;
         const DiskHits hits(network, 100);
@@ -119,11 +126,7 @@ TEST(Disasters, TheCentresNearTheLinksFindWhatTheWholeGridFinds) {
     for (const Case& c : cases) {
         const Network& network = c.network;
         const DisasterScan scan = ScanDisasters(network, c.radius, {}, 1000000);
-        double south = 90, north = -90, west = 180, east = -180;
-        for (std::size_t v = 0; v < network.names.size(); ++v)
-            south = std::min(south, network.places.y[v]),
-            north = std::max(north, network.places.y[v]),
-            west = std::min(west, network.places.x[v]), east = std::max(east, network.places.x[v]);
+        const auto [south, north, west, east] = Extent(network);
         const double degree = EarthRadiusKm * std::numbers::pi / 180;
         const double step = scan.stepKm / degree, widen = c.radius / degree;
         const DiskHits hits(network, c.radius);
