@@ -217,7 +217,7 @@ LostDistribution LostSweep(const SourceDiagram& diagram, std::span<const long do
             diagram.bytes +
             static_cast<double>((values.size + nextOffsets.back()) * sizeof(double));
         if (bytes > static_cast<double>(budget))
-            throw SweepTooLarge::Passed(MaxMarkedWidth, bytes, budget, s, steps);
+            throw SweepTooLarge::Passed(diagram.Width(), bytes, budget, s, steps);
         nextValues.Resize(nextOffsets.back());
         // Each successor's moves in, so that threads can share the successors out, each its own
         // run of them of about equal size, and none writes where another does.

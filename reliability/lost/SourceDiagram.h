@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -38,6 +39,12 @@ struct SourceDiagram {
     std::vector<Level> levels;                   // a level a step, then the last states
     double bytes = 0;                            // what the levels hold
 
+    // The widest frontier: what a refusal says of the sweep.
+    int Width() const {
+        int width = 0;
+        for (const Frontier::Step& step : at) width = std::max(width, step.size);
+        return width;
+    }
     const std::int8_t* To(std::size_t step, std::size_t state, bool works) const {
         return levels[step].to.data() +
                (2 * state + works) * static_cast<std::size_t>(at[step].size);

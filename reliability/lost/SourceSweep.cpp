@@ -43,7 +43,7 @@ SourceMeasures SourceSweep(const SourceDiagram& diagram, std::span<const long do
     // The pass up's two levels of pieces' chances at the widest, with what the diagram holds.
     const double upBytes = static_cast<double>(2 * widest * MaxMarkedWidth * sizeof(long double));
     if (diagram.bytes + upBytes > static_cast<double>(budget))
-        throw SweepTooLarge::Passed(MaxMarkedWidth, diagram.bytes + upBytes, budget, steps, steps);
+        throw SweepTooLarge::Passed(diagram.Width(), diagram.bytes + upBytes, budget, steps, steps);
 
     // Up: each state's pieces' chances of ending apart from the source; each leaving node's
     // chance of being cut off, read as it leaves. Both are sums of positive terms, so a small
