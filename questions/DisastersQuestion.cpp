@@ -204,4 +204,8 @@ void DisastersQuestion::WindowLines(const Findings& found, char separator,
     for (const DisastersAnswer::AtASite& at : disasters->atASite)
         lines.push_back("Вероятность распада при одном бедствии у случайного узла: " +
                         WindowFigure(at.U, separator));
+    if (!disasters->noU.empty())
+        lines.push_back(
+            "Вероятность распада при одном бедствии у случайного узла не вычислена: точный "
+            "расчёт не умещается в отведённые ему память и время.");
 }

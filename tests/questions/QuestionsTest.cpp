@@ -10,6 +10,7 @@
 
 #include "Analysis.h"
 #include "CandidatesQuestion.h"
+#include "DisastersQuestion.h"
 #include "HardenQuestion.h"
 #include "ImportanceQuestion.h"
 #include "Investments.h"
@@ -229,6 +230,32 @@ TEST(Words, OfASourceInTheWindow) {
                   "Вероятность, что отрезано больше доли веса: 10 %: 0,5; 25 %: 0,5; 50 %: 0,5",
                   "Вероятность, что отрезано больше k узлов, не вычислена: точный расчёт не "
                   "умещается в отведённые ему память и время."}));
+}
+
+// The window's words from the worst disasters: the scan's line, a line a disk, and U at a site
+// found or said not found.
+TEST(Words, OfDisastersInTheWindow) {
+    DisastersAnswer answer;
+    answer.radiusKm = 100, answer.stepKm = 12.5, answer.distinct = 36, answer.splitting = 11;
+    answer.worst.push_back({28.98, -95.86, {{"Houston", "Atlanta"}}, {0}, 1, 0});
+    answer.atASite.push_back({0.1L, 0.2923L});
+    Findings found;
+    found.answers.Set("disaster-radius", answer);
+    std::vector<std::string> lines;
+    QuestionNamed("disaster-radius").WindowLines(found, ',', lines);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Худшие бедствия радиусом 100 км (круги с центрами по сетке с шагом "
+                         "12,5 км, разных — 36, разрывающих сеть — 11):",
+                         "  1. центр 28,98; -95,86: отрезано узлов — 1, задето связей — 1",
+                         "Вероятность распада при одном бедствии у случайного узла: 0,2923"}));
+    answer.atASite.clear();
+    answer.noU = "the exact sweep's frontier is 9 wide: …";
+    found.answers.Set("disaster-radius", answer);
+    lines.clear();
+    QuestionNamed("disaster-radius").WindowLines(found, ',', lines);
+    EXPECT_EQ(lines.back(),
+              "Вероятность распада при одном бедствии у случайного узла не вычислена: точный "
+              "расчёт не умещается в отведённые ему память и время.");
 }
 
 // Every question is found by its name, and all their options go on one command line together.
