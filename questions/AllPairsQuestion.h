@@ -7,9 +7,10 @@
 
 // --all-pairs FILE.csv: every pair's two-terminal unreliability, each link failing with its own
 // p (or the p asked for), exact from one diagram (AllPairsSweep.h), its progress heard as the
-// sources go; nodes and shared-risk groups that fail too swept with the links (OwnLinksSweep.h). The tool writes the matrix into FILE.csv, a header row
-// ",n1,n2,…" and a row a node, 0 on the diagonal; the report names the worst pairs (the text's
-// line the worst, then a line each; JSON "all_pairs": {"worst": [{"a", "b", "U", "nines"}…]}).
+// sources go; nodes and shared-risk groups that fail too swept with the links (OwnLinksSweep.h).
+// The tool writes the matrix into FILE.csv, a header row ",n1,n2,…" and a row a node, 0 on the
+// diagonal; the report names the worst pairs (the text's line the worst, then a line each; JSON
+// "all_pairs": {"worst": [{"a", "b", "U", "nines"}…]}).
 //
 //   the path a-b-c at 0.1 -> rows "a,0,0.1,0.19", "b,0.1,0,0.1", "c,0.19,0.1,0"
 struct AllPairs {
