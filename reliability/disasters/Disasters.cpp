@@ -43,6 +43,7 @@ struct Arc {
     int link;
     Vec a, b, pole, middle;
     double capCos = 1;   // the cos of the arc's half-angle
+    double angle = 0;    // the whole arc's, in radians
     bool point = false;  // its ends at one place
 };
 
@@ -63,6 +64,7 @@ std::vector<Arc> ArcsOf(const Network& network) {
         arc.middle = Unit({arc.a.x + arc.b.x, arc.a.y + arc.b.y, arc.a.z + arc.b.z});
         if (arc.point) arc.middle = arc.a;
         arc.capCos = std::clamp(Dot(arc.a, arc.middle), -1.0, 1.0);
+        arc.angle = arc.point ? 0 : std::acos(std::clamp(Dot(arc.a, arc.b), -1.0, 1.0));
         arcs.push_back(arc);
     }
     return arcs;
@@ -147,7 +149,7 @@ std::vector<std::vector<Span>> SpansOf(const std::vector<Arc>& arcs, const Grid&
     const double stepAngle = stepKm / EarthRadiusKm;
     for (std::size_t k = 0; k < arcs.size(); ++k) {
         const Arc& arc = arcs[k];
-        const double angle = arc.point ? 0 : std::acos(std::clamp(Dot(arc.a, arc.b), -1.0, 1.0));
+        const double angle = arc.angle;
         const auto points = static_cast<std::size_t>(std::ceil(angle / stepAngle)) + 1;
         // Along the great circle from a towards b: a cos t + (pole x a) sin t.
         const Vec toward = Cross(arc.pole, arc.a);
@@ -384,10 +386,7 @@ DisasterScan ScanDisasters(const Network& network, double radiusKm, std::span<co
     // The centres near the links counted before any is tried: past the limit, refused at once.
     // Their arcs' points alone are bounded first, a step apart along each arc.
     double points = 0;
-    for (const Arc& arc : arcs)
-        points += (arc.point ? 0 : std::acos(std::clamp(Dot(arc.a, arc.b), -1.0, 1.0))) /
-                      (scan.stepKm / EarthRadiusKm) +
-                  1;
+    for (const Arc& arc : arcs) points += arc.angle / (scan.stepKm / EarthRadiusKm) + 1;
     if (points > static_cast<double>(MaxDisasterCentres))
         throw DisasterError{TooManyCentres(scan.stepKm, points)};
     const std::vector<std::vector<Span>> spans = SpansOf(arcs, grid, rows, radiusKm, scan.stepKm);

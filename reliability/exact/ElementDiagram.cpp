@@ -118,7 +118,6 @@ class Builder {
         // Each group open from the step of its first link to that of its last, in a slot of
         // its own meanwhile.
         const GroupSlots slots = PlanGroupSlots(plan, links.edges.size(), groups, MaxOpenGroups);
-        openMost_ = slots.openMost;
         const int base = m + links.vertices;
         Frontier frontier(links, plan);
         for (std::size_t step = 0; step < plan.order.size(); ++step) {
@@ -138,8 +137,6 @@ class Builder {
             frontier.Leave();
         }
     }
-
-    int OpenMost() const { return openMost_; }
 
     int Width() const { return width_; }
     const std::vector<Op>& Ops() const { return ops_; }
@@ -236,7 +233,6 @@ class Builder {
 
     bool all_;
     int width_ = 0;
-    int openMost_ = 0;
     std::vector<Op> ops_;
     std::vector<Frontier::Step> steps_;
 };
