@@ -68,26 +68,34 @@ SourceDiagram BuildSourceDiagram(const SweepGraph& links, const SweepPlan& plan,
         here.next.resize(2 * here.keys.size());
         here.to.resize(2 * here.keys.size() * size);
         nextDown.clear();
-        std::unordered_map<WideKey, std::int32_t, WideKeyHash> index;
-        for (std::size_t i = 0; i < here.keys.size(); ++i)
-            for (const bool works : {false, true}) {
-                std::uint64_t groupsDown = down[i];
-                const Moved moved = moveOf(here.keys[i], works, groupsDown);
-                auto [slot, fresh] =
-                    index.try_emplace(WideKey{groupsDown} << 64 | moved.key,
-                                      static_cast<std::int32_t>(there.keys.size()));
-                if (fresh) {
-                    there.keys.push_back(moved.key);
-                    nextDown.push_back(groupsDown);
-                    // Refused as soon as the states kept pass the budget, not after the step.
-                    if (diagram.bytes + static_cast<double>(there.keys.size()) * stateBytes >
-                        static_cast<double>(budget))
-                        throw SweepTooLarge::Passed(plan.width, diagram.bytes, budget, level,
-                                                    steps);
+        // The states numbered by their keys: the partition's alone where no group fails (a
+        // narrower table), else with the groups down beside it.
+        auto number = [&](auto index, auto keyOf) {
+            for (std::size_t i = 0; i < here.keys.size(); ++i)
+                for (const bool works : {false, true}) {
+                    std::uint64_t groupsDown = down[i];
+                    const Moved moved = moveOf(here.keys[i], works, groupsDown);
+                    auto [slot, fresh] = index.try_emplace(
+                        keyOf(moved.key, groupsDown), static_cast<std::int32_t>(there.keys.size()));
+                    if (fresh) {
+                        there.keys.push_back(moved.key);
+                        nextDown.push_back(groupsDown);
+                        // Refused as soon as the states kept pass the budget, not after the step.
+                        if (diagram.bytes + static_cast<double>(there.keys.size()) * stateBytes >
+                            static_cast<double>(budget))
+                            throw SweepTooLarge::Passed(plan.width, diagram.bytes, budget, level,
+                                                        steps);
+                    }
+                    here.next[2 * i + works] = slot->second;
+                    std::copy(moved.to, moved.to + size, here.to.begin() + (2 * i + works) * size);
                 }
-                here.next[2 * i + works] = slot->second;
-                std::copy(moved.to, moved.to + size, here.to.begin() + (2 * i + works) * size);
-            }
+        };
+        if (groupSteps == 0)
+            number(std::unordered_map<Key, std::int32_t>{},
+                   [](Key key, std::uint64_t) { return key; });
+        else
+            number(std::unordered_map<WideKey, std::int32_t, WideKeyHash>{},
+                   [](Key key, std::uint64_t down) { return WideKey{down} << 64 | key; });
         diagram.bytes += static_cast<double>(there.keys.size()) * stateBytes +
                          static_cast<double>(here.to.size());
         if (there.keys.size() >= DiagramProjectionFrom && level + 1 < steps) {
